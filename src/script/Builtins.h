@@ -1,0 +1,31 @@
+#pragma once
+// The built-in functions and constants of VBScript, as one registration table each.
+#include "runtime/Variant.h"
+
+#include <span>
+
+namespace vbs {
+
+// A built-in receives its arguments already evaluated (by value) and returns its result.
+// It raises vb::Error for bad arguments (5 invalid procedure call, 13 type mismatch, 94 Null).
+using BuiltinFunction = vb::Variant (*)(std::span<const vb::Variant> args);
+
+struct BuiltinDef {
+    const char* name;  // as VBScript spells it; looked up without regard to letter case
+    int minArgs;
+    int maxArgs;
+    BuiltinFunction function;
+};
+
+struct ConstantDef {
+    const char* name;
+    vb::Variant (*value)();
+};
+
+// Every built-in function except those that need the engine itself (Eval, Execute,
+// ExecuteGlobal, GetRef, and the Err object), which the engine provides.
+std::span<const BuiltinDef> BuiltinFunctions();
+// vbCrLf, vbTab, vbEmpty ... vbArray, vbTextCompare, vbBinaryCompare, vbOKOnly ... and the rest.
+std::span<const ConstantDef> BuiltinConstants();
+
+}  // namespace vbs

@@ -1,0 +1,61 @@
+#pragma once
+// The VBScript engine's face, in place of the Script Control: objects are registered by name,
+// procedures compiled into the global code, procedures run and expressions evaluated.
+#include "runtime/Object.h"
+#include "runtime/Variant.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <span>
+
+namespace vbs {
+
+// The record of the last AddCode, Run, Eval or ExecuteStatement: Number 0 when it succeeded.
+struct ScriptError {
+    int32_t Number = 0;
+    QString Description;
+    QString Source;  // "Microsoft VBScript compilation error" / "Microsoft VBScript runtime error" / a raiser's
+    QString Text;    // the faulty source line
+    int32_t Line = 0;    // 1-based within the text given
+    int32_t Column = 0;  // 0-based character position in that line
+};
+
+class Engine;  // the implementation
+
+class ScriptControl {
+public:
+    ScriptControl();
+    ~ScriptControl();
+    ScriptControl(const ScriptControl&) = delete;
+    ScriptControl& operator=(const ScriptControl&) = delete;
+
+    QString Language() const;             // "VBScript"
+    void Language(const QString& name);   // only "VBScript" is accepted
+    int32_t Timeout() const;              // milliseconds; -1 for none
+    void Timeout(int32_t milliseconds);
+
+    // Drops all code added and all objects registered.
+    void Reset();
+    // Registers an object under a name; its members are reached as Name.Member. A name already
+    // registered fails (error 457).
+    void AddObject(const QString& name, vb::ObjectRef object);
+    // Compiles procedures and runs the text's global statements. A later procedure of the same
+    // name replaces the earlier one. Adding a text already compiled does not parse it again.
+    void AddCode(const QString& code);
+    // Runs a procedure of the global code by name.
+    vb::Variant Run(const QString& procedureName, std::span<vb::Variant> args = {});
+    // Evaluates one expression against the global code.
+    vb::Variant Eval(const QString& expression);
+    // Runs statements in the global scope.
+    void ExecuteStatement(const QString& statements);
+
+    // Each of the four operations above records its outcome here and, on failure, also raises the
+    // error (vb::Error with the same number and description).
+    const ScriptError& Error() const;
+
+private:
+    std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace vbs
