@@ -1,0 +1,68 @@
+#include "structure/OrdemTexto.h"
+
+#include "runtime/Conversions.h"
+
+namespace {
+
+bool IsBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+
+QStringView TrimBlanks(QStringView segment) {
+    while (!segment.isEmpty() && segment.front() == u' ') segment = segment.mid(1);
+    while (!segment.isEmpty() && segment.back() == u' ') segment.chop(1);
+    return segment;
+}
+
+void AppendStoredSegment(QString& out, QStringView segment) {
+    const QStringView trimmed = TrimBlanks(segment);
+    const qsizetype pad = 5 - trimmed.size();
+    if (pad > 0) out.append(QString(pad, u'0'));
+    out.append(trimmed.right(5));
+    out.append(u'.');
+}
+
+// The number that the segment begins with, as Val reads it: blanks anywhere are ignored.
+void AppendPlainSegment(QString& out, QStringView segment) {
+    const qsizetype start = out.size();
+    bool significant = false;
+    for (QChar c : segment) {
+        if (IsBlank(c)) continue;
+        if (c < u'0' || c > u'9') break;
+        if (c == u'0' && !significant) continue;
+        significant = true;
+        out.append(c);
+    }
+    if (out.size() == start) out.append(u'0');
+    out.append(u'.');
+}
+
+// Calls `convert` for every segment before the last ".", in order.
+template <class Convert>
+QString ConvertSegments(QStringView text, Convert convert) {
+    QString out;
+    const qsizetype last = text.lastIndexOf(u'.');
+    if (last < 0) return out;
+    out.reserve(text.size() * 2);
+    qsizetype begin = 0;
+    while (begin <= last) {
+        const qsizetype end = text.indexOf(u'.', begin);
+        convert(out, text.mid(begin, end - begin));
+        begin = end + 1;
+    }
+    return out;
+}
+
+}  // namespace
+
+QString FormataOrdem(QStringView sOrdem) { return ConvertSegments(sOrdem, AppendStoredSegment); }
+
+QString FormataOrdem(const vb::Variant& vOrdem) {
+    if (vOrdem.IsString()) return FormataOrdem(QStringView(vOrdem.AsString()));
+    return FormataOrdem(QStringView(vb::CStr(vOrdem)));
+}
+
+QString DesformataOrdem(QStringView sOrdem) { return ConvertSegments(sOrdem, AppendPlainSegment); }
+
+QString DesformataOrdem(const vb::Variant& vOrdem) {
+    if (vOrdem.IsString()) return DesformataOrdem(QStringView(vOrdem.AsString()));
+    return DesformataOrdem(QStringView(vb::CStr(vOrdem)));
+}

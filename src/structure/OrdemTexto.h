@@ -1,0 +1,20 @@
+#pragma once
+// Order text ("1.16.2.") and its stored form ("00001.00016.00002."), shared by the item tree and
+// the structure sheet. Both converters drop whatever follows the last ".".
+#include "runtime/Variant.h"
+
+#include <QString>
+#include <QStringView>
+
+// Overloads: a text (the usual case), or a value that may be Null as read from a recordset.
+
+// The stored form: every number left-padded with zeros to five digits (longer ones keep their last five).
+QString FormataOrdem(QStringView sOrdem);
+inline QString FormataOrdem(const QString& sOrdem) { return FormataOrdem(QStringView(sOrdem)); }
+// Null raises the conversion error (invalid use of Null); other values are read as text.
+QString FormataOrdem(const vb::Variant& vOrdem);
+
+// The plain form: every number without leading zeros; a segment that begins with no digit gives 0.
+QString DesformataOrdem(QStringView sOrdem);
+inline QString DesformataOrdem(const QString& sOrdem) { return DesformataOrdem(QStringView(sOrdem)); }
+QString DesformataOrdem(const vb::Variant& vOrdem);
