@@ -1,0 +1,85 @@
+#pragma once
+// The rows and field definitions that a recordset and all its clones share.
+#include "ado/DataType.h"
+#include "runtime/Variant.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringView>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace ado {
+
+class Recordset;
+class RowStore;
+using RecordsetRef = std::shared_ptr<Recordset>;
+
+struct FieldInfo {
+    QString name;
+    DataType type = adVariant;
+    int definedSize = 0;
+    int attributes = adFldUnspecified;
+    bool keyColumn = false;  // part of the key of the table the rows were read from
+};
+
+enum class RowStatus : uint8_t { Unchanged, Added, Modified };
+
+struct Row {
+    std::vector<vb::Variant> values;
+    std::vector<vb::Variant> original;  // the values as read, kept from the row's first change
+    std::vector<RecordsetRef> chapters; // child recordsets of chapter fields (empty when none)
+    RowStatus status = RowStatus::Unchanged;
+};
+
+// Stores one changed or added row where the rows came from (the database).
+class RowWriter {
+public:
+    virtual ~RowWriter() = default;
+    virtual void WriteRow(RowStore& store, int row) = 0;
+};
+
+class RowStore {
+public:
+    // Fields
+    int FieldCount() const { return static_cast<int>(fields_.size()); }
+    const FieldInfo& FieldAt(int index) const { return fields_[static_cast<size_t>(index)]; }
+    FieldInfo& FieldAt(int index) { return fields_[static_cast<size_t>(index)]; }
+    int FieldIndex(QStringView name) const;  // without regard to letter case; -1 when absent
+    void AppendField(FieldInfo field);       // error 3367 for a name already present
+
+    // Rows
+    int RowCount() const { return static_cast<int>(rows_.size()); }
+    const Row& RowAt(int row) const { return rows_[static_cast<size_t>(row)]; }
+    int AddRow(RowStatus status);            // a row of Empty values; returns its index
+    const vb::Variant& Value(int row, int field) const { return rows_[static_cast<size_t>(row)].values[static_cast<size_t>(field)]; }
+    // Stores the value as given (callers coerce it first); keeps the original of an unchanged row
+    // when markChanged is set.
+    void SetValue(int row, int field, vb::Variant value, bool markChanged = true);
+    RecordsetRef Chapter(int row, int field) const;
+    void SetChapter(int row, int field, RecordsetRef child);
+    // The row now equals what its source holds: no status, no original values.
+    void AcceptChanges(int row);
+
+    // The rows whose field value has the lookup key `key` (see FilterCriteria), in row order.
+    // The index of a field is built at the first call and kept up to date by SetValue.
+    const std::vector<int>& RowsWithKey(int field, const QString& key);
+
+    // Where the rows came from, for writing them back.
+    QString sourceTable;                 // "" when unknown (in-memory rows)
+    std::shared_ptr<RowWriter> writer;   // set when each Update must be stored at once
+    bool writeEachUpdate = false;
+
+private:
+    using KeyIndex = QHash<QString, std::vector<int>>;
+    void IndexRemove(int field, int row, const vb::Variant& old);
+    void IndexAdd(int field, int row, const vb::Variant& value);
+
+    std::vector<FieldInfo> fields_;
+    QHash<QString, int> byName_;  // case-folded name -> index
+    std::vector<Row> rows_;
+    std::vector<std::optional<KeyIndex>> indexes_;
+};
+
+}  // namespace ado

@@ -1,0 +1,17 @@
+#pragma once
+// Creates every table of the system (the ERP's tables that it reads and its own) in an empty
+// database, with the script of the session's backend (embedded in the program).
+#include <QString>
+#include <QStringList>
+
+namespace ado {
+
+class SessaoDados;
+
+void ApplySchema(SessaoDados& session);
+// The script's text for a backend name: "sqlite", "postgresql" or "sqlserver".
+QString SchemaScript(const QString& backendName);
+// A script split into its statements (';' ends a statement outside quotes; "--" comments dropped).
+QStringList SplitStatements(const QString& script);
+
+}  // namespace ado
