@@ -1,0 +1,162 @@
+// Arithmetic and concatenation: + - * / \ Mod ^, unary minus and &.
+#include "script/Operators.h"
+#include "script/Operators_support.h"
+
+#include "runtime/Conversions.h"
+#include "runtime/VbError.h"
+
+#include <cmath>
+
+namespace vbs {
+
+using vb::Variant;
+using vb::VarType;
+using namespace detail;
+
+namespace {
+
+// Each operation gives its integer, real and money forms and the kind of its result.
+struct AddOp {
+    static int64_t Int(int64_t a, int64_t b) { return a + b; }
+    static double Real(double a, double b) { return a + b; }
+    static vb::Currency Money(const Number& a, const Number& b) { return ToCurrency(a) + ToCurrency(b); }
+    static NumKind Kind(NumKind a, NumKind b) { return Unify(a, b); }
+};
+
+struct SubtractOp {
+    static int64_t Int(int64_t a, int64_t b) { return a - b; }
+    static double Real(double a, double b) { return a - b; }
+    static vb::Currency Money(const Number& a, const Number& b) { return ToCurrency(a) - ToCurrency(b); }
+    // A date minus a date is a number of days.
+    static NumKind Kind(NumKind a, NumKind b) {
+        return a == NumKind::Date && b == NumKind::Date ? NumKind::Double : Unify(a, b);
+    }
+};
+
+struct MultiplyOp {
+    static int64_t Int(int64_t a, int64_t b) { return a * b; }
+    static double Real(double a, double b) { return a * b; }
+    // Money times a real is computed as reals: converting the real first would lose its small digits.
+    static vb::Currency Money(const Number& a, const Number& b) {
+        const bool exact = (IsIntegral(a.kind) || a.kind == NumKind::Currency) &&
+                           (IsIntegral(b.kind) || b.kind == NumKind::Currency);
+        if (exact) return ToCurrency(a) * ToCurrency(b);
+        return vb::Currency::FromDouble(ToReal(a) * ToReal(b));
+    }
+    // A date multiplied is just its number.
+    static NumKind Kind(NumKind a, NumKind b) {
+        auto plain = [](NumKind k) { return k == NumKind::Date ? NumKind::Double : k; };
+        return Unify(plain(a), plain(b));
+    }
+};
+
+template <class Op>
+Variant ArithmeticSlow(const Variant& a, const Variant& b) {
+    if (a.IsNull() || b.IsNull()) return Variant::Null();
+    const Number x = ToNumber(a);
+    const Number y = ToNumber(b);
+    const NumKind kind = Op::Kind(x.kind, y.kind);
+    switch (kind) {
+    case NumKind::Single: return FitSingle(Op::Real(static_cast<float>(ToReal(x)), static_cast<float>(ToReal(y))));
+    case NumKind::Double: return CheckedDouble(Op::Real(ToReal(x), ToReal(y)));
+    case NumKind::Currency: return Variant(Op::Money(x, y));
+    case NumKind::Date: return FitDate(Op::Real(ToReal(x), ToReal(y)));
+    default: return FitInteger(Op::Int(x.i, y.i), kind);
+    }
+}
+
+// The common cases first, without classifying the operands.
+template <class Op>
+Variant Arithmetic(const Variant& a, const Variant& b) {
+    const size_t ia = a.Data().index();
+    const size_t ib = b.Data().index();
+    if (ia == kIndexDouble && ib == kIndexDouble) return CheckedDouble(Op::Real(a.AsDouble(), b.AsDouble()));
+    if (ia == kIndexLong && ib == kIndexLong) return FitInteger(Op::Int(a.AsLong(), b.AsLong()), NumKind::Long);
+    if (ia == kIndexInteger && ib == kIndexInteger)
+        return FitInteger(Op::Int(a.AsInteger(), b.AsInteger()), NumKind::Integer);
+    return ArithmeticSlow<Op>(a, b);
+}
+
+// \ and Mod: both sides rounded to integers; the result Byte, Integer or Long as the operands allow.
+template <class IntOp>
+Variant IntegerArithmetic(const Variant& a, const Variant& b, IntOp op) {
+    if (a.IsNull() || b.IsNull()) return Variant::Null();
+    const Number x = ToNumber(a);
+    const Number y = ToNumber(b);
+    auto integral = [](NumKind k) { return IsIntegral(k) ? k : NumKind::Long; };
+    const NumKind kind = Unify(integral(x.kind), integral(y.kind));
+    const int64_t divisor = ToLongRounded(y);
+    const int64_t dividend = ToLongRounded(x);
+    if (divisor == 0) vb::Raise(vb::ErrDivisionByZero);
+    const int64_t result = op(dividend, divisor);
+    if (result > INT32_MAX) vb::Raise(vb::ErrOverflow);  // only the lowest Long divided by -1
+    return FitInteger(result, kind);
+}
+
+}  // namespace
+
+Variant OpAdd(const Variant& a, const Variant& b) {
+    if (a.IsString() || b.IsString()) {
+        if (a.IsString() && b.IsString()) return Variant(a.AsString() + b.AsString());
+        if (a.IsEmpty()) return b;
+        if (b.IsEmpty()) return a;
+    }
+    return Arithmetic<AddOp>(a, b);
+}
+
+Variant OpSubtract(const Variant& a, const Variant& b) { return Arithmetic<SubtractOp>(a, b); }
+
+Variant OpMultiply(const Variant& a, const Variant& b) { return Arithmetic<MultiplyOp>(a, b); }
+
+Variant OpDivide(const Variant& a, const Variant& b) {
+    if (a.IsNull() || b.IsNull()) return Variant::Null();
+    const double x = ToReal(ToNumber(a));
+    const double y = ToReal(ToNumber(b));
+    if (y == 0) vb::Raise(x == 0 ? vb::ErrOverflow : vb::ErrDivisionByZero);
+    return CheckedDouble(x / y);
+}
+
+Variant OpIntDivide(const Variant& a, const Variant& b) {
+    return IntegerArithmetic(a, b, [](int64_t x, int64_t y) { return x / y; });
+}
+
+Variant OpMod(const Variant& a, const Variant& b) {
+    return IntegerArithmetic(a, b, [](int64_t x, int64_t y) { return x % y; });
+}
+
+Variant OpPower(const Variant& a, const Variant& b) {
+    if (a.IsNull() || b.IsNull()) return Variant::Null();
+    const double x = ToReal(ToNumber(a));
+    const double y = ToReal(ToNumber(b));
+    const double result = std::pow(x, y);
+    if (std::isnan(result) || (x == 0 && y < 0)) vb::Raise(vb::ErrInvalidProcedureCall);
+    return CheckedDouble(result);
+}
+
+Variant OpNegate(const Variant& a) {
+    switch (a.Type()) {
+    case VarType::Null: return a;
+    case VarType::Double: return Variant(-a.AsDouble());
+    case VarType::Single: return Variant(-a.AsSingle());
+    case VarType::Currency: return Variant(-a.AsCurrency());
+    case VarType::Date: return FitDate(-a.AsDate().serial);
+    default: break;
+    }
+    const Number n = ToNumber(a);
+    if (n.kind == NumKind::Double) return Variant(-n.d);  // a numeric text
+    const NumKind kind = n.kind == NumKind::Long ? NumKind::Long : NumKind::Integer;
+    return FitInteger(-n.i, kind);
+}
+
+Variant OpConcat(const Variant& a, const Variant& b) {
+    if (a.IsNull() && b.IsNull()) return a;
+    auto text = [](const Variant& v) {
+        if (v.IsString()) return v.AsString();
+        if (v.IsNull()) return QString();
+        if (v.IsObject()) return vb::CStr(DefaultValue(v));
+        return vb::CStr(v);
+    };
+    return Variant(text(a) + text(b));
+}
+
+}  // namespace vbs
