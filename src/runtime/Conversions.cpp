@@ -1,0 +1,178 @@
+#include "runtime/Conversions.h"
+
+#include "runtime/DecimalDigits.h"
+#include "runtime/VbError.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace vb {
+namespace {
+
+std::optional<QLocale>& LocaleSlot() {
+    static std::optional<QLocale> locale;
+    return locale;
+}
+
+[[noreturn]] void Mismatch() { Raise(ErrTypeMismatch); }
+
+// "&H1F" / "&O17": a 16-bit value when it fits four hex (six octal) digits, as VBScript reads them.
+std::optional<double> ParseRadix(QStringView text) {
+    const bool hex = text[1].toUpper() == QLatin1Char('H');
+    const int base = hex ? 16 : 8;
+    const QStringView digits = text.mid(2);
+    if (digits.isEmpty() || digits.size() > (hex ? 8 : 11)) return std::nullopt;
+    bool ok = false;
+    const qulonglong value = digits.toULongLong(&ok, base);
+    if (!ok || value > 0xFFFFFFFFull) return std::nullopt;
+    if (value <= 0xFFFF && digits.size() <= (hex ? 4 : 6)) return static_cast<double>(static_cast<int16_t>(value));
+    return static_cast<double>(static_cast<int32_t>(static_cast<uint32_t>(value)));
+}
+
+template <class Int>
+Int ToInteger(const Variant& v) {
+    double rounded = 0;
+    if (v.Type() == VarType::Currency) {
+        rounded = static_cast<double>(v.AsCurrency().Rounded(0).Units() / Currency::Scale);
+    } else {
+        rounded = std::nearbyint(CDbl(v));  // the default rounding mode takes halves to even
+    }
+    if (!(rounded >= std::numeric_limits<Int>::min() && rounded <= std::numeric_limits<Int>::max()))
+        Raise(ErrOverflow);
+    return static_cast<Int>(rounded);
+}
+
+}  // namespace
+
+const QLocale& CurrentLocale() {
+    auto& slot = LocaleSlot();
+    if (!slot) slot = QLocale::system();
+    return *slot;
+}
+
+void SetCurrentLocale(const QLocale& locale) { LocaleSlot() = locale; }
+
+std::optional<double> ParseNumber(QStringView text) {
+    text = text.trimmed();
+    if (text.size() > 2 && text[0] == QLatin1Char('&')) return ParseRadix(text);
+    const QString decimal = CurrentLocale().decimalPoint();
+    const QString group = CurrentLocale().groupSeparator();
+    std::string plain;
+    qsizetype i = 0;
+    if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
+        plain += text[i++].toLatin1();
+    int digits = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i].isDigit()) {
+            plain += static_cast<char>('0' + text[i].digitValue());
+            ++digits;
+        } else if (!(digits > 0 && !group.isEmpty() && text.mid(i).startsWith(group))) {
+            break;
+        } else {
+            i += group.size() - 1;
+        }
+    }
+    if (i < text.size() && text.mid(i).startsWith(decimal)) {
+        plain += '.';
+        for (i += decimal.size(); i < text.size() && text[i].isDigit(); ++i, ++digits)
+            plain += static_cast<char>('0' + text[i].digitValue());
+    }
+    if (digits == 0) return std::nullopt;
+    if (i < text.size() && QStringLiteral("EeDd").contains(text[i])) {
+        plain += 'e';
+        ++i;
+        if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
+            plain += text[i++].toLatin1();
+        int exponentDigits = 0;
+        for (; i < text.size() && text[i].isDigit(); ++i, ++exponentDigits)
+            plain += static_cast<char>('0' + text[i].digitValue());
+        if (exponentDigits == 0) return std::nullopt;
+    }
+    if (i != text.size()) return std::nullopt;
+    const char* first = plain.data() + (plain[0] == '+' ? 1 : 0);
+    double value = 0;
+    auto [end, ec] = std::from_chars(first, plain.data() + plain.size(), value);
+    if (ec != std::errc() || end != plain.data() + plain.size()) return std::nullopt;
+    return value;
+}
+
+double CDbl(const Variant& v) {
+    switch (v.Type()) {
+    case VarType::Empty: return 0;
+    case VarType::Null: Raise(ErrInvalidUseOfNull);
+    case VarType::Boolean: return v.AsBool() ? -1 : 0;
+    case VarType::Integer: return v.AsInteger();
+    case VarType::Long: return v.AsLong();
+    case VarType::Byte: return v.AsByte();
+    case VarType::Single: return v.AsSingle();
+    case VarType::Double: return v.AsDouble();
+    case VarType::Currency: return v.AsCurrency().ToDouble();
+    case VarType::Date: return v.AsDate().serial;
+    case VarType::String: {
+        const auto number = ParseNumber(v.AsString());
+        if (!number) Mismatch();
+        return *number;
+    }
+    default: Mismatch();
+    }
+}
+
+float CSng(const Variant& v) {
+    const double value = CDbl(v);
+    if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max()) Raise(ErrOverflow);
+    return static_cast<float>(value);
+}
+
+int32_t CLng(const Variant& v) { return ToInteger<int32_t>(v); }
+int16_t CInt(const Variant& v) { return ToInteger<int16_t>(v); }
+uint8_t CByte(const Variant& v) { return ToInteger<uint8_t>(v); }
+
+bool CBool(const Variant& v) {
+    switch (v.Type()) {
+    case VarType::Boolean: return v.AsBool();
+    case VarType::Currency: return v.AsCurrency().Units() != 0;
+    case VarType::String: {
+        const QString text = v.AsString().trimmed();
+        if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return true;
+        if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) return false;
+        return CDbl(v) != 0;
+    }
+    default: return CDbl(v) != 0;
+    }
+}
+
+Currency CCur(const Variant& v) {
+    switch (v.Type()) {
+    case VarType::Currency: return v.AsCurrency();
+    case VarType::Boolean: return Currency::FromInteger(v.AsBool() ? -1 : 0);
+    case VarType::Integer: return Currency::FromInteger(v.AsInteger());
+    case VarType::Long: return Currency::FromInteger(v.AsLong());
+    case VarType::Byte: return Currency::FromInteger(v.AsByte());
+    case VarType::Single: {
+        // A Single is read by its own shortest decimal form: CCur(CSng(0.1)) is 0.1.
+        int64_t units = 0;
+        if (!std::isfinite(v.AsSingle()) || !DecimalDigits::Of(v.AsSingle()).ScaledInteger(4, units))
+            Raise(ErrOverflow);
+        return Currency::FromUnits(units);
+    }
+    default: return Currency::FromDouble(CDbl(v));
+    }
+}
+
+bool IsNumeric(const Variant& v) {
+    switch (v.Type()) {
+    case VarType::Empty: return true;
+    case VarType::String: return ParseNumber(v.AsString()).has_value();
+    default: return v.IsNumericKind();
+    }
+}
+
+double RoundHalfEven(double value, int decimals) {
+    if (decimals < 0) Raise(ErrInvalidProcedureCall);
+    if (!std::isfinite(value)) return value;
+    return DecimalDigits::Of(value).RoundedAt(decimals).ToDouble();
+}
+
+}  // namespace vb

@@ -1,0 +1,58 @@
+#include "runtime/Currency.h"
+
+#include "runtime/DecimalDigits.h"
+#include "runtime/VbError.h"
+
+#include <cmath>
+#include <limits>
+
+namespace vb {
+namespace {
+
+// Quotient of an exact value by a power-of-ten divisor, halves to even.
+__int128 DivideHalfEven(__int128 value, __int128 divisor) {
+    __int128 quotient = value / divisor;
+    __int128 remainder = value % divisor;
+    const __int128 twice = (remainder < 0 ? -remainder : remainder) * 2;
+    if (twice > divisor || (twice == divisor && quotient % 2 != 0)) quotient += value < 0 ? -1 : 1;
+    return quotient;
+}
+
+Currency Checked(__int128 units) {
+    if (units > std::numeric_limits<int64_t>::max() || units < std::numeric_limits<int64_t>::min())
+        Raise(ErrOverflow);
+    return Currency::FromUnits(static_cast<int64_t>(units));
+}
+
+}  // namespace
+
+Currency Currency::FromDouble(double value) {
+    int64_t units = 0;
+    if (!std::isfinite(value) || !DecimalDigits::Of(value).ScaledInteger(4, units)) Raise(ErrOverflow);
+    return FromUnits(units);
+}
+
+Currency Currency::FromInteger(int64_t value) {
+    int64_t units = 0;
+    if (__builtin_mul_overflow(value, Scale, &units)) Raise(ErrOverflow);
+    return FromUnits(units);
+}
+
+Currency Currency::Rounded(int decimals) const {
+    if (decimals < 0 || decimals > 4) Raise(ErrInvalidProcedureCall);
+    __int128 divisor = 1;
+    for (int i = decimals; i < 4; ++i) divisor *= 10;
+    return Checked(DivideHalfEven(units_, divisor) * divisor);
+}
+
+Currency operator+(Currency a, Currency b) { return Checked(static_cast<__int128>(a.units_) + b.units_); }
+
+Currency operator-(Currency a, Currency b) { return Checked(static_cast<__int128>(a.units_) - b.units_); }
+
+Currency operator*(Currency a, Currency b) {
+    return Checked(DivideHalfEven(static_cast<__int128>(a.units_) * b.units_, Currency::Scale));
+}
+
+Currency Currency::operator-() const { return Checked(-static_cast<__int128>(units_)); }
+
+}  // namespace vb

@@ -1,0 +1,90 @@
+#include "runtime/DecimalDigits.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <limits>
+
+namespace vb {
+namespace {
+
+void Normalize(DecimalDigits& d) {
+    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+    size_t leading = 0;
+    while (leading + 1 < d.digits.size() && d.digits[leading] == '0') ++leading;
+    d.digits.erase(0, leading);
+    d.exponent -= static_cast<int>(leading);
+    if (d.digits == "0") {
+        d.negative = false;
+        d.exponent = 0;
+    }
+}
+
+template <class Floating>
+DecimalDigits Split(Floating value) {
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    const std::string text(buffer, result.ptr);
+    DecimalDigits d;
+    d.digits.clear();
+    size_t pos = 0;
+    if (text[0] == '-') {
+        d.negative = true;
+        pos = 1;
+    }
+    const size_t e = text.find('e');
+    for (size_t i = pos; i < e; ++i)
+        if (text[i] != '.') d.digits += text[i];
+    d.exponent = std::atoi(text.c_str() + e + 1) + 1;
+    Normalize(d);
+    return d;
+}
+
+}  // namespace
+
+DecimalDigits DecimalDigits::Of(double value) { return Split(value); }
+DecimalDigits DecimalDigits::Of(float value) { return Split(value); }
+
+DecimalDigits DecimalDigits::RoundedAt(int decimals) const {
+    const int keep = exponent + decimals;  // digits that stay
+    if (keep >= static_cast<int>(digits.size())) return *this;
+    DecimalDigits r;
+    if (keep < 0) return r;
+    r.negative = negative;
+    r.exponent = exponent;
+    r.digits = "0" + digits.substr(0, static_cast<size_t>(keep));  // a spare digit for the carry
+    ++r.exponent;
+    const char first = digits[static_cast<size_t>(keep)];
+    const bool more = digits.size() > static_cast<size_t>(keep) + 1;
+    const bool odd = (r.digits.back() - '0') % 2 != 0;
+    if (first > '5' || (first == '5' && (more || odd))) {
+        size_t i = r.digits.size() - 1;
+        while (r.digits[i] == '9') r.digits[i--] = '0';
+        ++r.digits[i];
+    }
+    Normalize(r);
+    return r;
+}
+
+double DecimalDigits::ToDouble() const {
+    const std::string text = (negative ? "-0." : "0.") + digits + "e" + std::to_string(exponent);
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+bool DecimalDigits::ScaledInteger(int scale, int64_t& result) const {
+    const DecimalDigits r = RoundedAt(scale);
+    result = 0;
+    if (r.digits == "0") return true;
+    const int whole = r.exponent + scale;
+    if (whole > 19) return false;
+    __int128 magnitude = 0;
+    for (int i = 0; i < whole; ++i)
+        magnitude = magnitude * 10 + (i < static_cast<int>(r.digits.size()) ? r.digits[static_cast<size_t>(i)] - '0' : 0);
+    const __int128 limit = static_cast<__int128>(std::numeric_limits<int64_t>::max()) + (negative ? 1 : 0);
+    if (magnitude > limit) return false;
+    result = static_cast<int64_t>(negative ? -magnitude : magnitude);
+    return true;
+}
+
+}  // namespace vb

@@ -1,0 +1,17 @@
+#pragma once
+// The services in force when no window has installed its own: boxes answer their default button.
+#include "runtime/UiServices.h"
+
+namespace vb {
+
+class HeadlessUi : public UiServices {
+public:
+    int MsgBox(const QString& text, int flags, const QString& title) override;
+    void DoEvents() override;
+    void SetMousePointer(MousePointer pointer) override;
+    void SendKeys(const QString& keys) override;
+    QString ChooseSaveFile(const QString& title, const QString& filter, const QString& initialName) override;
+    bool OpenDocument(const QString& path) override;
+};
+
+}  // namespace vb

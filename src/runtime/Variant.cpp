@@ -1,0 +1,85 @@
+#include "runtime/Variant.h"
+
+#include "runtime/VbError.h"
+
+#include <algorithm>
+
+namespace vb {
+
+bool Variant::IsNothing() const { return IsObject() && !AsObject(); }
+
+bool Variant::IsNumericKind() const {
+    switch (Type()) {
+    case VarType::Boolean:
+    case VarType::Integer:
+    case VarType::Long:
+    case VarType::Byte:
+    case VarType::Single:
+    case VarType::Double:
+    case VarType::Currency:
+        return true;
+    default:
+        return false;
+    }
+}
+
+namespace {
+
+size_t ElementCount(const std::vector<Array::Bound>& bounds) {
+    size_t count = 1;
+    for (const Array::Bound& b : bounds) {
+        if (b.Count() < 0) Raise(ErrSubscriptOutOfRange);
+        count *= static_cast<size_t>(b.Count());
+    }
+    return bounds.empty() ? 0 : count;
+}
+
+}  // namespace
+
+Array::Array(std::vector<Bound> bounds) : bounds_(std::move(bounds)), elements_(ElementCount(bounds_)) {}
+
+size_t Array::Offset(const std::vector<int32_t>& indices) const {
+    if (indices.size() != bounds_.size()) Raise(ErrSubscriptOutOfRange);
+    size_t offset = 0;
+    for (size_t d = 0; d < bounds_.size(); ++d) {
+        const Bound& b = bounds_[d];
+        if (indices[d] < b.lower || indices[d] > b.upper) Raise(ErrSubscriptOutOfRange);
+        offset = offset * static_cast<size_t>(b.Count()) + static_cast<size_t>(indices[d] - b.lower);
+    }
+    return offset;
+}
+
+Variant& Array::At(const std::vector<int32_t>& indices) { return elements_[Offset(indices)]; }
+
+void Array::Redim(std::vector<Bound> bounds, bool preserve) {
+    if (!preserve) {
+        Array fresh(std::move(bounds));
+        *this = std::move(fresh);
+        return;
+    }
+    if (bounds.size() != bounds_.size() || bounds.empty()) Raise(ErrSubscriptOutOfRange);
+    for (size_t d = 0; d + 1 < bounds.size(); ++d)
+        if (bounds[d].lower != bounds_[d].lower || bounds[d].upper != bounds_[d].upper)
+            Raise(ErrSubscriptOutOfRange);
+    Array resized(bounds);
+    const Bound oldLast = bounds_.back();
+    const Bound newLast = bounds.back();
+    const int32_t from = std::max(oldLast.lower, newLast.lower);
+    const int32_t to = std::min(oldLast.upper, newLast.upper);
+    const size_t rows = oldLast.Count() > 0 ? elements_.size() / static_cast<size_t>(oldLast.Count()) : 0;
+    for (size_t row = 0; row < rows; ++row)
+        for (int32_t i = from; i <= to; ++i)
+            resized.elements_[row * static_cast<size_t>(newLast.Count()) + static_cast<size_t>(i - newLast.lower)] =
+                std::move(elements_[row * static_cast<size_t>(oldLast.Count()) + static_cast<size_t>(i - oldLast.lower)]);
+    *this = std::move(resized);
+}
+
+ArrayRef Array::Clone() const {
+    auto copy = std::make_shared<Array>(*this);
+    // Arrays are values in VBScript: nested arrays are copied too.
+    for (Variant& element : copy->elements_)
+        if (element.IsArray() && element.AsArray()) element = Variant(element.AsArray()->Clone());
+    return copy;
+}
+
+}  // namespace vb

@@ -1,0 +1,62 @@
+#include "runtime/Currency.h"
+
+#include "ErrorMatchers.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+using vb::Currency;
+
+TEST(Currency, FromDoubleRoundsTheShownDecimalHalvesToEven) {
+    const struct {
+        double value;
+        int64_t units;
+    } cases[] = {
+        {0.00005, 0},        {0.00015, 2},          {0.00025, 2},          {-0.00015, -2},
+        {12.345, 123450},    {1.00005, 10000},      {2.00015, 20002},      {0.1, 1000},
+        {123456789012.3456, 1234567890123456},      {-922337203685477.0, -9223372036854770000},
+        {0.00004999, 0},     {0.000051, 1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Currency::FromDouble(c.value).Units(), c.units) << c.value;
+}
+
+TEST(Currency, OutOfRangeOrNotFiniteIsOverflow) {
+    for (double value : {1e15, -1e15, 922337203685478.0, std::numeric_limits<double>::infinity(),
+                         std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_EQ(RaisedNumber([&] { Currency::FromDouble(value); }), 6) << value;
+    EXPECT_EQ(RaisedNumber([] { Currency::FromInteger(922337203685478); }), 6);
+    EXPECT_EQ(Currency::FromInteger(-922337203685477).Units(), -9223372036854770000);
+}
+
+TEST(Currency, RoundedHalvesToEvenOnTheExactUnits) {
+    const struct {
+        int64_t units;
+        int decimals;
+        int64_t expected;
+    } cases[] = {
+        {123450, 2, 123400},  {123550, 2, 123600}, {123451, 2, 123500}, {-123450, 2, -123400},
+        {-123550, 2, -123600}, {25000, 0, 20000},  {35000, 0, 40000},   {-25000, 0, -20000},
+        {12345, 4, 12345},     {12345, 3, 12340},  {12355, 3, 12360},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Currency::FromUnits(c.units).Rounded(c.decimals).Units(), c.expected) << c.units << " " << c.decimals;
+}
+
+TEST(Currency, ArithmeticIsExactAndChecked) {
+    const Currency max = Currency::FromUnits(std::numeric_limits<int64_t>::max());
+    const Currency min = Currency::FromUnits(std::numeric_limits<int64_t>::min());
+    EXPECT_EQ((Currency::FromUnits(1) + Currency::FromUnits(2)).Units(), 3);
+    EXPECT_EQ(RaisedNumber([&] { (void)(max + Currency::FromUnits(1)); }), 6);
+    EXPECT_EQ(RaisedNumber([&] { (void)(min - Currency::FromUnits(1)); }), 6);
+    EXPECT_EQ(RaisedNumber([&] { (void)-min; }), 6);
+    // 1.0005 * 1.0005 = 1.00100025 -> 1.0010 (the half goes to the even 1.0010)
+    EXPECT_EQ((Currency::FromUnits(10005) * Currency::FromUnits(10005)).Units(), 10010);
+    // 0.0015 * 0.5 = 0.00075 -> 0.0008; 0.0025 * 0.5 = 0.00125 -> 0.0012
+    EXPECT_EQ((Currency::FromUnits(15) * Currency::FromUnits(5000)).Units(), 8);
+    EXPECT_EQ((Currency::FromUnits(25) * Currency::FromUnits(5000)).Units(), 12);
+    EXPECT_EQ((Currency::FromUnits(-25) * Currency::FromUnits(5000)).Units(), -12);
+    // A product beyond 64 bits before the scale comes back: 900000000000 * 10 fits, 1e12 * 1e4 does not.
+    EXPECT_EQ((Currency::FromInteger(900000000000) * Currency::FromInteger(10)).Units(), 90000000000000000);
+    EXPECT_EQ(RaisedNumber([] { (void)(Currency::FromInteger(1000000000000) * Currency::FromInteger(10000)); }), 6);
+}

@@ -1,0 +1,91 @@
+#include "runtime/Conversions.h"
+
+#include "LocaleGuard.h"
+
+#include <gtest/gtest.h>
+
+using namespace vb;
+
+TEST(NumberText, DoublesAsCStrWritesThem) {
+    LocaleGuard guard(LocaleGuard::English());
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0, "0"},
+        {1, "1"},
+        {-12.5, "-12.5"},
+        {0.1 + 0.2, "0.3"},
+        {1.0 / 3, "0.333333333333333"},
+        {100000000000000, "100000000000000"},
+        {999999999999999, "999999999999999"},
+        {1e15, "1E+15"},
+        {1e20, "1E+20"},
+        {-1.5e20, "-1.5E+20"},
+        {1.5e-7, "1.5E-07"},
+        {0.00001, "0.00001"},
+        {0.0000099, "9.9E-06"},
+        {1e-100, "1E-100"},
+        {123456789.125, "123456789.125"},
+        {2.0 / 3 * 1e6, "666666.666666667"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NumberToText(c.value), QString::fromUtf8(c.text)) << c.text;
+}
+
+TEST(NumberText, WritesTheLocalesDecimalSeparator) {
+    LocaleGuard guard(LocaleGuard::Portuguese());
+    EXPECT_EQ(CStr(Variant(12.5)), "12,5");
+    EXPECT_EQ(CStr(Variant(1.5e-7)), "1,5E-07");
+    EXPECT_EQ(CStr(Variant(Currency::FromUnits(-123450))), "-12,345");
+}
+
+TEST(NumberText, CStrOfEachKind) {
+    LocaleGuard guard(LocaleGuard::English());
+    const struct {
+        Variant value;
+        const char* text;
+    } cases[] = {
+        {Variant(true), "True"},
+        {Variant(false), "False"},
+        {Variant(int16_t(-7)), "-7"},
+        {Variant(int32_t(123456)), "123456"},
+        {Variant(uint8_t(255)), "255"},
+        {Variant(0.1f), "0.1"},
+        {Variant(1234567.0f), "1234567"},
+        {Variant(12345678.0f), "1.234568E+07"},
+        {Variant(Currency::FromUnits(10000)), "1"},
+        {Variant(Currency::FromUnits(12345)), "1.2345"},
+        {Variant(Currency::FromUnits(-5)), "-0.0005"},
+        {Variant(Currency::FromUnits(INT64_MIN)), "-922337203685477.5808"},
+        {Variant("x y"), "x y"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CStr(c.value), QString::fromUtf8(c.text)) << c.text;
+}
+
+TEST(NumberText, DisplayMask) {
+    const struct {
+        int64_t units;
+        const char* point;
+        const char* comma;
+    } cases[] = {
+        {12345675000, "1234 567.50", "1234 567,50"},
+        {123000, " 12.30", " 12,30"},
+        {0, " .00", " ,00"},
+        {5000, " .50", " ,50"},
+        {12340000, "1 234.00", "1 234,00"},
+        {1230000, " 123.00", " 123,00"},
+        {-123000, "- 12.30", "- 12,30"},
+        {-12345675000, "-1234 567.50", "-1234 567,50"},
+        {123450, " 12.34", " 12,34"},  // halfway: halves to even
+        {123550, " 12.36", " 12,36"},
+        {-40, " .00", " ,00"},          // rounds to nothing: no sign
+    };
+    for (const auto& c : cases) {
+        {
+            LocaleGuard guard(LocaleGuard::English());
+            EXPECT_EQ(FormatMask(Currency::FromUnits(c.units)), QString::fromUtf8(c.point)) << c.units;
+        }
+        LocaleGuard guard(LocaleGuard::Portuguese());
+        EXPECT_EQ(FormatMask(Currency::FromUnits(c.units)), QString::fromUtf8(c.comma)) << c.units;
+    }
+}
