@@ -1,0 +1,115 @@
+#pragma once
+// The ordered item tree of one structure sheet. Its nodes live in an attached node store and carry
+// only the line's key, its ordinal among its siblings (Tag) and that ordinal as text (Text); the
+// lines' data stay with the owner, which the tree asks for through its events.
+#include "runtime/Variant.h"
+#include "structure/Nodes.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+class cAmbiente;
+class cItem;
+class colOpcFichEstr;
+namespace ado {
+class Recordset;
+}
+
+// The events of cItens; the owner implements the ones it answers and registers itself.
+class cItensEvents {
+public:
+    virtual ~cItensEvents() = default;
+    // Sets oItem to the line whose Id is sId.
+    virtual void ItemInfo(const QString& sId, std::shared_ptr<cItem>& oItem, bool& bErro);
+    // A node has been loaded from the current row of rsFichTec.
+    virtual void AddItemFromTable(ctl::Node& oNode, ado::Recordset& rsFichTec, bool& bErro);
+    // Writes the value of the formula, evaluated against oAmbiente, into dResult.
+    virtual void CalcularFormula(const QString& sNomeFormula, double& dResult, cAmbiente& oAmbiente);
+    // An exploded line with its total quantity.
+    virtual void CalculoParaExplosao(cItem& oItem, double& dValor);
+};
+
+class cItens {
+public:
+    void Listener(cItensEvents* oListener) { m_oListener = oListener; }
+
+    // Destination code of the next walk: 0 simulation, 1 cover sheet, 2 explosion.
+    void Destino(int32_t vData) { mvarDestino = vData; }
+    // The options that filter the next walks; they stay until replaced.
+    void CaracteristicasSel(std::shared_ptr<colOpcFichEstr> vData) { mvarCaracteristicasSel = std::move(vData); }
+    // Appends one row per characteristic and option line found below the top level; always true.
+    bool Caracteristicas(ado::Recordset& rsCaract);
+
+    // The node for a key or a 1-based index; the store's error when there is none.
+    ctl::Node& Item(const vb::Variant& Key) const;
+    ctl::Node& Item(const QString& Key) const;
+    ctl::Node& Item(int Index) const;
+
+    // Each adds one node and returns it; given no node they return none and change nothing.
+    ctl::Node* AddChildAtEnd(ctl::Node* oItem);
+    ctl::Node* AddChildAtBegin(ctl::Node* oItem);
+    ctl::Node* AddAfter(ctl::Node* oDe);
+    ctl::Node* AddBefore(ctl::Node* oDe);
+    // First-level insertions; an error is shown in a message box and gives no node.
+    ctl::Node* AddAtBegin();
+    ctl::Node* AddAtEnd();
+
+    // The attached store, held without owning it.
+    void Livro(ctl::Nodes* vData) { mvarLivro = vData; }
+    ctl::Nodes* Livro() const { return mvarLivro; }
+
+    // Removes the node with its subtree and renumbers its following siblings.
+    bool Remover(ctl::Node* oItem);
+    vb::Variant CreateTable(const QString& sTableName);
+    // Appends one row per node to rsFichTec in tree order, under the product code sPrefixo.
+    void WriteToTable(const QString& sPrefixo, ado::Recordset& rsFichTec);
+    bool TemFilhos(const vb::Variant& Key) const;
+    // Rebuilds the store from the sheet's rows in stored order.
+    void LoadFromTable(const QString& sPrefixo, ado::Recordset& rsFichTec);
+    void SaveToTable(const QString& sPrefixo, ado::Recordset& rsFichTec);
+    void ExplodeToTable(const QString& sPrefixo, ado::Recordset& rsFichTec, cAmbiente& oAmbiente);
+    void SimulaToTable(const QString& sPrefixo, ado::Recordset& rsFichTec, cAmbiente& oAmbiente);
+
+private:
+    // Shared state of one simulation walk.
+    struct Simulacao {
+        ado::Recordset& rs;
+        cAmbiente& ambiente;
+    };
+
+    QString NovaChave() const;
+    void ProcuraRaiz();
+    ctl::Nodes& Nos() const;
+    ctl::Node& AdicionaNo(const ctl::Nodes::Relative& relative, int relationship, int ordinal,
+                          const vb::Variant& image = {});
+    static void Renumera(ctl::Node* oFrom, int delta);
+    ctl::Node* AdicionaNoTopo();
+
+    std::shared_ptr<cItem> PedeItem(const QString& sId);
+
+    void WriteRow(ctl::Node& oNode, const QString& sParent, const QString& sPrefixo, ado::Recordset& rsFichTec);
+    void WriteChildrenToTable(int iIndex, const QString& sPrefixo, ado::Recordset& rsFichTec);
+
+    void Percorre(const QString& sPrefixo, ado::Recordset& rsFichTec, cAmbiente& oAmbiente);
+    void SimulaTopo(Simulacao& sim);
+    void SimulaFilhos(int iIndex, Simulacao& sim);
+    bool CalculaItem(const std::shared_ptr<cItem>& oItem, ado::Recordset& rsFichTec, cAmbiente& oAmbiente,
+                     double& dQtd);
+    void EscreveLinhaArtigo(const cItem& oItem, ado::Recordset& rsFichTec, double dQ, double q, double a,
+                            double t);
+    void EscreveLinhaTitulo(const cItem& oItem, ado::Recordset& rsFichTec);
+    bool OpcaoSelecionada(const QString& sId, double& dQtd) const;
+    bool CaracteristicaSelecionada(const QString& sId, double& dQtd) const;
+
+    void PercorreCaracteristicas(int iIndex, ado::Recordset& rsCaract);
+    void PercorreOpcoes(int iIndex, ado::Recordset& rsCaract);
+    void EscreveCaracteristica(const cItem& oItem, ado::Recordset& rsCaract);
+
+    int16_t m_iRaiz = 0;
+    std::shared_ptr<colOpcFichEstr> mvarCaracteristicasSel;
+    ctl::Nodes* mvarLivro = nullptr;
+    bool m_bExplosao = false;
+    int32_t mvarDestino = 0;
+    cItensEvents* m_oListener = nullptr;
+};
