@@ -87,6 +87,7 @@ public:
     void Remove(int index);
     void Remove(const QString& key);
     void Remove(const vb::Variant& indexOrKey);
+    void Remove(const char* key) { Remove(QString::fromUtf8(key)); }
     void Clear();
     int Count() const { return static_cast<int>(nodes_.size()); }
     // By 1-based index (35600 outside 1..Count) or key (35601 when no node has it). A Variant
@@ -94,6 +95,7 @@ public:
     Node& Item(int index) const;
     Node& Item(const QString& key) const;
     Node& Item(const vb::Variant& indexOrKey) const;
+    Node& Item(const char* key) const { return Item(QString::fromUtf8(key)); }
     Node& operator[](int index) const { return Item(index); }
     Node& operator[](const QString& key) const { return Item(key); }
     bool Exists(const QString& key) const { return byKey_.contains(key); }

@@ -45,6 +45,7 @@ public:
     ctl::Node& Item(const vb::Variant& Key) const;
     ctl::Node& Item(const QString& Key) const;
     ctl::Node& Item(int Index) const;
+    ctl::Node& Item(const char* Key) const { return Item(QString::fromUtf8(Key)); }
 
     // Each adds one node and returns it; given no node they return none and change nothing.
     ctl::Node* AddChildAtEnd(ctl::Node* oItem);

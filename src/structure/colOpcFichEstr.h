@@ -35,11 +35,13 @@ public:
     cOpcaoFichEstr& Item(int32_t lIndex) const;
     cOpcaoFichEstr& Item(const QString& sKey) const;
     cOpcaoFichEstr& Item(const vb::Variant& vntIndexKey) const;
+    cOpcaoFichEstr& Item(const char* sKey) const { return Item(QString::fromUtf8(sKey)); }
     int32_t Count() const { return static_cast<int32_t>(elements_.size()); }
     // Later elements move up one position.
     void Remove(int32_t lIndex);
     void Remove(const QString& sKey);
     void Remove(const vb::Variant& vntIndexKey);
+    void Remove(const char* sKey) { Remove(QString::fromUtf8(sKey)); }
 
     const_iterator begin() const { return const_iterator(elements_.begin()); }
     const_iterator end() const { return const_iterator(elements_.end()); }
