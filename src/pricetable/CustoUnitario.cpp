@@ -1,0 +1,20 @@
+#include "pricetable/CustoUnitario.h"
+
+#include "runtime/Conversions.h"
+#include "runtime/VbError.h"
+
+CustoUnitario CustoUnitario::DoArtigo(const ado::Recordset& rsArtigo) {
+    const vb::Variant stDisp = rsArtigo.Value(QStringLiteral("StDisp"));
+    if (vb::CDbl(stDisp) <= 0) return EmMoeda(vb::CCur(rsArtigo.Value(QStringLiteral("UltPrCom"))));
+    const vb::Currency valor = vb::CCur(rsArtigo.Value(QStringLiteral("VlrExist")));
+    const vb::Currency stock = vb::CCur(stDisp);
+    if (stock.Units() == 0) vb::Raise(vb::ErrDivisionByZero);
+    return EmReal(valor.ToDouble() / stock.ToDouble());
+}
+
+vb::Currency CustoUnitario::Moeda() const { return mEhMoeda ? mMoeda : vb::Currency::FromDouble(mReal); }
+
+vb::Currency CustoUnitario::SomaA(vb::Currency total, vb::Currency quantidade) const {
+    if (mEhMoeda) return total + quantidade * mMoeda;
+    return vb::Currency::FromDouble(total.ToDouble() + quantidade.ToDouble() * mReal);
+}

@@ -1,0 +1,42 @@
+#include "pricetable/LeitorConfiguracao.h"
+
+#include "runtime/VbError.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTextStream>
+
+namespace {
+const QString kFonte = QStringLiteral("LeitorConfiguracao");
+constexpr int32_t kErroFicheiro = 53;  // file not found / not readable
+constexpr int32_t kErroFormato = 20001;
+}  // namespace
+
+void LeitorConfiguracao::Ficheiro(const QString& sFicheiro) {
+    mFicheiro = sFicheiro;
+    LeFicheiro(sFicheiro);
+}
+
+void LeitorConfiguracao::Le() { LeFicheiro(mOpcao == 0 ? mFicheiroAlternativo : mFicheiro); }
+
+void LeitorConfiguracao::LeFicheiro(const QString& sFicheiro) {
+    mDefinicoes = {};
+    mFicheiroLido = sFicheiro;
+    QFile file(sFicheiro);
+    if (!file.exists()) return;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        vb::Raise(kErroFicheiro, QStringLiteral("O ficheiro de configuração %1 não pode ser lido: %2")
+                                     .arg(sFicheiro, file.errorString()), kFonte);
+    static const QRegularExpression setting(QStringLiteral("^Definicao([1-4])\\s*=(.*)$"));
+    QTextStream in(&file);
+    for (int lineNumber = 1; !in.atEnd(); ++lineNumber) {
+        const QString line = in.readLine().trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1Char(';'))) continue;
+        const QRegularExpressionMatch match = setting.match(line);
+        if (!match.hasMatch())
+            vb::Raise(kErroFormato, QStringLiteral("O ficheiro de configuração %1 tem na linha %2 um texto que não é "
+                                                   "uma definição: %3").arg(sFicheiro).arg(lineNumber).arg(line),
+                      kFonte);
+        mDefinicoes[match.captured(1).toInt() - 1] = match.captured(2).trimmed();
+    }
+}

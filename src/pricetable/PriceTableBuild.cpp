@@ -1,0 +1,100 @@
+// The build's steps: selection, margin, size rows, log, every article with a structure sheet.
+#include "pricetable/PriceTableBuild.h"
+
+#include "pricetable/PastaPrograma.h"
+#include "pricetable/Tools.h"
+#include "runtime/Conversions.h"
+#include "runtime/VbError.h"
+
+#include <QDateTime>
+
+namespace {
+const QString kSemInformacao = QStringLiteral("Não existe informação!");
+
+// An empty field's text as a parameter: the empty text, never Null.
+vb::Variant Texto(const QString& s) { return s.isNull() ? vb::Variant(QStringLiteral("")) : vb::Variant(s); }
+
+// Closes the log on every way out of the build.
+class FechoRegisto {
+public:
+    explicit FechoRegisto(RegistoConstrucao& registo) : mRegisto(registo) {}
+    ~FechoRegisto() { mRegisto.Fecha(); }
+    FechoRegisto(const FechoRegisto&) = delete;
+    FechoRegisto& operator=(const FechoRegisto&) = delete;
+
+private:
+    RegistoConstrucao& mRegisto;
+};
+}  // namespace
+
+bool PriceTableBuild::Atualizar(const QString& sGrupo, const QString& sFamilia, const QString& sSubFamilia,
+                                const QString& sMargem) {
+    mTabelas.Limpa();
+    mMargem = sMargem.isEmpty() ? vb::Currency::FromInteger(25) : vb::CCur(vb::Variant(sMargem));
+
+    const ado::RecordsetRef rsArtigos = LeArtigos(sGrupo, sFamilia, sSubFamilia);
+    if (rsArtigos->RecordCount() == 0) {
+        Tools::Mensagem(QString(), kSemInformacao, 2);
+        return false;
+    }
+    LeLinhasDimensao(sGrupo, sFamilia, sSubFamilia);
+    if (mTabelas.Ultima() == 0) {
+        Tools::Mensagem(QString(), kSemInformacao, 2);
+        return false;
+    }
+
+    {
+        mRegisto.Abre(mPastaRegisto.isEmpty() ? PastaPrograma() : mPastaRegisto, QDateTime::currentDateTime());
+        FechoRegisto fecho(mRegisto);
+        rsValores = CriaRs(kClasses);
+        CalculaArtigos(*rsArtigos);
+    }
+    if (rsValores->RecordCount() == 0) {
+        Tools::Mensagem(QString(), kSemInformacao, 2);
+        return false;
+    }
+    return true;
+}
+
+ado::RecordsetRef PriceTableBuild::LeArtigos(const QString& sGrupo, const QString& sFamilia,
+                                             const QString& sSubFamilia) {
+    ado::RecordsetRef rs;
+    Dados().AbreRecordset(QString(),
+                          QStringLiteral("SELECT * FROM Artigos WHERE Grupo = ? AND CodRef = ? AND Familia = ? "
+                                         "AND SubFamil = ? ORDER BY Codigo"),
+                          rs, -1, 0, {Texto(sGrupo), Texto({}), Texto(sFamilia), Texto(sSubFamilia)});
+    return rs;
+}
+
+void PriceTableBuild::LeLinhasDimensao(const QString& sGrupo, const QString& sFamilia, const QString& sSubFamilia) {
+    ado::RecordsetRef rs;
+    Dados().AbreRecordset(QString(),
+                          QStringLiteral("SELECT * FROM kro_Param_Dunsel WHERE Codigo = ? AND Familia = ? "
+                                         "AND SubFamilia = ? AND Tipo = 1 ORDER BY Largura, Altura"),
+                          rs, -1, 0, {Texto(sGrupo), Texto(sFamilia), Texto(sSubFamilia)});
+    for (; !rs->Eof(); rs->MoveNext()) mTabelas.LeLinha(*rs);
+}
+
+bool PriceTableBuild::TemEstrutura(const vb::Variant& vArtigo) {
+    ado::RecordsetRef rs;
+    Dados().AbreRecordset(QString(), QStringLiteral("SELECT COUNT(*) AS Linhas FROM kro_FichaEstrutura WHERE Produto = ?"),
+                          rs, -1, 0, {vArtigo});
+    return vb::CLng(rs->Value(0)) != 0;
+}
+
+void PriceTableBuild::CalculaArtigos(ado::Recordset& rsArtigos) {
+    const int total = rsArtigos.RecordCount();
+    Eventos().ArtigosCalculados(0, total);
+    int feitos = 0;
+    for (; !rsArtigos.Eof(); rsArtigos.MoveNext()) {
+        const vb::Variant codigo = rsArtigos.Value(QStringLiteral("Codigo"));
+        if (TemEstrutura(codigo))
+            PreparaArtigoComEstrutura(vb::CStr(codigo), vb::CStr(rsArtigos.Value(QStringLiteral("Nome"))), kClasses);
+        Eventos().ArtigosCalculados(++feitos, total);
+    }
+}
+
+SessaoDados& PriceTableBuild::Dados() const {
+    if (!mybd_) vb::Raise(vb::ErrObjectRequired, {}, QStringLiteral("PriceTableBuild"));
+    return *mybd_;
+}

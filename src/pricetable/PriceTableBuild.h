@@ -1,0 +1,104 @@
+#pragma once
+// The price-table build behind the main window's Atualizar button, without widgets: it reads the
+// selection's articles and size rows, prices every article that has a structure sheet over the
+// size rows (simulated lines at unit cost, springs, torsion, overheads, class averages, sale
+// prices) into rsValores, and writes the build log. The window owns one and shows rsValores.
+#include "ado/Recordset.h"
+#include "ado/SessaoDados.h"
+#include "pricetable/RegistoConstrucao.h"
+#include "pricetable/TabelasDimensao.h"
+#include "runtime/Currency.h"
+#include "structure/Nodes.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+class cAmbiente;
+class colOpcFichEstr;
+
+// What a build tells its window while it runs.
+class PriceTableBuildEvents {
+public:
+    virtual ~PriceTableBuildEvents() = default;
+    // The progress line (the window's Tit(2)); an empty text clears it.
+    virtual void Progresso(const QString& sTexto) { (void)sTexto; }
+    // iFeitos of the iTotal articles of the selection are done (0 before the first).
+    virtual void ArtigosCalculados(int iFeitos, int iTotal) { (void)iFeitos; (void)iTotal; }
+};
+
+class PriceTableBuild {
+public:
+    static constexpr int16_t kClasses = 5;    // price classes written to rsValores
+    static constexpr int kUltimaClasse = 10;  // mCustoPC / mCustoMP: classes 0..10, size rows 0..50
+    static constexpr int kUltimaLinha = 50;
+
+    explicit PriceTableBuild(SessaoDados* mybd = nullptr) : mybd_(mybd) {}
+
+    void mybd(SessaoDados* vData) { mybd_ = vData; }
+    SessaoDados* mybd() const { return mybd_; }
+    void Eventos(PriceTableBuildEvents* oEventos) { mEventos = oEventos; }
+    // The folder of the build log; the program's folder unless set.
+    void PastaRegisto(const QString& sPasta) { mPastaRegisto = sPasta; }
+
+    // The whole build for a selection and the margin field's text. True when rsValores has rows
+    // and the grid is to show them; false after a "Não existe informação!" message. An error
+    // raised on the way stops the build and reaches the caller as it was raised; the log is
+    // closed first.
+    bool Atualizar(const QString& sGrupo, const QString& sFamilia, const QString& sSubFamilia,
+                   const QString& sMargem);
+
+    // The price-table recordset: Codigo, Nome, then MP_k, PC_k, PVP_k for k = 1..Classes.
+    static ado::RecordsetRef CriaRs(int16_t Classes);
+    // Prices one article over the size rows and appends its row to rsValores (none when the
+    // sheet has no default option).
+    void PreparaArtigoComEstrutura(const QString& sArtigo, const QString& sNomeArtigo, int16_t Quantos);
+    // QuantM left plus QuantM right springs; DimM is not used.
+    void CalcularMolas(vb::Currency& cValorMolas, vb::Currency QuantM, vb::Currency DimM, const QString& MEsq,
+                       const QString& MDir);
+    // Twice QuantM times the unit cost of the torsion article.
+    void CalcularTorcao(vb::Currency& cValorTorcao, vb::Currency QuantM, const QString& sTorcao);
+
+    // State of the last build, read by the window and the analysis map.
+    ado::RecordsetRef rsValores;
+    TabelasDimensao& Tabelas() { return mTabelas; }
+    vb::Currency mMargem;
+    RegistoConstrucao& mFicheiroLog() { return mRegisto; }
+    ctl::Nodes& Arvore() { return mArvore; }
+
+private:
+    using TabelaClasses = std::array<std::array<vb::Currency, kUltimaLinha + 1>, kUltimaClasse + 1>;
+    struct CustosGerais {
+        vb::Currency MOI, EGF;
+    };
+
+    // Build steps (PriceTableBuild.cpp)
+    ado::RecordsetRef LeArtigos(const QString& sGrupo, const QString& sFamilia, const QString& sSubFamilia);
+    void LeLinhasDimensao(const QString& sGrupo, const QString& sFamilia, const QString& sSubFamilia);
+    bool TemEstrutura(const vb::Variant& vArtigo);
+    void CalculaArtigos(ado::Recordset& rsArtigos);
+
+    // One article (PriceTableBuild_artigo.cpp)
+    void LerOpcoesDefeito(const QString& sArtigo, colOpcFichEstr& cOpcoes);
+    void LerParametrosPorta(const QString& sArtigo, cAmbiente& oAmbiente);
+    CustosGerais LerCustosGerais(const QString& sArtigo);
+    vb::Currency TotalSimulacao(ado::Recordset& rsSimula);
+    void SomarLinhasExtra(int i, vb::Currency& cTotal);
+    void AcrescentaLinha(const QString& sArtigo, const QString& sNomeArtigo, int16_t Quantos);
+    static vb::Currency& Celula(TabelaClasses& tabela, int c, int k);
+
+    // Costs (PriceTableBuild_custos.cpp)
+    void SomarComponente(vb::Currency& cResultado, vb::Currency QuantM, const QString& sArtigo);
+    SessaoDados& Dados() const;
+    PriceTableBuildEvents& Eventos() { return mEventos ? *mEventos : mSemEventos; }
+
+    SessaoDados* mybd_ = nullptr;
+    PriceTableBuildEvents* mEventos = nullptr;
+    PriceTableBuildEvents mSemEventos;
+    QString mPastaRegisto;
+    TabelasDimensao mTabelas;
+    RegistoConstrucao mRegisto;
+    ctl::Nodes mArvore;
+    TabelaClasses mCustoPC{}, mCustoMP{};
+    ado::RecordsetRef mRsArtigo;  // reused by every article read
+};

@@ -1,0 +1,209 @@
+// The price computation of one article over the build's size rows.
+#include "pricetable/PriceTableBuild.h"
+
+#include "formula/cAmbiente.h"
+#include "pricetable/CustoUnitario.h"
+#include "pricetable/Tools.h"
+#include "runtime/Conversions.h"
+#include "runtime/UiServices.h"
+#include "runtime/VbError.h"
+#include "structure/cFichaEstrutura.h"
+#include "structure/colOpcFichEstr.h"
+
+#include <memory>
+
+namespace {
+using vb::Currency;
+
+// VB's Trim: blanks only.
+QString SemBrancos(const QString& s) {
+    qsizetype inicio = 0, fim = s.size();
+    while (inicio < fim && s.at(inicio) == QLatin1Char(' ')) ++inicio;
+    while (fim > inicio && s.at(fim - 1) == QLatin1Char(' ')) --fim;
+    return s.mid(inicio, fim - inicio);
+}
+
+double Divide(double dividendo, double divisor) {
+    if (divisor == 0) vb::Raise(vb::ErrDivisionByZero);
+    return dividendo / divisor;
+}
+
+Currency RedondoDuasCasas(double valor) { return Currency::FromDouble(vb::RoundHalfEven(valor, 2)); }
+}  // namespace
+
+void PriceTableBuild::PreparaArtigoComEstrutura(const QString& sArtigo, const QString& sNomeArtigo, int16_t Quantos) {
+    const auto ambiente = std::make_shared<cAmbiente>();
+    cAmbiente& oAmbiente = *ambiente;
+    const auto cOpcoes = std::make_shared<colOpcFichEstr>();
+    cFichaEstrutura oFicha;
+    oFicha.DataAccess(mybd_);
+    oFicha.Hierarquia(&mArvore);
+    mCustoPC = {};
+    mCustoMP = {};
+
+    LerOpcoesDefeito(sArtigo, *cOpcoes);
+    if (cOpcoes->Count() == 0) return;
+    LerParametrosPorta(sArtigo, oAmbiente);
+    const CustosGerais custos = LerCustosGerais(sArtigo);
+
+    const TabelasDimensao& t = mTabelas;
+    ado::RecordsetRef rsSimula;
+    const int ultima = t.Ultima();
+    for (int i = 1; i <= ultima; ++i) {
+        oAmbiente.MD1(t.mLargura[i].ToDouble());
+        oAmbiente.MD2(t.mAltura[i].ToDouble());
+        if (t.mOE[i] != Currency() && t.mOD[i] != Currency() && t.mPad[i] != Currency()) {
+            oAmbiente.OMD(t.mOD[i].ToDouble());
+            oAmbiente.OME(t.mOE[i].ToDouble());
+            oAmbiente.PAD(t.mPad[i].ToDouble());
+        }
+        const Currency area = t.mLargura[i] * t.mAltura[i];
+        oFicha.SimulacaoParaOrcamento(sArtigo, ambiente, cOpcoes, rsSimula);
+        if (!rsSimula || rsSimula->RecordCount() == 0) continue;
+
+        Currency total = TotalSimulacao(*rsSimula);
+        Currency molas, torcao;
+        CalcularMolas(molas, t.mQtdMolas[i], t.mDimMola[i], t.mMolaEsquerda[i], t.mMolaDireita[i]);
+        total += molas;
+        CalcularTorcao(torcao, t.mQtdMolas[i], t.mTorcao[i]);
+        total += torcao;
+        if (t.mPrincipal[i] == 1) SomarLinhasExtra(i, total);
+
+        const Currency custoMP = RedondoDuasCasas(Divide(total.ToDouble(), area.ToDouble()));
+        const Currency custoPC = custoMP + custos.EGF + custos.MOI;
+        Celula(mCustoPC, t.mClasse[i], i) = custoPC;
+        Celula(mCustoMP, t.mClasse[i], i) = custoMP;
+        vb::Ui().DoEvents();
+        Eventos().Progresso(QStringLiteral("Artigo ") + sArtigo + QStringLiteral("   Larg.=") +
+                            vb::NumberToText(t.mLargura[i]) + QStringLiteral("  Alt.=") +
+                            vb::NumberToText(t.mAltura[i]));
+        mRegisto.LinhaDimensao(sArtigo, custoMP, t.mLargura[i], t.mAltura[i], custos.MOI, custos.EGF, custoPC);
+    }
+    AcrescentaLinha(sArtigo, sNomeArtigo, Quantos);
+    Eventos().Progresso(QString());
+    mRegisto.LinhaFecho();
+}
+
+void PriceTableBuild::LerOpcoesDefeito(const QString& sArtigo, colOpcFichEstr& cOpcoes) {
+    ado::RecordsetRef rs;
+    Dados().AbreRecordset(QString(),
+                          QStringLiteral("SELECT * FROM kro_FichaEstrutura WHERE Produto = ? AND OpDefeito = -1 "
+                                         "ORDER BY ordem"),
+                          rs, -1, 0, {sArtigo});
+    for (; !rs->Eof(); rs->MoveNext()) {
+        const vb::Variant id = rs->Value(QStringLiteral("Id"));
+        if (id.IsNull() || vb::CStr(id).isEmpty()) continue;
+        cOpcoes.Add(vb::CStr(rs->Value(QStringLiteral("Parent"))), vb::CStr(id),
+                    vb::CStr(rs->Value(QStringLiteral("Codigo"))), 0);
+    }
+}
+
+void PriceTableBuild::LerParametrosPorta(const QString& sArtigo, cAmbiente& oAmbiente) {
+    ado::RecordsetRef rs;
+    Dados().AbreRecordset(QString(), QStringLiteral("SELECT * FROM kro_Param_Dunsel WHERE Codigo = ? AND Tipo = 3"),
+                          rs, -1, 0, {sArtigo});
+    if (rs->RecordCount() == 0) {
+        oAmbiente.MD3(0);
+        oAmbiente.OMD(0.1);
+        oAmbiente.OME(0.1);
+        oAmbiente.PAD(0.45);
+    } else {
+        oAmbiente.OMD(vb::CDbl(rs->Value(QStringLiteral("OD"))));
+        oAmbiente.OME(vb::CDbl(rs->Value(QStringLiteral("OE"))));
+        oAmbiente.PAD(vb::CDbl(rs->Value(QStringLiteral("Pad"))));
+    }
+    oAmbiente.MD3(0);
+    oAmbiente.PSL(0);
+    oAmbiente.Q(1);
+    oAmbiente.VLL(0);
+}
+
+PriceTableBuild::CustosGerais PriceTableBuild::LerCustosGerais(const QString& sArtigo) {
+    CustosGerais custos;
+    ado::RecordsetRef rs;
+    Dados().AbreRecordset(QString(), QStringLiteral("SELECT * FROM U_kro_Art WHERE Codigo = ?"), rs, -1, 0, {sArtigo});
+    if (rs->RecordCount() == 0) return custos;
+    const QString grupo = vb::CStr(rs->Value(QStringLiteral("GrpEgf")));
+    Dados().AbreRecordset(QString(), QStringLiteral("SELECT * FROM kro_CustosGerais WHERE GrupoEGF = ?"), rs, -1, 0,
+                          {grupo});
+    if (rs->RecordCount() == 0) return custos;
+    custos.MOI = vb::CCur(rs->Value(QStringLiteral("MOI")));
+    custos.EGF = vb::CCur(rs->Value(QStringLiteral("EGF")));
+    return custos;
+}
+
+Currency PriceTableBuild::TotalSimulacao(ado::Recordset& rsSimula) {
+    Currency total;
+    for (; !rsSimula.Eof(); rsSimula.MoveNext()) {
+        const QString codigo = SemBrancos(vb::CStr(rsSimula.Value(QStringLiteral("Artigo"))));
+        if (codigo.isEmpty()) continue;
+        Tools::LerArtigo(Dados(), mRsArtigo, codigo);
+        if (mRsArtigo->RecordCount() == 0) continue;
+        const CustoUnitario custo = CustoUnitario::DoArtigo(*mRsArtigo);
+        const vb::Variant quantidade = rsSimula.Value(QStringLiteral("Quantidade"));
+        total = Currency::FromDouble(total.ToDouble() + vb::CDbl(quantidade) * custo.Valor());
+        mRegisto.LinhaItem(codigo, quantidade, custo);
+    }
+    return total;
+}
+
+void PriceTableBuild::SomarLinhasExtra(int i, Currency& cTotal) {
+    ado::RecordsetRef rs;
+    for (int j = 1; j <= TabelasDimensao::kUltimaExtra; ++j) {
+        const int32_t id = mTabelas.IdExtra(i, j);
+        if (id < 1) break;
+        Dados().AbreRecordset(QString(), QStringLiteral("SELECT * FROM kro_PARAM_Dunsel WHERE Id = ?"), rs, -1, 0, {id});
+        if (rs->RecordCount() == 0) continue;
+        const Currency qtdMolas = vb::CCur(rs->Value(QStringLiteral("QtdMolas")));
+        const Currency dimMola = vb::CCur(rs->Value(QStringLiteral("DimMola")));
+        Currency molas, torcao;
+        CalcularMolas(molas, qtdMolas, dimMola, vb::CStr(rs->Value(QStringLiteral("MolaEsquerda"))),
+                      vb::CStr(rs->Value(QStringLiteral("MolaDireita"))));
+        cTotal += molas;
+        CalcularTorcao(torcao, qtdMolas, vb::CStr(rs->Value(QStringLiteral("Torcao"))));
+        cTotal += torcao;
+    }
+}
+
+void PriceTableBuild::AcrescentaLinha(const QString& sArtigo, const QString& sNomeArtigo, int16_t Quantos) {
+    // Class averages over the size rows whose cost is above 0, classes 1 to 10.
+    std::array<Currency, kUltimaClasse + 1> mediaPC{}, mediaMP{};
+    for (int c = 1; c <= kUltimaClasse; ++c) {
+        Currency somaPC, somaMP;
+        int n = 0;
+        for (int k = 1; k <= kUltimaLinha; ++k) {
+            if (mCustoPC[c][k] > Currency()) {
+                somaPC += mCustoPC[c][k];
+                somaMP += mCustoMP[c][k];
+                ++n;
+            }
+        }
+        if (somaPC > Currency()) {
+            mediaPC[c] = Currency::FromDouble(somaPC.ToDouble() / n);
+            mediaMP[c] = Currency::FromDouble(somaMP.ToDouble() / n);
+        }
+    }
+    // Every value first, so that an error leaves no half-written row.
+    if (Quantos > kUltimaClasse) vb::Raise(vb::ErrSubscriptOutOfRange);
+    std::vector<Currency> valores;
+    for (int k = 1; k <= Quantos; ++k) {
+        const Currency p = mediaPC[k].Rounded(2);
+        if (p > Currency()) {
+            valores.push_back(mediaMP[k].Rounded(2));
+            valores.push_back(p);
+            valores.push_back(RedondoDuasCasas(Divide(p.ToDouble(), 1 - mMargem.ToDouble() / 100)));
+        } else {
+            valores.insert(valores.end(), 3, Currency());
+        }
+    }
+    rsValores->AddNew();
+    rsValores->SetValue(QStringLiteral("Codigo"), sArtigo);
+    rsValores->SetValue(QStringLiteral("Nome"), sNomeArtigo);
+    for (size_t v = 0; v < valores.size(); ++v) rsValores->SetValue(static_cast<int>(2 + v), valores[v]);
+    rsValores->Update();
+}
+
+Currency& PriceTableBuild::Celula(TabelaClasses& tabela, int c, int k) {
+    if (c < 0 || c > kUltimaClasse || k < 0 || k > kUltimaLinha) vb::Raise(vb::ErrSubscriptOutOfRange);
+    return tabela[c][k];
+}

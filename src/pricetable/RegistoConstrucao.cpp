@@ -1,0 +1,56 @@
+#include "pricetable/RegistoConstrucao.h"
+
+#include "pricetable/PastaPrograma.h"
+#include "runtime/Conversions.h"
+#include "runtime/VbError.h"
+
+namespace {
+constexpr int32_t kErroAcessoFicheiro = 75;
+
+// A number as the log's Print writes it: a blank (or the minus sign) before it, a blank after it.
+QString NumeroImpresso(double valor) {
+    return (valor < 0 ? QString() : QStringLiteral(" ")) + vb::NumberToText(valor) + QLatin1Char(' ');
+}
+}  // namespace
+
+QString RegistoConstrucao::NomeFicheiro(const QDateTime& quando) {
+    return QStringLiteral("DUNSEL_") + quando.toString(QStringLiteral("yyyy_MM_dd_hh_mm_ss")) + QStringLiteral(".txt");
+}
+
+void RegistoConstrucao::Abre(const QString& sPasta, const QDateTime& quando) {
+    Fecha();
+    mFicheiro.setFileName(JuntaCaminho(sPasta, NomeFicheiro(quando)));
+    if (!mFicheiro.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        vb::Raise(kErroAcessoFicheiro, QStringLiteral("O registo %1 não pode ser escrito: %2")
+                                           .arg(mFicheiro.fileName(), mFicheiro.errorString()),
+                  QStringLiteral("RegistoConstrucao"));
+}
+
+void RegistoConstrucao::Fecha() {
+    if (mFicheiro.isOpen()) mFicheiro.close();
+}
+
+void RegistoConstrucao::LinhaItem(const QString& sCodigo, const vb::Variant& quantidade, const CustoUnitario& custo) {
+    const vb::Currency custoMoeda = custo.Moeda();
+    const double total = vb::CDbl(quantidade) * custoMoeda.ToDouble();
+    Escreve(sCodigo + QLatin1Char(' ') + vb::CStr(quantidade) + QStringLiteral("  ") + vb::NumberToText(custoMoeda) +
+            QStringLiteral("  ") + NumeroImpresso(total));
+}
+
+void RegistoConstrucao::LinhaDimensao(const QString& sArtigo, vb::Currency custoMP, vb::Currency largura,
+                                      vb::Currency altura, vb::Currency moi, vb::Currency egf, vb::Currency custoPC) {
+    const QString doisBrancos = QStringLiteral("  ");
+    Escreve(sArtigo + QLatin1Char(' ') + vb::FormatMask(custoMP) + doisBrancos + vb::FormatMask(largura) + doisBrancos +
+            vb::FormatMask(altura) + doisBrancos + vb::FormatMask(moi) + doisBrancos + vb::FormatMask(egf) +
+            doisBrancos + vb::FormatMask(custoPC));
+}
+
+void RegistoConstrucao::LinhaFecho() { Escreve(QStringLiteral(" ")); }
+
+void RegistoConstrucao::Escreve(const QString& linha) {
+    const QByteArray bytes = linha.toUtf8() + "\r\n";
+    if (mFicheiro.write(bytes) != bytes.size())
+        vb::Raise(kErroAcessoFicheiro, QStringLiteral("O registo %1 não pode ser escrito: %2")
+                                           .arg(mFicheiro.fileName(), mFicheiro.errorString()),
+                  QStringLiteral("RegistoConstrucao"));
+}
