@@ -1,0 +1,128 @@
+#pragma once
+// The structure sheet of one product: its lines in the structure table kro_FichaEstrutura, held in
+// memory as an item tree whose nodes live in an attached node store. It loads a sheet, reads its
+// lines, simulates it for one door and one set of selected options, and answers the item tree's
+// and the script host's events while a walk runs.
+#include "ado/Recordset.h"
+#include "ado/SessaoDados.h"
+#include "formula/frmScriptEvents.h"
+#include "structure/cItens.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class cAmbiente;
+class cItem;
+class cScript;
+class frmScript;
+class colOpcFichEstr;
+namespace ctl {
+class GrelhaUI;
+class ListaImagensUI;
+class Nodes;
+}  // namespace ctl
+
+class cFichaEstrutura : private cItensEvents, private frmScriptEvents {
+public:
+    cFichaEstrutura();
+    ~cFichaEstrutura() override;
+    cFichaEstrutura(const cFichaEstrutura&) = delete;
+    cFichaEstrutura& operator=(const cFichaEstrutura&) = delete;
+
+    bool Alterada() const { return mvarAlterada; }
+    void Alterada(bool vData) { mvarAlterada = vData; }
+    const QString& Produto() const { return mvarProduto; }
+    // The node store that holds the item tree; must be set before a sheet is loaded.
+    void Hierarquia(ctl::Nodes* vData);
+    void ImageList(ctl::ListaImagensUI* vData) { mvarImageList = vData; }
+    // Must be set before any table operation.
+    void DataAccess(SessaoDados* vData) { mvarDataAccess = vData; }
+    SessaoDados* DataAccess() const { return mvarDataAccess; }
+    const QString& Clipboard() const { return mvarClipboard; }
+    void Clipboard(const QString& vData) { mvarClipboard = vData; }
+    // Grid mode: while on, Item reads the lines from the editor grid, otherwise from the loaded sheet.
+    bool ModoGrelha() const { return m_bGrelha; }
+    void ModoGrelha(bool vData) { m_bGrelha = vData; }
+
+    // A new line with the values of the line whose node key is Id; none in grid mode when no grid
+    // row has that key.
+    std::shared_ptr<cItem> Item(const QString& Id);
+
+    // Loads the sheet of sArtigo and simulates it with its selected options; rsSimula receives the rows.
+    bool SimulacaoParaOrcamento(const QString& sArtigo, const std::shared_ptr<cAmbiente>& oAmbiente,
+                                const std::shared_ptr<colOpcFichEstr>& cOpcoes, ado::RecordsetRef& rsSimula);
+    // The value of the dimension formula of the product's structure root line.
+    double QueryArea(const QString& sArtigo, const std::shared_ptr<cAmbiente>& oAmbiente);
+
+    bool existe(const QString& sNome, bool bLoadOnExiste);
+    bool Load(const QString& sNome);
+    // Simulates the sheet in hand; rsSimula receives the rows followed by the totals row.
+    bool Simula(const std::shared_ptr<cAmbiente>& oAmbiente, const std::shared_ptr<colOpcFichEstr>& ocolOpcoes,
+                ado::RecordsetRef& rsSimula);
+
+private:
+    friend class cFichaEstruturaTestAccess;
+
+    // Table operations (cFichaEstrutura_tabela.cpp)
+    bool pExiste(const QString& sProduto);
+    bool pLoad(const QString& sProduto, ado::RecordsetRef& rsFichaEstrutura);
+    bool pLoadItem(const QString& sProduto, const QString& sValor, const QString& sCampo,
+                   ado::RecordsetRef& rsItem);
+    bool pDelete(const QString& sProduto);
+    bool pSave(const QString& sProduto);
+    SessaoDados& Dados() const;
+
+    // Simulation (cFichaEstrutura_simulacao.cpp)
+    static void CriaRsSimulacao(ado::RecordsetRef& rs);
+    bool pSimula(const QString& sProduto, const std::shared_ptr<cAmbiente>& oAmbiente, ado::RecordsetRef& rsSimula,
+                 bool bExplosao);
+    void PreparaScript(const std::shared_ptr<cAmbiente>& oAmbiente);
+    void LibertaScript();
+    bool pCalcFormulaOuExpressao(const QString& sNomeFormula, cAmbiente& oAmbiente, double& dResult);
+    bool GetQntDoItemEmSimulacaoByOrdem(const QString& sOrdem, double& dQuant);
+    static void AdicionaLinhaTotais(ado::Recordset& rs);
+
+    // Lines (cFichaEstrutura_item.cpp)
+    std::shared_ptr<cItem> ItemDaGrelha(const QString& Id) const;
+    std::shared_ptr<cItem> ItemDaTabela(const QString& Id);
+    int LinhaDaTabela(const QString& Id);
+    void IndexaColunasDaTabela();
+
+    // Events of the item tree and of the script host
+    void ItemInfo(const QString& sId, std::shared_ptr<cItem>& oItem, bool& bErro) override;
+    void AddItemFromTable(ctl::Node& oNode, ado::Recordset& rsFichTec, bool& bErro) override;
+    void CalcularFormula(const QString& sNomeFormula, double& dResult, cAmbiente& oAmbiente) override;
+    void QuantidadeDoItemByOrdem(const QString& sOrdem, double& dQuant) override;
+
+    void pInicializa();
+    void pTermina();
+
+    // Column positions of the loaded sheet, taken once per load so that Item reads without look-ups.
+    struct ColunasDaTabela {
+        int codigo = -1, descricao = -1, frmArea = -1, frmQtd = -1, grupo = -1, imprime = -1,
+            comercial = -1, obrigatorio = -1, ordem = -1, perdas = -1, quantidade = -1, tipo = -1,
+            etqImprime = -1, opDefeito = -1;
+    };
+
+    int16_t m_iNiveis = 0;
+    ctl::GrelhaUI* m_oGrelha = nullptr;
+    ctl::ListaImagensUI* mvarImageList = nullptr;
+    QString mvarProduto;
+    SessaoDados* mvarDataAccess = nullptr;
+    QString mvarClipboard;
+    ado::RecordsetRef m_rsProgProducao;
+    bool m_bGrelha = true;
+    ado::RecordsetRef m_rsFichaEstrutura;
+    ado::RecordsetRef m_rsSimula;
+    QString m_sPP, m_sSerie, m_sNoOF, m_sSectorOF, m_sArtigo, m_sAnoOF;
+    bool m_bExplosaoPreparada = false;
+    std::shared_ptr<cScript> m_oScript;
+    bool mvarAlterada = false;
+    int16_t m_iPremontagem = 0;
+    std::unique_ptr<cItens> mCatalogo;
+    std::shared_ptr<frmScript> m_ofrm;
+
+    ColunasDaTabela m_colunas;
+};

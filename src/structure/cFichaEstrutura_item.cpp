@@ -1,0 +1,158 @@
+// Reading one line of the sheet as a cItem, from the editor grid or from the loaded sheet.
+#include "structure/cFichaEstrutura.h"
+
+#include "ado/AdoError.h"
+#include "ado/FilterCriteria.h"
+#include "runtime/Conversions.h"
+#include "runtime/VbError.h"
+#include "structure/OrdemTexto.h"
+#include "structure/GrelhaUI.h"
+#include "structure/cItem.h"
+
+namespace {
+
+// The criteria of a filter on one text field, the value quoted with its apostrophes doubled.
+QString CriterioIgual(const QString& sCampo, const QString& sValor) {
+    QString valor = sValor;
+    valor.replace(u'\'', QStringLiteral("''"));
+    return sCampo + QStringLiteral(" = '") + valor + u'\'';
+}
+
+int16_t ContaPontos(const QString& s) { return static_cast<int16_t>(s.count(u'.')); }
+
+// Grid cells that received a Null read back as an empty text or 0.
+QString TextoDaCelula(const vb::Variant& v) { return v.IsNull() || v.IsEmpty() ? QString() : vb::CStr(v); }
+
+double NumeroDaCelula(const vb::Variant& v) {
+    if (v.IsNull() || v.IsEmpty() || (v.IsString() && v.AsString().isEmpty())) return 0;
+    return vb::CDbl(v);
+}
+
+// A flag cell is on when its picture is the "MARKSELECTED" one; a grid without pictures has none on.
+template <class Grelha>
+bool ImagemMarcada(const Grelha& grelha, int32_t lLinha, int32_t lColuna, int32_t lIndiceMarcado) {
+    if constexpr (requires { grelha.CelulaImagem(lLinha, lColuna); }) {
+        return grelha.CelulaImagem(lLinha, lColuna) == lIndiceMarcado;
+    } else {
+        (void)grelha, (void)lLinha, (void)lColuna, (void)lIndiceMarcado;
+        return false;
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<cItem> cFichaEstrutura::Item(const QString& Id) {
+    return m_bGrelha ? ItemDaGrelha(Id) : ItemDaTabela(Id);
+}
+
+void cFichaEstrutura::IndexaColunasDaTabela() {
+    const ado::RowStore& store = *m_rsFichaEstrutura->Store();
+    auto coluna = [&](const char* nome) {
+        const int indice = store.FieldIndex(QString::fromLatin1(nome));
+        return indice;
+    };
+    m_colunas = {coluna("CODIGO"),     coluna("Descricao"),  coluna("FRMAREA"), coluna("FRMQTD"),
+                 coluna("Grupo"),      coluna("IMPRIME"),    coluna("COMERCIAL"), coluna("OBRIGATORIO"),
+                 coluna("ORDEM"),      coluna("PERDAS"),     coluna("QUANTIDADE"), coluna("Tipo"),
+                 coluna("ETQIMPRIME"), coluna("OPDEFEITO")};
+}
+
+// The row that a filter on ID would make current, found through the store's field index so that
+// the walk's cursor is not moved. A key with no row reads the filtered recordset, which raises
+// the recordset's own error.
+int cFichaEstrutura::LinhaDaTabela(const QString& Id) {
+    if (!m_rsFichaEstrutura) vb::Raise(91);
+    ado::RowStore& store = *m_rsFichaEstrutura->Store();
+    const QString criterio = CriterioIgual(QStringLiteral("ID"), Id);
+    const std::vector<int> linhas = ado::FilterCriteria::Parse(criterio, store).MatchingRows(store);
+    if (!linhas.empty()) return linhas.front();
+    m_rsFichaEstrutura->Filter(criterio);
+    try {
+        m_rsFichaEstrutura->Value(QStringLiteral("ID"));
+    } catch (...) {
+        m_rsFichaEstrutura->Filter(QString());
+        throw;
+    }
+    m_rsFichaEstrutura->Filter(QString());
+    vb::Raise(ado::adErrNoCurrentRecord);
+}
+
+std::shared_ptr<cItem> cFichaEstrutura::ItemDaTabela(const QString& Id) {
+    const int linha = LinhaDaTabela(Id);
+    const ado::RowStore& store = *m_rsFichaEstrutura->Store();
+    auto valor = [&](int coluna) -> const vb::Variant& {
+        if (coluna < 0) ado::RaiseAdo(ado::adErrItemNotFound, QStringLiteral("ADODB.Fields"));
+        return store.Value(linha, coluna);
+    };
+    auto texto = [&](int coluna) { return vb::CStr(valor(coluna)); };
+    auto marca = [&](int coluna) { return vb::CBool(valor(coluna)); };
+    auto numero = [&](int coluna) { return vb::CDbl(valor(coluna)); };
+
+    auto oItem = std::make_shared<cItem>();
+    oItem->grid(m_oGrelha);
+    oItem->Codigo(texto(m_colunas.codigo));
+    oItem->Descricao(texto(m_colunas.descricao));
+    oItem->FormulaArea(texto(m_colunas.frmArea));
+    oItem->FormulaQuantidade(texto(m_colunas.frmQtd));
+    oItem->Grupo(texto(m_colunas.grupo));
+    oItem->Id(Id);
+    oItem->Imprime(marca(m_colunas.imprime));
+    oItem->Comercial(marca(m_colunas.comercial));
+    oItem->Obrigatorio(marca(m_colunas.obrigatorio));
+    oItem->Ordem(DesformataOrdem(valor(m_colunas.ordem)));
+    oItem->Nivel(ContaPontos(oItem->Ordem()));
+    oItem->Perdas(numero(m_colunas.perdas));
+    oItem->Quantidade(numero(m_colunas.quantidade));
+    oItem->Tipo(texto(m_colunas.tipo));
+    oItem->Linha(0);
+    oItem->ImprimeEtq(marca(m_colunas.etqImprime));
+    oItem->OpDefeito(marca(m_colunas.opDefeito));
+    return oItem;
+}
+
+std::shared_ptr<cItem> cFichaEstrutura::ItemDaGrelha(const QString& Id) const {
+    if (!m_oGrelha) vb::Raise(91);
+    const ctl::GrelhaUI& g = *m_oGrelha;
+    const int32_t colunaId = g.ColunaIndice(QStringLiteral("Id"));
+    int32_t linha = 0;
+    for (int32_t r = 1; r <= g.Linhas() && linha == 0; ++r)
+        if (TextoDaCelula(g.Celula(r, colunaId)) == Id) linha = r;
+    if (linha == 0) return nullptr;
+
+    auto celula = [&](const char* chave) -> const vb::Variant& {
+        return g.Celula(linha, g.ColunaIndice(QString::fromLatin1(chave)));
+    };
+    auto texto = [&](const char* chave) { return TextoDaCelula(celula(chave)); };
+    auto numero = [&](const char* chave) { return NumeroDaCelula(celula(chave)); };
+    const int32_t indiceMarcado = 0;  // position of "MARKSELECTED" in the image list, from 0
+    auto marca = [&](const char* chave) {
+        return ImagemMarcada(g, linha, g.ColunaIndice(QString::fromLatin1(chave)), indiceMarcado);
+    };
+
+    auto oItem = std::make_shared<cItem>();
+    oItem->grid(m_oGrelha);
+    oItem->Codigo(texto("Codigo"));
+    oItem->Descricao(texto("Descr"));
+    oItem->FormulaArea(texto("FArea"));
+    oItem->FormulaQuantidade(texto("FQTD"));
+    oItem->Grupo(texto("Grupo"));
+    oItem->Id(texto("Id"));
+    oItem->Imprime(marca("IMPRIME"));
+    oItem->Comercial(marca("COMERCIAL"));
+    oItem->Obrigatorio(marca("OBRIGATORIO"));
+    oItem->Ordem(texto("Ordem"));
+    oItem->Nivel(ContaPontos(oItem->Ordem()));
+    oItem->Perdas(numero("PERDAS"));
+    oItem->Quantidade(numero("QTD"));
+    oItem->Tipo(texto("Tipo"));
+    oItem->Unidades(texto("Unidade"));
+    oItem->PrCustoMedio(numero("PrCustMed"));
+    oItem->PrCustoMedioUn(numero("PrCstMedUn"));
+    oItem->PrCustoMedioLn(0);
+    oItem->PrCustoUltUn(numero("PrCstUltUn"));
+    oItem->PrCustoUltLn(0);
+    oItem->Linha(linha);
+    oItem->ImprimeEtq(marca("ETQIMPRIME"));
+    oItem->OpDefeito(marca("OPDEFEITO"));
+    return oItem;
+}

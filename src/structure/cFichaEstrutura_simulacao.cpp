@@ -1,0 +1,191 @@
+// Simulation of the sheet: the simulation recordset, the script host prepared with the formula
+// library, formula evaluation, the answer to a running formula's quantity request, the totals row.
+#include "structure/cFichaEstrutura.h"
+
+#include "ado/FilterCriteria.h"
+#include "formula/cAmbiente.h"
+#include "formula/cScript.h"
+#include "formula/frmScript.h"
+#include "runtime/Conversions.h"
+#include "runtime/VbError.h"
+#include "structure/colOpcFichEstr.h"
+
+namespace {
+
+const QString kOrigem = QStringLiteral("Ficha de Estrutura::");
+constexpr int32_t kErroSemFicha = -2146221505;  // &H8013423F
+
+const QString kSqlRaizEstrutura = QStringLiteral(
+    "SELECT ORDEM, TIPO, CODIGO, DESCRICAO, NOME, QUANTIDADE, FRMQTD, FRMAREA, PERDAS, IMPRIME, COMERCIAL, "
+    "OBRIGATORIO, ID, PARENT, ETQIMPRIME, OPDEFEITO FROM kro_FichaEstrutura "
+    "WHERE PRODUTO = ? AND GRUPO = 'ES' AND TIPO = 'SP' AND NOME = 'Estrutura' ORDER BY ORDEM");
+
+struct CampoSimulacao {
+    const char* nome;
+    ado::DataType tipo;
+    int tamanho;
+};
+
+const CampoSimulacao kCamposSimulacao[] = {
+    {"Id", ado::adVarChar, 15},          {"Ordem", ado::adVarChar, 100},     {"Artigo", ado::adVarChar, 200},
+    {"Nome", ado::adVarChar, 200},       {"Quantidade", ado::adDouble, 0},   {"Unidades", ado::adVarChar, 3},
+    {"PrCustMed", ado::adDouble, 0},     {"Dimensao", ado::adDouble, 0},     {"Grupo", ado::adVarChar, 15},
+    {"Imprime", ado::adBoolean, 0},      {"SoQuantidade", ado::adDouble, 0}, {"PrCstMedUn", ado::adDouble, 0},
+    {"PrCstUltUn", ado::adDouble, 0},    {"PrCstMedLn", ado::adDouble, 0},   {"PrCstUltLn", ado::adDouble, 0},
+    {"Obrigatorio", ado::adBoolean, 0},  {"ETQImprime", ado::adBoolean, 0},  {"OpDefeito", ado::adBoolean, 0},
+};
+
+// An empty cost (title rows carry none) counts as 0.
+double ValorOuZero(const vb::Variant& v) { return v.IsNull() || v.IsEmpty() ? 0 : vb::CDbl(v); }
+
+}  // namespace
+
+void cFichaEstrutura::CriaRsSimulacao(ado::RecordsetRef& rs) {
+    rs = ado::Recordset::Create();
+    for (const CampoSimulacao& campo : kCamposSimulacao)
+        rs->Fields().Append(QString::fromLatin1(campo.nome), campo.tipo, campo.tamanho, ado::adFldUnspecified);
+    rs->Open();
+}
+
+bool cFichaEstrutura::SimulacaoParaOrcamento(const QString& sArtigo, const std::shared_ptr<cAmbiente>& oAmbiente,
+                                             const std::shared_ptr<colOpcFichEstr>& cOpcoes,
+                                             ado::RecordsetRef& rsSimula) {
+    return vb::WithSource(kOrigem + QStringLiteral("SimulacaoParaOrcamento"), [&] {
+        const bool bGrelha = m_bGrelha;
+        m_bGrelha = false;
+        if (!existe(sArtigo, true))
+            vb::Raise(kErroSemFicha, QStringLiteral("O Artigo ") + sArtigo + QStringLiteral(" não tem ficha de estrutura."));
+        mCatalogo->CaracteristicasSel(cOpcoes);
+        pSimula(sArtigo, oAmbiente, rsSimula, false);
+        LibertaScript();
+        m_bGrelha = bGrelha;
+        return true;
+    });
+}
+
+// A new script host and library object, the environment registered and every library function compiled.
+void cFichaEstrutura::PreparaScript(const std::shared_ptr<cAmbiente>& oAmbiente) {
+    m_ofrm = std::make_shared<frmScript>();
+    m_ofrm->Listener(this);
+    m_oScript = std::make_shared<cScript>();
+    m_oScript->DataAccess(mvarDataAccess);
+    m_ofrm->FuncClearAll();
+    m_ofrm->Ambiente(oAmbiente);
+    ado::RecordsetRef rsFuncoes;
+    m_oScript->FuncoesGet(rsFuncoes);
+    if (rsFuncoes->RecordCount() == 0) return;
+    const ado::Field nome = rsFuncoes->Field(QStringLiteral("Nome"));
+    for (rsFuncoes->MoveFirst(); !rsFuncoes->Eof(); rsFuncoes->MoveNext())
+        m_ofrm->FuncAddCode(m_oScript->Ler(vb::CStr(nome.Value())));
+}
+
+void cFichaEstrutura::LibertaScript() {
+    m_oScript.reset();
+    m_ofrm.reset();
+}
+
+bool cFichaEstrutura::pSimula(const QString& sProduto, const std::shared_ptr<cAmbiente>& oAmbiente,
+                              ado::RecordsetRef& rsSimula, bool bExplosao) {
+    return vb::WithSource(kOrigem + QStringLiteral("pSimula"), [&] {
+        CriaRsSimulacao(m_rsSimula);
+        PreparaScript(oAmbiente);
+        if (bExplosao) {
+            mCatalogo->ExplodeToTable(sProduto, *m_rsSimula, *oAmbiente);
+        } else {
+            mCatalogo->SimulaToTable(sProduto, *m_rsSimula, *oAmbiente);
+            rsSimula = m_rsSimula->Clone();
+        }
+        LibertaScript();
+        return true;
+    });
+}
+
+bool cFichaEstrutura::pCalcFormulaOuExpressao(const QString& sNomeFormula, cAmbiente& /*oAmbiente*/,
+                                              double& dResult) {
+    return vb::WithSource(kOrigem + QStringLiteral("pCalcFormulaOuExpressao"), [&] {
+        if (sNomeFormula.isEmpty()) return true;
+        if (!m_oScript || !m_ofrm) vb::Raise(91);
+        const QString sTexto = m_oScript->Ler(sNomeFormula);
+        dResult = 0;
+        vb::Variant vResult;
+        const bool bOk = sTexto.isEmpty() ? m_ofrm->ExpressaoExecute(sNomeFormula, m_oScript.get(), vResult)
+                                          : m_ofrm->FuncExecute(sNomeFormula, sTexto, m_oScript.get(), vResult);
+        if (bOk) dResult = vResult.IsEmpty() ? 0 : vb::CDbl(vResult);
+        return true;
+    });
+}
+
+// The Quantidade of the first row already written with that order text, found as a filter on
+// Ordem would find it, through the store's field index, without moving the walk's cursor.
+bool cFichaEstrutura::GetQntDoItemEmSimulacaoByOrdem(const QString& sOrdem, double& dQuant) {
+    return vb::WithSource(kOrigem + QStringLiteral("GetQntDoItemEmSimulacaoByOrdem"), [&] {
+        if (!m_rsSimula) vb::Raise(91);
+        ado::RowStore& store = *m_rsSimula->Store();
+        QString valor = sOrdem;
+        valor.replace(u'\'', QStringLiteral("''"));
+        const std::vector<int> linhas =
+            ado::FilterCriteria::Parse(QStringLiteral("Ordem = '") + valor + u'\'', store).MatchingRows(store);
+        if (!linhas.empty()) dQuant = vb::CDbl(store.Value(linhas.front(), store.FieldIndex(u"Quantidade")));
+        return true;
+    });
+}
+
+bool cFichaEstrutura::Simula(const std::shared_ptr<cAmbiente>& oAmbiente,
+                             const std::shared_ptr<colOpcFichEstr>& ocolOpcoes, ado::RecordsetRef& rsSimula) {
+    return vb::WithSource(kOrigem + QStringLiteral("Simula"), [&] {
+        mCatalogo->CaracteristicasSel(ocolOpcoes);
+        mCatalogo->Destino(0);
+        ado::RecordsetRef rsProprio;
+        pSimula(mvarProduto, oAmbiente, rsProprio, false);
+        rsSimula = rsProprio->Clone();
+        AdicionaLinhaTotais(*rsSimula);
+        return true;
+    });
+}
+
+void cFichaEstrutura::AdicionaLinhaTotais(ado::Recordset& rs) {
+    double dCustMed = 0, dCstMedLn = 0, dCstUltLn = 0;
+    if (rs.RecordCount() > 0) {
+        const ado::Field custMed = rs.Field(QStringLiteral("PrCustMed"));
+        const ado::Field cstMedLn = rs.Field(QStringLiteral("PrCstMedLn"));
+        const ado::Field cstUltLn = rs.Field(QStringLiteral("PrCstUltLn"));
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+            dCustMed += ValorOuZero(custMed.Value());
+            dCstMedLn += ValorOuZero(cstMedLn.Value());
+            dCstUltLn += ValorOuZero(cstUltLn.Value());
+        }
+    }
+    rs.AddNew();
+    rs.SetValue(QStringLiteral("Id"), QStringLiteral("999999999999999"));
+    rs.SetValue(QStringLiteral("Grupo"), QStringLiteral("TT"));
+    rs.SetValue(QStringLiteral("Ordem"), QString());
+    rs.SetValue(QStringLiteral("Artigo"), QString());
+    rs.SetValue(QStringLiteral("Nome"), QStringLiteral("Custo Total"));
+    rs.SetValue(QStringLiteral("Unidades"), QString());
+    rs.SetValue(QStringLiteral("PrCustMed"), dCustMed);
+    rs.SetValue(QStringLiteral("Quantidade"), 0.0);
+    rs.SetValue(QStringLiteral("Dimensao"), 0.0);
+    rs.SetValue(QStringLiteral("Imprime"), true);
+    rs.SetValue(QStringLiteral("ETQImprime"), false);
+    rs.SetValue(QStringLiteral("OpDefeito"), false);
+    rs.SetValue(QStringLiteral("SoQuantidade"), 0.0);
+    rs.SetValue(QStringLiteral("PrCstMedLn"), dCstMedLn);
+    rs.SetValue(QStringLiteral("PrCstMedUn"), vb::Variant());
+    rs.SetValue(QStringLiteral("PrCstUltLn"), dCstUltLn);
+    rs.SetValue(QStringLiteral("PrCstUltUn"), vb::Variant());
+    rs.Update();
+}
+
+double cFichaEstrutura::QueryArea(const QString& sArtigo, const std::shared_ptr<cAmbiente>& oAmbiente) {
+    return vb::WithSource(kOrigem + QStringLiteral("QueryArea"), [&] {
+        ado::RecordsetRef rs;
+        Dados().AbreRecordset(QString(), kSqlRaizEstrutura, rs, 1, -1, {sArtigo});
+        const QString sFormula = rs->RecordCount() > 0 ? vb::CStr(rs->Value(QStringLiteral("FRMAREA"))) : QString();
+        rs->Close();
+        PreparaScript(oAmbiente);
+        double dValor = 0;
+        pCalcFormulaOuExpressao(sFormula, *oAmbiente, dValor);
+        LibertaScript();
+        return dValor;
+    });
+}

@@ -1,0 +1,103 @@
+// The structure sheet's table operations on kro_FichaEstrutura.
+#include "structure/cFichaEstrutura.h"
+
+#include "runtime/VbError.h"
+#include "structure/OrdemTexto.h"
+#include "structure/cItens.h"
+
+namespace {
+
+const QString kOrigem = QStringLiteral("Ficha de Estrutura::");
+
+// The whole sheet of one product with the article columns; flags that older rows hold as Null read as 0.
+const QString kSqlFicha = QStringLiteral(
+    "SELECT F.PRODUTO, F.ORDEM, F.ID, F.PARENT, F.GRUPO, F.TIPO, F.CODIGO, F.DESCRICAO, F.NOME, "
+    "F.QUANTIDADE, F.FRMQTD, F.FRMAREA, F.PERDAS, F.IMPRIME, COALESCE(F.ETQIMPRIME, 0) AS ETQIMPRIME, "
+    "COALESCE(F.OPDEFEITO, 0) AS OPDEFEITO, F.COMERCIAL, F.OBRIGATORIO, "
+    "A.UNBASE, A.STDISP, A.VLREXIST, A.ULTPRCOM "
+    "FROM kro_FichaEstrutura F LEFT JOIN ARTIGOS A ON A.CODIGO = F.CODIGO "
+    "WHERE F.PRODUTO = ? ORDER BY F.ORDEM");
+
+// One line or a subtree, the flags as stored; the condition on the value follows.
+const QString kSqlItem = QStringLiteral(
+    "SELECT F.PRODUTO, F.ORDEM, F.ID, F.PARENT, F.GRUPO, F.TIPO, F.CODIGO, F.DESCRICAO, F.ETQIMPRIME, "
+    "F.OPDEFEITO, F.NOME, F.QUANTIDADE, F.FRMQTD, F.FRMAREA, F.PERDAS, F.IMPRIME, F.COMERCIAL, "
+    "F.OBRIGATORIO, A.UNBASE, A.STDISP, A.VLREXIST, A.ULTPRCOM "
+    "FROM kro_FichaEstrutura F LEFT JOIN ARTIGOS A ON A.CODIGO = F.CODIGO "
+    "WHERE F.PRODUTO = ? AND ");
+
+const QString kSqlModelo = QStringLiteral(
+    "SELECT PRODUTO, ORDEM, ID, PARENT, GRUPO, TIPO, CODIGO, DESCRICAO, NOME, QUANTIDADE, FRMQTD, "
+    "FRMAREA, PERDAS, IMPRIME, COMERCIAL, OBRIGATORIO, ETQIMPRIME, OPDEFEITO "
+    "FROM kro_FichaEstrutura WHERE PRODUTO = '-1'");
+
+// A LIKE pattern that matches the texts beginning with `prefixo`, its own wildcards taken literally.
+QString PadraoComecaPor(const QString& prefixo) {
+    QString padrao;
+    padrao.reserve(prefixo.size() + 2);
+    for (QChar c : prefixo) {
+        if (c == u'!' || c == u'%' || c == u'_' || c == u'[') padrao.append(u'!');
+        padrao.append(c);
+    }
+    padrao.append(u'%');
+    return padrao;
+}
+
+}  // namespace
+
+SessaoDados& cFichaEstrutura::Dados() const {
+    if (!mvarDataAccess) vb::Raise(vb::ErrObjectRequired);
+    return *mvarDataAccess;
+}
+
+bool cFichaEstrutura::pExiste(const QString& sProduto) {
+    return vb::WithSource(kOrigem + QStringLiteral("pExiste"), [&] {
+        ado::RecordsetRef rs;
+        pLoad(sProduto, rs);
+        const bool existe = rs->RecordCount() > 0;
+        rs->Close();
+        return existe;
+    });
+}
+
+bool cFichaEstrutura::pLoad(const QString& sProduto, ado::RecordsetRef& rsFichaEstrutura) {
+    return vb::WithSource(kOrigem + QStringLiteral("pLoad"), [&] {
+        rsFichaEstrutura.reset();
+        Dados().AbreRecordset(QString(), kSqlFicha, rsFichaEstrutura, 1, 0, {sProduto});
+        return true;
+    });
+}
+
+bool cFichaEstrutura::pLoadItem(const QString& sProduto, const QString& sValor, const QString& sCampo,
+                                ado::RecordsetRef& rsItem) {
+    return vb::WithSource(kOrigem + QStringLiteral("pLoadItem"), [&] {
+        rsItem.reset();
+        if (sCampo == u"ID") {
+            Dados().AbreRecordset(QString(), kSqlItem + QStringLiteral("F.ID = ? ORDER BY F.ORDEM"), rsItem, 1, 0,
+                                  {sProduto, sValor});
+        } else if (sCampo == u"ORDEM") {
+            Dados().AbreRecordset(QString(), kSqlItem + QStringLiteral("F.ORDEM LIKE ? ESCAPE '!' ORDER BY F.ORDEM"),
+                                  rsItem, 1, 0, {sProduto, PadraoComecaPor(FormataOrdem(sValor))});
+        } else {
+            vb::Raise(vb::ErrInvalidProcedureCall);
+        }
+        return true;
+    });
+}
+
+bool cFichaEstrutura::pDelete(const QString& sProduto) {
+    return vb::WithSource(kOrigem + QStringLiteral("pDelete"), [&] {
+        Dados().Executa(QString(), QStringLiteral("DELETE FROM kro_FichaEstrutura WHERE PRODUTO = ?"), {sProduto});
+        return true;
+    });
+}
+
+bool cFichaEstrutura::pSave(const QString& sProduto) {
+    return vb::WithSource(kOrigem + QStringLiteral("pSave"), [&] {
+        ado::RecordsetRef rs;
+        Dados().AbreRecordset(QString(), kSqlModelo, rs, 1, 0);
+        mCatalogo->SaveToTable(sProduto, *rs);
+        Dados().GravaRecordset(rs);
+        return true;
+    });
+}
