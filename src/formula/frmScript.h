@@ -1,0 +1,52 @@
+#pragma once
+// The invisible host of the script engine: compiles the formula library, runs library functions
+// and inline expressions against the environment registered as "Ambiente", reports script errors
+// in message boxes and relays the environment's item-quantity request to its owner.
+#include "formula/cAmbiente.h"
+#include "formula/frmScriptEvents.h"
+#include "runtime/Variant.h"
+#include "script/ScriptControl.h"
+
+#include <QString>
+#include <memory>
+
+class cScript;
+
+class frmScript : private cAmbienteEvents {
+public:
+    frmScript();
+    ~frmScript() override;
+    frmScript(const frmScript&) = delete;
+    frmScript& operator=(const frmScript&) = delete;
+
+    void Listener(frmScriptEvents* oListener) { m_oListener = oListener; }
+
+    // Holds the environment, listens to it and registers it with the engine; a failing
+    // registration reaches the caller.
+    void Ambiente(std::shared_ptr<cAmbiente> vData);
+    const std::shared_ptr<cAmbiente>& Ambiente() const { return mvarAmbiente; }
+
+    bool FuncClearAll();
+    bool FuncAddCode(const QString& sCode);
+    // Adds the function's text again and runs it by name, without arguments. oScript is not read.
+    bool FuncExecute(const QString& sFuncNome, const QString& sFunc, const cScript* oScript, vb::Variant& vResult);
+    // Evaluates an inline expression. oScript is not read.
+    bool ExpressaoExecute(const QString& sExpressao, const cScript* oScript, vb::Variant& vResult);
+
+    // The engine, as the host drives it.
+    const vbs::ScriptControl& scScript() const { return m_scScript; }
+
+private:
+    void ScriptErrorShow();
+    // The error record test after AddCode, Run or Eval: a recorded error shows the script error box.
+    bool ResultadoDoScript();
+    // A caught error other than a recorded script error: its description in a box titled with the operation.
+    static void ErroDaOperacao(const QString& sOperacao);
+    void mvarAmbiente_QuantidadeDoItemByOrdem(const QString& sOrdem, double& dQuant);
+    void QuantidadeDoItemByOrdem(const QString& sOrdem, double& dQuant) override;
+    void Desliga();
+
+    vbs::ScriptControl m_scScript;
+    std::shared_ptr<cAmbiente> mvarAmbiente;
+    frmScriptEvents* m_oListener = nullptr;
+};

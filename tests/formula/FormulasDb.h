@@ -1,0 +1,36 @@
+#pragma once
+// An in-memory SQLite database with the formula library table, and a library object on it.
+#include "ado/SessaoDados.h"
+#include "formula/cScript.h"
+#include "runtime/Conversions.h"
+
+#include <gtest/gtest.h>
+
+class FormulasDb : public ::testing::Test {
+protected:
+    FormulasDb() {
+        dados.Abre(ado::ConnectionSettings::Sqlite(QStringLiteral(":memory:")));
+        dados.Executa(QStringLiteral("CREATE TABLE kro_Formulas (Nome VARCHAR(50) NULL, TEXTFUNCAO TEXT NULL)"));
+        biblioteca.DataAccess(&dados);
+    }
+
+    void Grava(const QString& nome, const vb::Variant& texto) {
+        dados.Executa(QStringLiteral("INSERT INTO kro_Formulas (Nome, TEXTFUNCAO) VALUES (?, ?)"),
+                      {vb::Variant(nome), texto});
+    }
+
+    // The stored texts of a name, in the table's order.
+    QStringList Textos(const QString& nome) {
+        ado::RecordsetRef rs = dados.AbreRecordset(
+            QStringLiteral("SELECT TEXTFUNCAO FROM kro_Formulas WHERE Nome = ? ORDER BY rowid"), {vb::Variant(nome)});
+        QStringList textos;
+        for (; !rs->Eof(); rs->MoveNext()) {
+            const vb::Variant v = rs->Value(0);
+            textos << (v.IsNull() ? QStringLiteral("<null>") : vb::CStr(v));
+        }
+        return textos;
+    }
+
+    ado::SessaoDados dados;
+    cScript biblioteca;
+};
