@@ -73,3 +73,8 @@ std::shared_ptr<cItem> cItens::PedeItem(const QString& sId) {
     if (m_oListener) m_oListener->ItemInfo(sId, oItem, bErro);
     return oItem;
 }
+
+cItem& cItens::Usa(const std::shared_ptr<cItem>& oItem) {
+    if (!oItem) vb::Raise(ctl::ErrObjectVariableNotSet, QStringLiteral("Object variable or With block variable not set"));
+    return *oItem;
+}

@@ -88,9 +88,12 @@ private:
     ctl::Node* AdicionaNoTopo();
 
     std::shared_ptr<cItem> PedeItem(const QString& sId);
+    // The line that the owner returned; none fails as the first use of it would (error 91).
+    static cItem& Usa(const std::shared_ptr<cItem>& oItem);
 
-    void WriteRow(ctl::Node& oNode, const QString& sParent, const QString& sPrefixo, ado::Recordset& rsFichTec);
-    void WriteChildrenToTable(int iIndex, const QString& sPrefixo, ado::Recordset& rsFichTec);
+    struct Escrita;
+    void WriteRow(ctl::Node& oNode, const QString& sParent, const QString& sPrefixo, Escrita& escrita);
+    void WriteChildrenToTable(int iIndex, const QString& sPrefixo, Escrita& escrita);
 
     void Percorre(const QString& sPrefixo, ado::Recordset& rsFichTec, cAmbiente& oAmbiente);
     void SimulaTopo(Simulacao& sim);

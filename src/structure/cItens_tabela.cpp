@@ -1,0 +1,120 @@
+// Load of the item tree from the sheet's rows and its write back into rows, in tree order.
+#include "ado/Recordset.h"
+#include "runtime/Conversions.h"
+#include "runtime/VbError.h"
+#include "structure/OrdemTexto.h"
+#include "structure/cItem.h"
+#include "structure/cItens.h"
+
+namespace {
+
+const QString kTopo = QStringLiteral("0_");
+
+// VB's Trim: blanks only.
+QString SemBrancos(const QString& s) {
+    qsizetype begin = 0, end = s.size();
+    while (begin < end && s[begin] == u' ') ++begin;
+    while (end > begin && s[end - 1] == u' ') --end;
+    return s.mid(begin, end - begin);
+}
+
+// The last number of a plain order text: "1.16.2." gives "2". A text without "." has none.
+QString OrdinalDoTexto(const QString& sOrdem) {
+    const qsizetype last = sOrdem.lastIndexOf(u'.');
+    if (last < 0) vb::Raise(vb::ErrSubscriptOutOfRange);
+    const qsizetype before = last > 0 ? sOrdem.lastIndexOf(u'.', last - 1) : -1;
+    return sOrdem.mid(before + 1, last - before - 1);
+}
+
+}  // namespace
+
+// The columns of a written row, resolved once per write.
+struct cItens::Escrita {
+    explicit Escrita(ado::Recordset& rs)
+        : rs(rs),
+          produto(rs.Field("PRODUTO")), ordem(rs.Field("ORDEM")), id(rs.Field("ID")), parent(rs.Field("PARENT")),
+          grupo(rs.Field("GRUPO")), tipo(rs.Field("TIPO")), codigo(rs.Field("CODIGO")),
+          descricao(rs.Field("DESCRICAO")), nome(rs.Field("NOME")), quantidade(rs.Field("QUANTIDADE")),
+          frmqtd(rs.Field("FRMQTD")), frmarea(rs.Field("FRMAREA")), perdas(rs.Field("PERDAS")),
+          imprime(rs.Field("IMPRIME")), obrigatorio(rs.Field("OBRIGATORIO")), comercial(rs.Field("COMERCIAL")),
+          etqimprime(rs.Field("ETQIMPRIME")), opdefeito(rs.Field("OPDEFEITO")) {}
+    ado::Recordset& rs;
+    ado::Field produto, ordem, id, parent, grupo, tipo, codigo, descricao, nome, quantidade, frmqtd, frmarea,
+        perdas, imprime, obrigatorio, comercial, etqimprime, opdefeito;
+};
+
+void cItens::LoadFromTable(const QString&, ado::Recordset& rsFichTec) {
+    ctl::Nodes& nos = Nos();
+    nos.Clear();
+    if (!(rsFichTec.RecordCount() > 0)) return;
+    rsFichTec.MoveFirst();
+    const ado::Field fParent = rsFichTec.Field("PARENT");
+    const ado::Field fId = rsFichTec.Field("ID");
+    const ado::Field fOrdem = rsFichTec.Field("ORDEM");
+    while (!rsFichTec.Eof()) {
+        const QString sParent = vb::CStr(fParent.Value());
+        const QString sId = vb::CStr(fId.Value());
+        const QString sOrdinal = OrdinalDoTexto(DesformataOrdem(fOrdem.Value()));
+        ctl::Node& oNode = SemBrancos(sParent) == kTopo
+                               ? nos.Add({}, ctl::tvwLast, SemBrancos(sId), sOrdinal)
+                               : nos.Add(sParent, ctl::tvwChild, SemBrancos(sId), sOrdinal);
+        oNode.Tag(vb::Variant(sOrdinal));
+        bool bErro = false;
+        if (m_oListener) m_oListener->AddItemFromTable(oNode, rsFichTec, bErro);
+        rsFichTec.MoveNext();
+    }
+}
+
+void cItens::WriteToTable(const QString& sPrefixo, ado::Recordset& rsFichTec) {
+    Escrita escrita(rsFichTec);
+    ProcuraRaiz();
+    ctl::Node& oFirst = Item(int{m_iRaiz}).FirstSibling();
+    const int iFirst = oFirst.Index();
+    int iCurrent = iFirst;
+    WriteRow(oFirst, kTopo, sPrefixo, escrita);
+    if (oFirst.Children() > 0) WriteChildrenToTable(iFirst, sPrefixo, escrita);
+    while (iCurrent != Item(iFirst).LastSibling().Index()) {
+        ctl::Node& oNext = *Item(iCurrent).Next();
+        WriteRow(oNext, kTopo, sPrefixo, escrita);
+        if (oNext.Children() > 0) WriteChildrenToTable(oNext.Index(), sPrefixo, escrita);
+        iCurrent = oNext.Index();
+    }
+}
+
+void cItens::WriteChildrenToTable(int iIndex, const QString& sPrefixo, Escrita& escrita) {
+    ctl::Node& oParent = Item(iIndex);
+    ctl::Node* oChild = &oParent.Child()->FirstSibling();
+    const int n = oParent.Children();
+    for (int i = 1; i <= n; ++i) {
+        WriteRow(*oChild, oParent.Key(), sPrefixo, escrita);
+        if (oChild->Children() > 0) WriteChildrenToTable(oChild->Index(), sPrefixo, escrita);
+        if (i != oParent.Children()) oChild = oChild->Next();
+    }
+}
+
+void cItens::WriteRow(ctl::Node& oNode, const QString& sParent, const QString& sPrefixo, Escrita& e) {
+    const std::shared_ptr<cItem> holder = PedeItem(oNode.Key());
+    const cItem& oItem = Usa(holder);
+    e.rs.AddNew();
+    e.produto.Value(sPrefixo);
+    e.ordem.Value(FormataOrdem(oItem.Ordem()));
+    e.id.Value(oNode.Key());
+    e.parent.Value(sParent);
+    e.grupo.Value(oItem.Grupo());
+    e.tipo.Value(oItem.Tipo());
+    e.codigo.Value(oItem.Codigo());
+    e.descricao.Value(oItem.Descricao());
+    e.nome.Value(oItem.Descricao());
+    e.quantidade.Value(oItem.Quantidade());
+    e.frmqtd.Value(oItem.FormulaQuantidade());
+    e.frmarea.Value(oItem.FormulaArea());
+    e.perdas.Value(oItem.Perdas());
+    e.imprime.Value(oItem.Imprime());
+    e.obrigatorio.Value(oItem.Obrigatorio());
+    e.comercial.Value(oItem.Comercial());
+    e.etqimprime.Value(oItem.ImprimeEtq());
+    e.opdefeito.Value(oItem.OpDefeito());
+    e.rs.Update();
+}
+
+void cItens::SaveToTable(const QString& sPrefixo, ado::Recordset& rsFichTec) { WriteToTable(sPrefixo, rsFichTec); }

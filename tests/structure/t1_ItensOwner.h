@@ -1,0 +1,36 @@
+#pragma once
+// Test helpers for the item tree: an owner that answers its events from a table of lines, and
+// in-memory recordsets of structure rows.
+#include "ado/Recordset.h"
+#include "structure/cItem.h"
+#include "structure/cItens.h"
+
+#include <QHash>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class FakeOwner : public cItensEvents {
+public:
+    QHash<QString, std::shared_ptr<cItem>> lines;
+    QStringList asked;           // keys of ItemInfo, in order
+    QStringList loaded;          // "node key|row ID" per AddItemFromTable
+    QStringList formulas;        // texts of CalcularFormula, in order
+    QHash<QString, double> formulaValues;
+    std::vector<std::pair<QString, double>> exploded;  // line Id and value per CalculoParaExplosao
+    std::function<void(const QString&)> onItemInfo;    // runs before the answer (may throw)
+
+    // A line with the given Id, type and order text, added to the table.
+    cItem& Line(const QString& id, const QString& tipo, const QString& ordem = {});
+
+    void ItemInfo(const QString& sId, std::shared_ptr<cItem>& oItem, bool& bErro) override;
+    void AddItemFromTable(ctl::Node& oNode, ado::Recordset& rsFichTec, bool& bErro) override;
+    void CalcularFormula(const QString& sNomeFormula, double& dResult, cAmbiente& oAmbiente) override;
+    void CalculoParaExplosao(cItem& oItem, double& dValor) override;
+};
+
+// An open recordset with the columns ORDEM, ID and PARENT and one row per {ordem, id, parent}.
+ado::RecordsetRef StructureRows(const std::vector<std::vector<vb::Variant>>& rows);
+// An open, empty recordset with the columns of a written structure row.
+ado::RecordsetRef StructureTemplate();
