@@ -1,6 +1,6 @@
 #include "runtime/Conversions.h"
 #include "runtime/VbError.h"
-#include "t1_ItensOwner.h"
+#include "ItensTeste.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "t1_ItensOwner.h"
+#include "ItensTeste.h"
 
 #include "runtime/Conversions.h"
 #include "runtime/VbError.h"
