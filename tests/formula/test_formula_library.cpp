@@ -73,7 +73,8 @@ TEST_F(FormulaLibrary, ANameWithAnEmptyTextCountsAsAbsent) {
 
 TEST_F(FormulaLibrary, ATextWithoutParenthesisIsSavedUnderTheEmptyName) {
     EXPECT_TRUE(biblioteca.Save("Dim x"));
-    EXPECT_EQ(Textos(""), QStringList{"Dim x"});
+    EXPECT_EQ(Textos(QStringLiteral("")), QStringList{"Dim x"});
+    EXPECT_EQ(biblioteca.Ler(QString()), "Dim x");
 }
 
 TEST_F(FormulaLibrary, ExtraiNomeTakesWhatLiesBetweenTheFirstBlankAndTheFirstParenthesis) {
