@@ -1,5 +1,6 @@
 #pragma once
-// An in-memory SQLite database with the formula library table, and a library object on it.
+// An in-memory SQLite database with the system's tables, and a formula library object on it.
+#include "ado/Schema.h"
 #include "ado/SessaoDados.h"
 #include "formula/cScript.h"
 #include "runtime/Conversions.h"
@@ -10,7 +11,7 @@ class FormulasDb : public ::testing::Test {
 protected:
     FormulasDb() {
         dados.Abre(ado::ConnectionSettings::Sqlite(QStringLiteral(":memory:")));
-        dados.Executa(QStringLiteral("CREATE TABLE kro_Formulas (Nome VARCHAR(50) NULL, TEXTFUNCAO TEXT NULL)"));
+        ado::ApplySchema(dados);
         biblioteca.DataAccess(&dados);
     }
 

@@ -65,10 +65,16 @@ TEST_F(FormulaLibrary, AShorterTextReplacesAllOfTheOldOne) {
 }
 
 TEST_F(FormulaLibrary, ANameWithAnEmptyTextCountsAsAbsent) {
+    // Save inserts another row of that name, which the table's unique name refuses.
     Grava("Vazia", vb::Variant(""));
     const QString texto = QStringLiteral("Function Vazia()\r\nVazia = 0\r\nEnd Function");
-    EXPECT_TRUE(biblioteca.Save(texto));
-    EXPECT_EQ(Textos("Vazia"), QStringList({"", texto}));
+    try {
+        biblioteca.Save(texto);
+        FAIL();
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(e.Source(), "Inserir");
+    }
+    EXPECT_EQ(Textos("Vazia"), QStringList{""});
 }
 
 TEST_F(FormulaLibrary, ATextWithoutParenthesisIsSavedUnderTheEmptyName) {
@@ -103,13 +109,13 @@ TEST_F(FormulaLibrary, FunctionNewIsTheFiveLineTemplate) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(linhas[i].size(), tamanhos[i]) << i;
 }
 
-TEST_F(FormulaLibrary, RemoveDeletesEveryRowOfTheName) {
-    Grava("Dupla", vb::Variant("a"));
-    Grava("Dupla", vb::Variant("b"));
+TEST_F(FormulaLibrary, RemoveDeletesTheRowsOfTheName) {
+    Grava("Uma", vb::Variant("a"));
     Grava("Outra", vb::Variant("c"));
     EXPECT_TRUE(biblioteca.Remove("Nenhuma"));
-    EXPECT_TRUE(biblioteca.Remove("Dupla"));
-    EXPECT_TRUE(Textos("Dupla").isEmpty());
+    EXPECT_EQ(Textos("Uma"), QStringList{"a"});
+    EXPECT_TRUE(biblioteca.Remove("Uma"));
+    EXPECT_TRUE(Textos("Uma").isEmpty());
     EXPECT_EQ(Textos("Outra"), QStringList{"c"});
 }
 
