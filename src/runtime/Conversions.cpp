@@ -20,7 +20,9 @@ std::optional<QLocale>& LocaleSlot() {
 
 // "&H1F" / "&O17": a 16-bit value when it fits four hex (six octal) digits, as VBScript reads them.
 std::optional<double> ParseRadix(QStringView text) {
-    const bool hex = text[1].toUpper() == QLatin1Char('H');
+    const QChar radix = text[1].toUpper();
+    if (radix != QLatin1Char('H') && radix != QLatin1Char('O')) return std::nullopt;
+    const bool hex = radix == QLatin1Char('H');
     const int base = hex ? 16 : 8;
     const QStringView digits = text.mid(2);
     if (digits.isEmpty() || digits.size() > (hex ? 8 : 11)) return std::nullopt;

@@ -83,6 +83,8 @@ TEST(Conversions, TextsFollowTheLocalesDecimalSeparator) {
         {LocaleGuard::English(), "12,5", 125},        {LocaleGuard::English(), "1.5E3", 1500},
         {LocaleGuard::English(), "+.5", 0.5},         {LocaleGuard::English(), "&HFF", 255},
         {LocaleGuard::English(), "&HFFFF", -1},       {LocaleGuard::English(), "&O17", 15},
+        {LocaleGuard::English(), "&X17", std::nullopt}, {LocaleGuard::English(), "&HFFFFFFFF", -1},
+        {LocaleGuard::English(), "&h10000", 65536},     {LocaleGuard::English(), "&HG", std::nullopt},
         {LocaleGuard::English(), "1e", std::nullopt}, {LocaleGuard::English(), "12abc", std::nullopt},
         {LocaleGuard::English(), ",5", std::nullopt}, {LocaleGuard::English(), "", std::nullopt},
         {LocaleGuard::Portuguese(), "12,5", 12.5},    {LocaleGuard::Portuguese(), "12.5", std::nullopt},
