@@ -14,6 +14,7 @@
 #include "ado/Fields.h"
 #include "ado/RowStore.h"
 #include "runtime/Variant.h"
+#include "runtime/VbError.h"
 
 #include <QString>
 #include <memory>
@@ -88,6 +89,8 @@ public:
     bool& ChunkAppendStarted(int field);
 
 private:
+    friend class ado::Field;
+    void WriteCurrent(int field, vb::Variant value);  // the value already has the field's type
     void RequireOpen() const;
     int PresentedCount() const;
     int PresentedRow(int position) const;
@@ -101,8 +104,11 @@ private:
     std::optional<std::vector<int>> filtered_;  // row indices presented by the filter
     int position_ = -1;                         // 0-based among the presented rows; -1 BOF, count EOF
     bool pendingUpdate_ = false;
-    std::vector<int> chunkOffsets_;
-    std::vector<bool> chunkAppends_;
+    struct ChunkState {
+        int readOffset = 0;
+        bool appendStarted = false;
+    };
+    std::vector<ChunkState> chunks_;  // per field, for the current row
 };
 
 }  // namespace ado

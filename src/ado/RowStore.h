@@ -47,12 +47,15 @@ public:
     const FieldInfo& FieldAt(int index) const { return fields_[static_cast<size_t>(index)]; }
     FieldInfo& FieldAt(int index) { return fields_[static_cast<size_t>(index)]; }
     int FieldIndex(QStringView name) const;  // without regard to letter case; -1 when absent
-    void AppendField(FieldInfo field);       // error 3367 for a name already present
+    // Error 3367 for a name already present, unless allowSameName (a query may read two columns of
+    // the same name: look-ups find the first).
+    void AppendField(FieldInfo field, bool allowSameName = false);
 
     // Rows
     int RowCount() const { return static_cast<int>(rows_.size()); }
     const Row& RowAt(int row) const { return rows_[static_cast<size_t>(row)]; }
     int AddRow(RowStatus status);            // a row of Empty values; returns its index
+    int AddCopy(const Row& row);             // a copy of a row of a store with the same fields
     const vb::Variant& Value(int row, int field) const { return rows_[static_cast<size_t>(row)].values[static_cast<size_t>(field)]; }
     // Stores the value as given (callers coerce it first); keeps the original of an unchanged row
     // when markChanged is set.

@@ -7,6 +7,7 @@
 #include "ado/Recordset.h"
 #include "ado/SqlDialect.h"
 #include "runtime/Variant.h"
+#include "runtime/VbError.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -74,7 +75,8 @@ public:
 
     // Stores the rows added (INSERT of the fields that were given a value) and changed (UPDATE as
     // above) in the table the recordset was read from (the FROM table of its SELECT); afterwards
-    // they count as unchanged. `rs` stays the same recordset, positioned on its first row.
+    // they count as unchanged. `rs` stays the same recordset, on the same row. Without a transaction
+    // of the caller's, the rows are stored in one of their own: all of them or none.
     bool GravaRecordset(RecordsetRef& rs);
 
     bool IniciaTransacao();
@@ -86,7 +88,7 @@ public:
     QSqlDatabase Ligacao() const;
 
 private:
-    std::unique_ptr<SessaoDadosImpl> impl_;
+    std::shared_ptr<SessaoDadosImpl> impl_;  // shared with the write-back of open recordsets
 };
 
 }  // namespace ado

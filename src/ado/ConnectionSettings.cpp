@@ -1,0 +1,53 @@
+#include "ado/ConnectionSettings.h"
+
+#include <QStringList>
+
+namespace ado {
+
+namespace {
+
+Backend BackendNamed(const QString& name, Backend otherwise) {
+    const QString n = name.trimmed().toLower();
+    if (n == u"sqlite") return Backend::Sqlite;
+    if (n == u"postgres" || n == u"postgresql" || n == u"pg") return Backend::Postgres;
+    if (n == u"sqlserver" || n == u"mssql" || n == u"odbc") return Backend::SqlServer;
+    return otherwise;
+}
+
+QString BackendName(Backend backend) {
+    switch (backend) {
+    case Backend::Postgres: return QStringLiteral("postgres");
+    case Backend::SqlServer: return QStringLiteral("sqlserver");
+    case Backend::Sqlite: break;
+    }
+    return QStringLiteral("sqlite");
+}
+
+}  // namespace
+
+ConnectionSettings ConnectionSettings::FromText(const QString& text) {
+    ConnectionSettings s;
+    QString backend;
+    for (const QString& pair : text.split(u';', Qt::SkipEmptyParts)) {
+        const qsizetype eq = pair.indexOf(u'=');
+        if (eq < 0) continue;
+        const QString key = pair.left(eq).trimmed().toLower();
+        const QString value = pair.mid(eq + 1).trimmed();
+        if (key == u"backend") backend = value;
+        else if (key == u"host" || key == u"server") s.host = value;
+        else if (key == u"port") s.port = value.toInt();
+        else if (key == u"dbname" || key == u"database") s.database = value;
+        else if (key == u"user" || key == u"uid") s.user = value;
+        else if (key == u"password" || key == u"pwd") s.password = value;
+        else if (key == u"driver") s.odbcDriver = value;
+    }
+    s.backend = BackendNamed(backend, s.host.isEmpty() ? Backend::Sqlite : Backend::Postgres);
+    return s;
+}
+
+QString ConnectionSettings::Describe() const {
+    if (backend == Backend::Sqlite) return QStringLiteral("sqlite:%1").arg(database);
+    return QStringLiteral("%1://%2@%3:%4/%5").arg(BackendName(backend), user, host).arg(port).arg(database);
+}
+
+}  // namespace ado

@@ -1,0 +1,207 @@
+#include "ado/FilterCriteria.h"
+
+#include "ado/AdoError.h"
+#include "ado/RowStore.h"
+#include "runtime/Conversions.h"
+
+#include <algorithm>
+
+namespace ado {
+
+namespace {
+
+const QString kSource = QStringLiteral("ADODB.Recordset");
+
+QString NumberKey(double value) { return QStringLiteral("n:") + QString::number(value, 'g', 15); }
+QString TextKey(const QString& text) { return QStringLiteral("s:") + text.toCaseFolded(); }
+
+[[noreturn]] void BadCriteria() { RaiseAdo(adErrInvalidArgument, kSource); }
+
+// Reads criteria from left to right: clause { AND clause }.
+class CriteriaReader {
+public:
+    explicit CriteriaReader(const QString& text) : text_(text) {}
+
+    bool AtEnd() {
+        SkipBlanks();
+        return pos_ >= text_.size();
+    }
+    QString FieldName();
+    bool Operator();  // true for "=", false for "<>"
+    FilterClause Literal();
+    void And();
+
+private:
+    void SkipBlanks() {
+        while (pos_ < text_.size() && text_[pos_].isSpace()) ++pos_;
+    }
+    QString Until(QChar end);
+    QString Word();
+
+    const QString& text_;
+    qsizetype pos_ = 0;
+};
+
+QString CriteriaReader::Until(QChar end) {
+    const qsizetype close = text_.indexOf(end, pos_);
+    if (close < 0) BadCriteria();
+    QString part = text_.mid(pos_, close - pos_);
+    pos_ = close + 1;
+    return part;
+}
+
+QString CriteriaReader::Word() {
+    const qsizetype start = pos_;
+    while (pos_ < text_.size() && !text_[pos_].isSpace() && text_[pos_] != u'=' && text_[pos_] != u'<' &&
+           text_[pos_] != u'>')
+        ++pos_;
+    return text_.mid(start, pos_ - start);
+}
+
+QString CriteriaReader::FieldName() {
+    SkipBlanks();
+    if (pos_ < text_.size() && text_[pos_] == u'[') {
+        ++pos_;
+        return Until(u']');
+    }
+    QString name = Word();
+    if (name.isEmpty()) BadCriteria();
+    return name;
+}
+
+bool CriteriaReader::Operator() {
+    SkipBlanks();
+    if (text_.mid(pos_, 2) == u"<>") {
+        pos_ += 2;
+        return false;
+    }
+    if (pos_ < text_.size() && text_[pos_] == u'=') {
+        ++pos_;
+        return true;
+    }
+    BadCriteria();
+}
+
+FilterClause CriteriaReader::Literal() {
+    SkipBlanks();
+    FilterClause clause;
+    if (pos_ >= text_.size()) BadCriteria();
+    if (text_[pos_] == u'\'') {
+        QString value;
+        for (++pos_;; ++pos_) {
+            if (pos_ >= text_.size()) BadCriteria();
+            if (text_[pos_] == u'\'') {
+                if (pos_ + 1 < text_.size() && text_[pos_ + 1] == u'\'') {
+                    value += u'\'';
+                    ++pos_;
+                    continue;
+                }
+                ++pos_;
+                break;
+            }
+            value += text_[pos_];
+        }
+        clause.keys << TextKey(value);
+        bool numeric = false;
+        const double number = value.trimmed().toDouble(&numeric);
+        if (numeric) clause.keys << NumberKey(number);
+        return clause;
+    }
+    if (text_[pos_] == u'#') {
+        ++pos_;
+        const auto date = vb::ParseDate(Until(u'#'));
+        if (!date) BadCriteria();
+        clause.keys << QStringLiteral("d:") + QString::number(date->serial, 'g', 15);
+        return clause;
+    }
+    const QString word = Word();
+    if (word.compare(u"Null", Qt::CaseInsensitive) == 0) {
+        clause.isNull = true;
+        return clause;
+    }
+    bool numeric = false;
+    const double number = word.toDouble(&numeric);
+    if (!numeric) BadCriteria();
+    clause.keys << NumberKey(number) << TextKey(word);
+    return clause;
+}
+
+void CriteriaReader::And() {
+    SkipBlanks();
+    if (Word().compare(u"AND", Qt::CaseInsensitive) != 0) BadCriteria();
+}
+
+}  // namespace
+
+std::optional<QString> LookupKey(const vb::Variant& value) {
+    switch (value.Type()) {
+    case vb::VarType::String:
+        return TextKey(value.AsString());
+    case vb::VarType::Date:
+        return QStringLiteral("d:") + QString::number(value.AsDate().serial, 'g', 15);
+    case vb::VarType::Boolean:
+        return NumberKey(value.AsBool() ? -1 : 0);
+    case vb::VarType::Integer:
+    case vb::VarType::Long:
+    case vb::VarType::Byte:
+    case vb::VarType::Single:
+    case vb::VarType::Double:
+    case vb::VarType::Currency:
+        return NumberKey(vb::CDbl(value));
+    default:
+        return std::nullopt;
+    }
+}
+
+FilterCriteria FilterCriteria::Parse(const QString& criteria, const RowStore& store) {
+    FilterCriteria result;
+    CriteriaReader reader(criteria);
+    while (true) {
+        const QString name = reader.FieldName();
+        const bool equal = reader.Operator();
+        FilterClause clause = reader.Literal();
+        clause.equal = equal;
+        clause.field = store.FieldIndex(name);
+        if (clause.field < 0) RaiseAdo(adErrItemNotFound, kSource);
+        result.clauses_.push_back(std::move(clause));
+        if (reader.AtEnd()) break;
+        reader.And();
+    }
+    return result;
+}
+
+bool FilterCriteria::ClauseMatches(const FilterClause& clause, const vb::Variant& value) {
+    if (clause.isNull) return value.IsNull() == clause.equal;
+    const auto key = LookupKey(value);
+    if (!key) return false;
+    return clause.keys.contains(*key) == clause.equal;
+}
+
+bool FilterCriteria::Matches(const RowStore& store, int row) const {
+    return std::all_of(clauses_.begin(), clauses_.end(), [&](const FilterClause& clause) {
+        return ClauseMatches(clause, store.Value(row, clause.field));
+    });
+}
+
+std::vector<int> FilterCriteria::MatchingRows(RowStore& store) const {
+    std::vector<int> result;
+    const auto indexed = std::find_if(clauses_.begin(), clauses_.end(),
+                                      [](const FilterClause& c) { return c.equal && !c.isNull; });
+    if (indexed == clauses_.end()) {
+        for (int row = 0; row < store.RowCount(); ++row)
+            if (Matches(store, row)) result.push_back(row);
+        return result;
+    }
+    std::vector<int> candidates;
+    for (const QString& key : indexed->keys) {
+        const std::vector<int>& rows = store.RowsWithKey(indexed->field, key);
+        std::vector<int> merged;
+        std::set_union(candidates.begin(), candidates.end(), rows.begin(), rows.end(), std::back_inserter(merged));
+        candidates = std::move(merged);
+    }
+    for (int row : candidates)
+        if (Matches(store, row)) result.push_back(row);
+    return result;
+}
+
+}  // namespace ado

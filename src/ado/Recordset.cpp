@@ -1,0 +1,185 @@
+#include "ado/Recordset.h"
+
+#include "ado/AdoError.h"
+#include "ado/FilterCriteria.h"
+
+#include <algorithm>
+
+namespace ado {
+
+namespace {
+const QString kSource = QStringLiteral("ADODB.Recordset");
+}
+
+Recordset::Recordset() : fields_(this), store_(std::make_shared<RowStore>()) {}
+
+Recordset::~Recordset() = default;
+
+RecordsetRef Recordset::OnStore(std::shared_ptr<RowStore> store) {
+    auto rs = Create();
+    rs->store_ = std::move(store);
+    rs->open_ = true;
+    rs->SetPosition(rs->PresentedCount() > 0 ? 0 : -1);
+    return rs;
+}
+
+void Recordset::Open() {
+    if (open_) RaiseAdo(adErrObjectOpen, kSource);
+    open_ = true;
+    filter_.clear();
+    filtered_.reset();
+    SetPosition(PresentedCount() > 0 ? 0 : -1);
+}
+
+void Recordset::Close() {
+    RequireOpen();
+    auto fresh = std::make_shared<RowStore>();
+    for (int i = 0; i < store_->FieldCount(); ++i) fresh->AppendField(store_->FieldAt(i));
+    store_ = std::move(fresh);
+    open_ = false;
+    filter_.clear();
+    filtered_.reset();
+    pendingUpdate_ = false;
+    SetPosition(-1);
+}
+
+void Recordset::RequireOpen() const {
+    if (!open_) RaiseAdo(adErrObjectClosed, kSource);
+}
+
+int Recordset::PresentedCount() const {
+    return filtered_ ? static_cast<int>(filtered_->size()) : store_->RowCount();
+}
+
+int Recordset::PresentedRow(int position) const {
+    return filtered_ ? (*filtered_)[static_cast<size_t>(position)] : position;
+}
+
+void Recordset::SetPosition(int position) {
+    position_ = position;
+    chunks_.clear();
+}
+
+void Recordset::AddNew() {
+    RequireOpen();
+    FinishPendingUpdate();
+    const int row = store_->AddRow(RowStatus::Added);
+    if (filtered_) filtered_->push_back(row);
+    SetPosition(PresentedCount() - 1);
+    pendingUpdate_ = true;
+}
+
+void Recordset::WriteCurrent(int field, vb::Variant value) {
+    store_->SetValue(CurrentRow(), field, std::move(value));
+    pendingUpdate_ = true;
+}
+
+void Recordset::Update() {
+    const int row = CurrentRow();
+    pendingUpdate_ = false;
+    if (!store_->writeEachUpdate || !store_->writer) return;
+    if (store_->RowAt(row).status == RowStatus::Unchanged) return;
+    store_->writer->WriteRow(*store_, row);
+    store_->AcceptChanges(row);
+}
+
+void Recordset::FinishPendingUpdate() {
+    // ADO stores a row that is left while being changed, as if Update had been called.
+    if (pendingUpdate_ && !Bof() && !Eof()) Update();
+    pendingUpdate_ = false;
+}
+
+int Recordset::RecordCount() const {
+    RequireOpen();
+    return PresentedCount();
+}
+
+void Recordset::MoveFirst() {
+    RequireOpen();
+    FinishPendingUpdate();
+    if (PresentedCount() == 0) RaiseAdo(adErrNoCurrentRecord, kSource);
+    SetPosition(0);
+}
+
+void Recordset::MoveLast() {
+    RequireOpen();
+    FinishPendingUpdate();
+    if (PresentedCount() == 0) RaiseAdo(adErrNoCurrentRecord, kSource);
+    SetPosition(PresentedCount() - 1);
+}
+
+void Recordset::MoveNext() {
+    RequireOpen();
+    if (Eof()) RaiseAdo(adErrNoCurrentRecord, kSource);
+    FinishPendingUpdate();
+    SetPosition(position_ + 1);
+}
+
+void Recordset::MovePrevious() {
+    RequireOpen();
+    if (Bof()) RaiseAdo(adErrNoCurrentRecord, kSource);
+    FinishPendingUpdate();
+    SetPosition(position_ - 1);
+}
+
+bool Recordset::Eof() const {
+    RequireOpen();
+    return PresentedCount() == 0 || position_ >= PresentedCount();
+}
+
+bool Recordset::Bof() const {
+    RequireOpen();
+    return PresentedCount() == 0 || position_ < 0;
+}
+
+int Recordset::AbsolutePosition() const { return Bof() || Eof() ? -1 : position_ + 1; }
+
+int Recordset::CurrentRow() const {
+    if (Bof() || Eof()) RaiseAdo(adErrNoCurrentRecord, kSource);
+    return PresentedRow(position_);
+}
+
+int Recordset::Bookmark() const { return CurrentRow(); }
+
+void Recordset::Bookmark(int bookmark) {
+    RequireOpen();
+    FinishPendingUpdate();
+    if (!filtered_) {
+        if (bookmark < 0 || bookmark >= store_->RowCount()) RaiseAdo(adErrInvalidArgument, kSource);
+        SetPosition(bookmark);
+        return;
+    }
+    const auto found = std::find(filtered_->begin(), filtered_->end(), bookmark);
+    if (found == filtered_->end()) RaiseAdo(adErrInvalidArgument, kSource);
+    SetPosition(static_cast<int>(found - filtered_->begin()));
+}
+
+void Recordset::Filter(const QString& criteria) {
+    RequireOpen();
+    FinishPendingUpdate();
+    if (criteria.trimmed().isEmpty()) {
+        filter_.clear();
+        filtered_.reset();
+    } else {
+        filtered_ = FilterCriteria::Parse(criteria, *store_).MatchingRows(*store_);
+        filter_ = criteria;
+    }
+    SetPosition(PresentedCount() > 0 ? 0 : -1);
+}
+
+RecordsetRef Recordset::Clone() {
+    RequireOpen();
+    return OnStore(store_);
+}
+
+int& Recordset::ChunkReadOffset(int field) {
+    if (chunks_.size() <= static_cast<size_t>(field)) chunks_.resize(static_cast<size_t>(field) + 1);
+    return chunks_[static_cast<size_t>(field)].readOffset;
+}
+
+bool& Recordset::ChunkAppendStarted(int field) {
+    if (chunks_.size() <= static_cast<size_t>(field)) chunks_.resize(static_cast<size_t>(field) + 1);
+    return chunks_[static_cast<size_t>(field)].appendStarted;
+}
+
+}  // namespace ado

@@ -1,0 +1,108 @@
+#include "ado/RowStore.h"
+
+#include "ado/AdoError.h"
+#include "ado/FilterCriteria.h"
+
+#include <algorithm>
+
+namespace ado {
+
+int RowStore::FieldIndex(QStringView name) const {
+    return byName_.value(name.toString().toCaseFolded(), -1);
+}
+
+void RowStore::AppendField(FieldInfo field, bool allowSameName) {
+    const QString key = field.name.toCaseFolded();
+    if (byName_.contains(key)) {
+        if (!allowSameName) RaiseAdo(adErrObjectInCollection, QStringLiteral("ADODB.Fields"));
+    } else {
+        byName_.insert(key, FieldCount());
+    }
+    fields_.push_back(std::move(field));
+    indexes_.emplace_back();
+    for (Row& row : rows_) row.values.emplace_back();
+}
+
+int RowStore::AddRow(RowStatus status) {
+    Row row;
+    row.values.resize(fields_.size());
+    row.status = status;
+    rows_.push_back(std::move(row));
+    return RowCount() - 1;
+}
+
+void RowStore::SetValue(int row, int field, vb::Variant value, bool markChanged) {
+    Row& r = rows_[static_cast<size_t>(row)];
+    vb::Variant& slot = r.values[static_cast<size_t>(field)];
+    if (markChanged && r.status == RowStatus::Unchanged) {
+        r.original = r.values;
+        r.status = RowStatus::Modified;
+    }
+    if (indexes_[static_cast<size_t>(field)]) {
+        IndexRemove(field, row, slot);
+        IndexAdd(field, row, value);
+    }
+    slot = std::move(value);
+}
+
+int RowStore::AddCopy(const Row& row) {
+    const int index = AddRow(row.status);
+    rows_.back() = row;
+    for (int field = 0; field < FieldCount(); ++field)
+        if (indexes_[static_cast<size_t>(field)]) IndexAdd(field, index, Value(index, field));
+    return index;
+}
+
+RecordsetRef RowStore::Chapter(int row, int field) const {
+    const Row& r = rows_[static_cast<size_t>(row)];
+    if (static_cast<size_t>(field) >= r.chapters.size()) return {};
+    return r.chapters[static_cast<size_t>(field)];
+}
+
+void RowStore::SetChapter(int row, int field, RecordsetRef child) {
+    Row& r = rows_[static_cast<size_t>(row)];
+    if (r.chapters.size() <= static_cast<size_t>(field)) r.chapters.resize(static_cast<size_t>(field) + 1);
+    r.chapters[static_cast<size_t>(field)] = std::move(child);
+}
+
+void RowStore::AcceptChanges(int row) {
+    Row& r = rows_[static_cast<size_t>(row)];
+    r.status = RowStatus::Unchanged;
+    r.original.clear();
+}
+
+const std::vector<int>& RowStore::RowsWithKey(int field, const QString& key) {
+    static const std::vector<int> none;
+    auto& index = indexes_[static_cast<size_t>(field)];
+    if (!index) {
+        index.emplace();
+        for (int row = 0; row < RowCount(); ++row) IndexAdd(field, row, Value(row, field));
+    }
+    const auto found = index->constFind(key);
+    return found == index->cend() ? none : *found;
+}
+
+void RowStore::IndexRemove(int field, int row, const vb::Variant& old) {
+    const auto key = LookupKey(old);
+    if (!key) return;
+    auto& index = *indexes_[static_cast<size_t>(field)];
+    const auto found = index.find(*key);
+    if (found == index.end()) return;
+    auto& rows = *found;
+    const auto at = std::lower_bound(rows.begin(), rows.end(), row);
+    if (at != rows.end() && *at == row) rows.erase(at);
+    if (rows.empty()) index.erase(found);
+}
+
+void RowStore::IndexAdd(int field, int row, const vb::Variant& value) {
+    const auto key = LookupKey(value);
+    if (!key) return;
+    auto& rows = (*indexes_[static_cast<size_t>(field)])[*key];
+    if (rows.empty() || rows.back() < row) {
+        rows.push_back(row);
+    } else {
+        rows.insert(std::lower_bound(rows.begin(), rows.end(), row), row);
+    }
+}
+
+}  // namespace ado

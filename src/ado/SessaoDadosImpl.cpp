@@ -1,0 +1,163 @@
+#include "ado/SessaoDadosImpl.h"
+
+#include "ado/AdoError.h"
+#include "ado/RecordsetLoader.h"
+#include "ado/SqlValues.h"
+
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlIndex>
+#include <QSqlRecord>
+
+namespace ado {
+
+namespace {
+
+QString DriverName(Backend backend) {
+    switch (backend) {
+    case Backend::Postgres: return QStringLiteral("QPSQL");
+    case Backend::SqlServer: return QStringLiteral("QODBC");
+    case Backend::Sqlite: break;
+    }
+    return QStringLiteral("QSQLITE");
+}
+
+bool IsDataStatement(const QString& sql) {
+    const QString start = sql.trimmed().left(7).toUpper();
+    return start.startsWith(u"SELECT") || start.startsWith(u"INSERT") || start.startsWith(u"UPDATE") ||
+           start.startsWith(u"DELETE") || start.startsWith(u"WITH");
+}
+
+void Configure(QSqlDatabase& db, const ConnectionSettings& s) {
+    if (s.backend == Backend::SqlServer) {
+        QString text = QStringLiteral("DRIVER={%1};SERVER=%2;DATABASE=%3").arg(s.odbcDriver, s.host, s.database);
+        if (s.port > 0) text += QStringLiteral(";PORT=%1").arg(s.port);
+        db.setDatabaseName(text);
+    } else {
+        db.setDatabaseName(s.database);
+    }
+    if (s.backend == Backend::Sqlite) return;
+    db.setHostName(s.host);
+    if (s.port > 0) db.setPort(s.port);
+    db.setUserName(s.user);
+    db.setPassword(s.password);
+}
+
+}  // namespace
+
+SessaoDadosImpl::~SessaoDadosImpl() { Close(); }
+
+void SessaoDadosImpl::Open(const ConnectionSettings& settings) {
+    Close();
+    settings_ = settings;
+    dialect_ = SqlDialect(settings.backend);
+    QSqlDatabase db = QSqlDatabase::addDatabase(DriverName(settings.backend), connectionName_);
+    Configure(db, settings);
+    if (!db.open()) {
+        const QString message = db.lastError().text();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName_);
+        Fail(QStringLiteral("Não foi possível abrir a ligação %1: %2").arg(settings.Describe(), message),
+             QStringLiteral("SessaoDados::Abre"));
+    }
+    unprepared_ = QSqlQuery(db);
+}
+
+void SessaoDadosImpl::Close() {
+    if (!QSqlDatabase::contains(connectionName_)) return;
+    DropStatements();
+    unprepared_ = QSqlQuery();
+    tables_.clear();
+    inTransaction_ = false;
+    {
+        QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connectionName_);
+}
+
+bool SessaoDadosImpl::IsOpen() const {
+    return QSqlDatabase::contains(connectionName_) && Database().isOpen();
+}
+
+QSqlDatabase SessaoDadosImpl::Database() const { return QSqlDatabase::database(connectionName_, false); }
+
+void SessaoDadosImpl::Fail(const QString& message, const QString& source) const {
+    vb::Raise(adErrProviderFailed, message, source);
+}
+
+void SessaoDadosImpl::DropStatements() {
+    statements_.clear();
+}
+
+QSqlQuery& SessaoDadosImpl::Prepared(const QString& sql, const QString& source) {
+    auto found = statements_.find(sql);
+    if (found != statements_.end()) return **found;
+    auto query = std::make_shared<QSqlQuery>(Database());
+    query->setForwardOnly(true);
+    if (!query->prepare(sql)) Fail(query->lastError().text(), source);
+    return *statements_.insert(sql, query).value();
+}
+
+QSqlQuery& SessaoDadosImpl::Run(const QString& sql, const std::vector<vb::Variant>& params, const QString& source) {
+    if (!IsOpen()) RaiseAdo(adErrObjectClosed, source);
+    if (!IsDataStatement(sql) && params.empty()) {
+        DropStatements();
+        tables_.clear();
+        unprepared_.finish();
+        if (!unprepared_.exec(sql)) Fail(unprepared_.lastError().text(), source);
+        return unprepared_;
+    }
+    QSqlQuery& query = Prepared(sql, source);
+    for (size_t i = 0; i < params.size(); ++i) query.bindValue(static_cast<int>(i), ToSqlValue(params[i]));
+    if (!query.exec()) {
+        const QString message = query.lastError().text();
+        query.finish();
+        Fail(message, source);
+    }
+    return query;
+}
+
+std::shared_ptr<RowStore> SessaoDadosImpl::Read(const QString& sql, const std::vector<vb::Variant>& params,
+                                                const QString& source) {
+    QSqlQuery& query = Run(sql, params, source);
+    auto store = LoadRows(query, settings_.backend);
+    query.finish();
+    return store;
+}
+
+const TableInfo& SessaoDadosImpl::Table(const QString& name) {
+    const QString key = name.toCaseFolded();
+    auto found = tables_.find(key);
+    if (found != tables_.end()) return *found;
+    const QSqlDatabase db = Database();
+    TableInfo info;
+    const QSqlRecord record = db.record(name);
+    for (int i = 0; i < record.count(); ++i) info.columns << record.fieldName(i);
+    const QSqlIndex primary = db.primaryIndex(name);
+    for (int i = 0; i < primary.count(); ++i) info.keyColumns << primary.fieldName(i);
+    if (info.columns.isEmpty()) Fail(QStringLiteral("Tabela desconhecida: %1").arg(name), QStringLiteral("SessaoDados"));
+    return *tables_.insert(key, info);
+}
+
+void SessaoDadosImpl::Begin(const QString& source) {
+    if (!IsOpen()) RaiseAdo(adErrObjectClosed, source);
+    QSqlDatabase db = Database();
+    if (!db.transaction()) Fail(db.lastError().text(), source);
+    inTransaction_ = true;
+}
+
+void SessaoDadosImpl::Commit(const QString& source) {
+    QSqlDatabase db = Database();
+    inTransaction_ = false;
+    if (!db.commit()) Fail(db.lastError().text(), source);
+}
+
+void SessaoDadosImpl::Rollback(const QString& source) {
+    QSqlDatabase db = Database();
+    inTransaction_ = false;
+    for (const auto& statement : statements_) statement->finish();
+    if (!db.rollback()) Fail(db.lastError().text(), source);
+}
+
+}  // namespace ado

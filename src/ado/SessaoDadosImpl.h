@@ -1,0 +1,66 @@
+#pragma once
+// The connection behind SessaoDados: prepared statements kept by their text, statement runs that
+// raise the driver's message, and what is known of each table written to.
+#include "ado/ConnectionSettings.h"
+#include "ado/RowStore.h"
+#include "ado/SqlDialect.h"
+#include "runtime/Variant.h"
+
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+namespace ado {
+
+struct TableInfo {
+    QStringList columns;     // as the database names them
+    QStringList keyColumns;  // the primary key; empty when the table has none
+};
+
+class SessaoDadosImpl {
+public:
+    explicit SessaoDadosImpl(QString connectionName) : connectionName_(std::move(connectionName)) {}
+    ~SessaoDadosImpl();
+
+    void Open(const ConnectionSettings& settings);
+    void Close();
+    bool IsOpen() const;
+    const QString& ConnectionName() const { return connectionName_; }
+    QSqlDatabase Database() const;
+    Backend backend() const { return settings_.backend; }
+    const SqlDialect& Dialect() const { return dialect_; }
+
+    // Runs a statement with its parameters bound; raises the driver's message under `source`.
+    // Statements other than SELECT/INSERT/UPDATE/DELETE (table changes) run unprepared and
+    // drop every kept statement, whose column lists may have changed.
+    QSqlQuery& Run(const QString& sql, const std::vector<vb::Variant>& params, const QString& source);
+    std::shared_ptr<RowStore> Read(const QString& sql, const std::vector<vb::Variant>& params,
+                                   const QString& source);
+
+    const TableInfo& Table(const QString& name);
+
+    void Begin(const QString& source);
+    void Commit(const QString& source);
+    void Rollback(const QString& source);
+    bool InTransaction() const { return inTransaction_; }
+
+    [[noreturn]] void Fail(const QString& message, const QString& source) const;
+
+private:
+    QSqlQuery& Prepared(const QString& sql, const QString& source);
+    void DropStatements();
+
+    QString connectionName_;
+    ConnectionSettings settings_;
+    SqlDialect dialect_;
+    QHash<QString, std::shared_ptr<QSqlQuery>> statements_;
+    QSqlQuery unprepared_;
+    QHash<QString, TableInfo> tables_;
+    bool inTransaction_ = false;
+};
+
+}  // namespace ado

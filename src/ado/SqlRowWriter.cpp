@@ -1,0 +1,79 @@
+#include "ado/SqlRowWriter.h"
+
+#include "ado/AdoError.h"
+#include "ado/SessaoDadosImpl.h"
+
+#include <QStringList>
+
+namespace ado {
+
+namespace {
+const QString kSource = QStringLiteral("SessaoDados::GravaRecordset");
+}
+
+void SqlRowWriter::WriteRow(RowStore& store, int row) {
+    const auto session = session_.lock();
+    if (!session || !session->IsOpen()) RaiseAdo(adErrObjectClosed, kSource);
+    const auto columns = Columns(*session, store);
+    if (store.RowAt(row).status == RowStatus::Added) Insert(*session, store, row, columns);
+    else if (store.RowAt(row).status == RowStatus::Modified) Change(*session, store, row, columns);
+}
+
+std::vector<SqlRowWriter::Column> SqlRowWriter::Columns(SessaoDadosImpl& session, const RowStore& store) const {
+    std::vector<Column> columns;
+    for (const QString& name : session.Table(table_).columns) {
+        const int field = store.FieldIndex(name);
+        if (field >= 0 && store.FieldAt(field).type != adChapter) columns.push_back({field, name});
+    }
+    return columns;
+}
+
+void SqlRowWriter::Insert(SessaoDadosImpl& session, const RowStore& store, int row, const std::vector<Column>& columns) {
+    QStringList names, marks;
+    std::vector<vb::Variant> params;
+    for (const Column& column : columns) {
+        const vb::Variant& value = store.Value(row, column.field);
+        if (value.IsEmpty()) continue;  // never given a value: the table's default
+        names << column.name;
+        marks << QStringLiteral("?");
+        params.push_back(value);
+    }
+    const QString sql = names.isEmpty()
+                            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table_)
+                            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table_, names.join(u", "), marks.join(u", "));
+    session.Run(sql, params, kSource);
+}
+
+void SqlRowWriter::Change(SessaoDadosImpl& session, const RowStore& store, int row, const std::vector<Column>& columns) {
+    const Row& r = store.RowAt(row);
+    QStringList sets, conditions;
+    std::vector<vb::Variant> params, keys;
+    for (const Column& column : columns) {
+        const auto f = static_cast<size_t>(column.field);
+        if (r.values[f] == r.original[f]) continue;
+        sets << column.name + QStringLiteral(" = ?");
+        params.push_back(r.values[f]);
+    }
+    if (sets.isEmpty()) return;
+    const QStringList& tableKeys = session.Table(table_).keyColumns;
+    const bool byKey = !tableKeys.isEmpty() && std::all_of(tableKeys.begin(), tableKeys.end(), [&](const QString& k) {
+        return store.FieldIndex(k) >= 0;
+    });
+    for (const Column& column : columns) {
+        const bool isKey = tableKeys.contains(column.name, Qt::CaseInsensitive);
+        if (byKey ? !isKey : IsLongTextType(store.FieldAt(column.field).type)) continue;
+        const vb::Variant& original = r.original[static_cast<size_t>(column.field)];
+        if (original.IsNull() || original.IsEmpty()) {
+            conditions << column.name + QStringLiteral(" IS NULL");
+        } else {
+            conditions << column.name + QStringLiteral(" = ?");
+            keys.push_back(original);
+        }
+    }
+    params.insert(params.end(), keys.begin(), keys.end());
+    QString sql = QStringLiteral("UPDATE %1 SET %2").arg(table_, sets.join(u", "));
+    if (!conditions.isEmpty()) sql += QStringLiteral(" WHERE ") + conditions.join(u" AND ");
+    session.Run(sql, params, kSource);
+}
+
+}  // namespace ado

@@ -1,0 +1,35 @@
+#pragma once
+// Writes added and changed rows of a recordset back to the table it was read from: an INSERT of
+// the fields that were given a value, an UPDATE of the changed fields by the table's key (when
+// the recordset reads every key column) or else by the original values of the columns read
+// (long texts left out of that comparison).
+#include "ado/RowStore.h"
+
+#include <QString>
+#include <memory>
+
+namespace ado {
+
+class SessaoDadosImpl;
+
+class SqlRowWriter : public RowWriter {
+public:
+    SqlRowWriter(std::weak_ptr<SessaoDadosImpl> session, QString table)
+        : session_(std::move(session)), table_(std::move(table)) {}
+
+    void WriteRow(RowStore& store, int row) override;
+
+private:
+    struct Column {
+        int field;
+        QString name;
+    };
+    std::vector<Column> Columns(SessaoDadosImpl& session, const RowStore& store) const;
+    void Insert(SessaoDadosImpl& session, const RowStore& store, int row, const std::vector<Column>& columns);
+    void Change(SessaoDadosImpl& session, const RowStore& store, int row, const std::vector<Column>& columns);
+
+    std::weak_ptr<SessaoDadosImpl> session_;
+    QString table_;
+};
+
+}  // namespace ado

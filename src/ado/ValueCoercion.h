@@ -1,0 +1,18 @@
+#pragma once
+// The kind of value each field type holds, and the conversion of any value to it: the one place
+// where values written into a field, from code or from a database driver, take the field's type.
+#include "ado/DataType.h"
+#include "runtime/Variant.h"
+
+namespace ado {
+
+// Empty and Null give Null; a value of another kind is converted with VBScript's rules
+// (adSmallInt CInt, adInteger CLng, adSingle CSng, adDouble/adNumeric/adBigInt CDbl, adCurrency CCur,
+// adDate/adDBTimeStamp CDate, adBoolean CBool, adTinyInt/adUnsignedTinyInt CByte, texts CStr;
+// adVariant and adChapter keep the value). Error 3421 when the conversion fails.
+vb::Variant CoerceToType(DataType type, const vb::Variant& value);
+
+// The size that a field of the type has when Append is given 0 (bytes; texts: 0).
+int DefaultSize(DataType type);
+
+}  // namespace ado

@@ -1,0 +1,127 @@
+#include "ado/AdoError.h"
+#include "ado/Recordset.h"
+
+#include <gtest/gtest.h>
+
+using namespace ado;
+
+namespace {
+
+// An open in-memory recordset with the rows given: Id (integer) and Nome (text).
+RecordsetRef People(std::initializer_list<std::pair<int, const char*>> rows) {
+    auto rs = Recordset::Create();
+    rs->Fields().Append("Id", adInteger);
+    rs->Fields().Append("Nome", adVarWChar, 50);
+    rs->Open();
+    for (const auto& [id, name] : rows) {
+        rs->AddNew();
+        rs->SetValue("Id", int32_t{id});
+        rs->SetValue("Nome", name);
+        rs->Update();
+    }
+    if (rs->RecordCount() > 0) rs->MoveFirst();
+    return rs;
+}
+
+int ErrorNumber(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const vb::Error& e) {
+        return e.Number();
+    }
+    return 0;
+}
+
+}  // namespace
+
+TEST(RecordsetCursor, EmptyRecordsetIsAtBothEnds) {
+    auto rs = People({});
+    EXPECT_TRUE(rs->Bof());
+    EXPECT_TRUE(rs->Eof());
+    EXPECT_EQ(rs->RecordCount(), 0);
+    EXPECT_EQ(ErrorNumber([&] { rs->MoveFirst(); }), adErrNoCurrentRecord);
+    EXPECT_EQ(ErrorNumber([&] { rs->MoveNext(); }), adErrNoCurrentRecord);
+    EXPECT_EQ(ErrorNumber([&] { rs->Value("Id"); }), adErrNoCurrentRecord);
+}
+
+TEST(RecordsetCursor, WalksForwardAndBackThroughTheEnds) {
+    auto rs = People({{1, "a"}, {2, "b"}, {3, "c"}});
+    EXPECT_EQ(rs->RecordCount(), 3);
+    EXPECT_FALSE(rs->Bof());
+    std::vector<int> seen;
+    for (; !rs->Eof(); rs->MoveNext()) seen.push_back(rs->Value("Id").AsLong());
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(ErrorNumber([&] { rs->MoveNext(); }), adErrNoCurrentRecord);
+    rs->MovePrevious();
+    EXPECT_EQ(rs->Value("Id").AsLong(), 3);
+    rs->MoveFirst();
+    rs->MovePrevious();
+    EXPECT_TRUE(rs->Bof());
+    EXPECT_FALSE(rs->Eof());
+    EXPECT_EQ(ErrorNumber([&] { rs->MovePrevious(); }), adErrNoCurrentRecord);
+    rs->MoveLast();
+    EXPECT_EQ(rs->Value("Nome").AsString(), "c");
+    EXPECT_EQ(rs->AbsolutePosition(), 3);
+}
+
+TEST(RecordsetCursor, AddNewMakesTheNewRowCurrentAndCountsAtOnce) {
+    auto rs = People({{1, "a"}});
+    rs->AddNew();
+    EXPECT_EQ(rs->RecordCount(), 2);
+    EXPECT_TRUE(rs->Value("Id").IsNull());
+    rs->SetValue("Id", int32_t{7});
+    rs->Update();
+    rs->MoveLast();
+    EXPECT_EQ(rs->Value("Id").AsLong(), 7);
+    EXPECT_EQ(rs->Store()->RowAt(rs->CurrentRow()).status, RowStatus::Added);
+}
+
+TEST(RecordsetCursor, ChangedRowsRememberTheirOriginalValues) {
+    auto rs = Recordset::OnStore(People({{1, "a"}, {2, "b"}})->Store());
+    for (int row = 0; row < 2; ++row) rs->Store()->AcceptChanges(row);
+    rs->MoveNext();
+    rs->SetValue("Nome", "z");
+    rs->Update();
+    EXPECT_EQ(rs->Store()->RowAt(0).status, RowStatus::Unchanged);
+    EXPECT_EQ(rs->Store()->RowAt(1).status, RowStatus::Modified);
+    EXPECT_EQ(rs->Field("Nome").OriginalValue().AsString(), "b");
+    EXPECT_EQ(rs->Value("Nome").AsString(), "z");
+}
+
+TEST(RecordsetCursor, CloseReleasesRowsAndOperationsNeedAnOpenRecordset) {
+    auto rs = People({{1, "a"}});
+    rs->Close();
+    EXPECT_EQ(rs->State(), adStateClosed);
+    EXPECT_EQ(ErrorNumber([&] { rs->RecordCount(); }), adErrObjectClosed);
+    EXPECT_EQ(rs->Fields().Count(), 2);
+    rs->Open();
+    EXPECT_EQ(rs->RecordCount(), 0);
+    EXPECT_EQ(ErrorNumber([&] { rs->Open(); }), adErrObjectOpen);
+    EXPECT_EQ(ErrorNumber([&] { rs->Fields().Append("x", adInteger); }), adErrObjectOpen);
+}
+
+TEST(RecordsetCursor, CloneSharesRowsButKeepsItsOwnPosition) {
+    auto rs = People({{1, "a"}, {2, "b"}});
+    auto clone = rs->Clone();
+    rs->MoveLast();
+    EXPECT_EQ(clone->Value("Id").AsLong(), 1);
+    clone->AddNew();
+    clone->SetValue("Id", int32_t{3});
+    clone->Update();
+    EXPECT_EQ(rs->RecordCount(), 3);
+    rs->MoveLast();
+    EXPECT_EQ(rs->Value("Id").AsLong(), 3);
+    rs->MoveFirst();
+    rs->SetValue("Nome", "changed");
+    EXPECT_EQ(clone->Clone()->Value("Nome").AsString(), "changed");
+}
+
+TEST(RecordsetCursor, BookmarkReturnsToARow) {
+    auto rs = People({{1, "a"}, {2, "b"}, {3, "c"}});
+    rs->MoveNext();
+    const int mark = rs->Bookmark();
+    rs->MoveLast();
+    rs->Bookmark(mark);
+    EXPECT_EQ(rs->Value("Id").AsLong(), 2);
+    EXPECT_EQ(ErrorNumber([&] { rs->Bookmark(99); }), adErrInvalidArgument);
+}
