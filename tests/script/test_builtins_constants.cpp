@@ -1,0 +1,68 @@
+#include "ScriptTestSupport.h"
+
+#include <set>
+
+using vb::Variant;
+
+namespace {
+
+Variant Constant(const char* name) {
+    for (const vbs::ConstantDef& def : vbs::BuiltinConstants())
+        if (QString::fromLatin1(def.name).compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return def.value();
+    ADD_FAILURE() << "no constant " << name;
+    return {};
+}
+
+}  // namespace
+
+TEST(BuiltinConstants, NamesAreUniqueAcrossFunctionsAndConstants) {
+    std::set<QString> names;
+    for (const vbs::BuiltinDef& def : vbs::BuiltinFunctions()) {
+        EXPECT_TRUE(names.insert(QString::fromLatin1(def.name).toLower()).second) << def.name;
+        EXPECT_LE(def.minArgs, def.maxArgs) << def.name;
+        EXPECT_NE(def.function, nullptr) << def.name;
+    }
+    for (const vbs::ConstantDef& def : vbs::BuiltinConstants())
+        EXPECT_TRUE(names.insert(QString::fromLatin1(def.name).toLower()).second) << def.name;
+}
+
+TEST(BuiltinConstants, EveryRequiredFunctionIsRegistered) {
+    const char* required[] = {
+        "Abs", "Atn", "Cos", "Exp", "Fix", "Int", "Log", "Rnd", "Randomize", "Round", "Sgn", "Sin", "Sqr",
+        "Tan", "Asc", "AscW", "CBool", "CByte", "CCur", "CDate", "CDbl", "Chr", "ChrW", "CInt", "CLng",
+        "CSng", "CStr", "Hex", "Oct", "InStr", "InStrRev", "Join", "LCase", "Left", "Len", "LTrim", "Mid",
+        "Replace", "Right", "RTrim", "Space", "Split", "StrComp", "String", "StrReverse", "Trim", "UCase",
+        "FormatNumber", "IsArray", "IsDate", "IsEmpty", "IsNull", "IsNumeric", "IsObject", "TypeName",
+        "VarType", "Array", "LBound", "UBound", "Filter", "Date", "Now", "Time", "Year", "Month", "Day",
+        "Hour", "Minute", "Second", "Weekday", "DateSerial", "TimeSerial", "DateAdd", "DateDiff", "DatePart"};
+    for (const char* name : required) EXPECT_NE(FindBuiltin(name), nullptr) << name;
+    EXPECT_NE(FindBuiltin("instr"), nullptr);
+}
+
+TEST(BuiltinConstants, ValuesAndKinds) {
+    EXPECT_EQ(Constant("vbCrLf"), T("\r\n"));
+    EXPECT_EQ(Constant("vbNewLine"), T("\r\n"));
+    EXPECT_EQ(Constant("vbCr"), T("\r"));
+    EXPECT_EQ(Constant("vbLf"), T("\n"));
+    EXPECT_EQ(Constant("vbTab"), T("\t"));
+    EXPECT_EQ(Constant("vbNullString"), T(""));
+    EXPECT_EQ(Constant("vbNullChar").AsString().size(), 1);
+    EXPECT_EQ(Constant("vbNullChar").AsString()[0], QChar(0));
+    const struct {
+        const char* name;
+        int32_t value;
+    } numbers[] = {
+        {"vbEmpty", 0},          {"vbNull", 1},           {"vbInteger", 2},         {"vbLong", 3},
+        {"vbSingle", 4},         {"vbDouble", 5},         {"vbCurrency", 6},        {"vbDate", 7},
+        {"vbString", 8},         {"vbObject", 9},         {"vbError", 10},          {"vbBoolean", 11},
+        {"vbVariant", 12},       {"vbByte", 17},          {"vbArray", 8192},        {"vbBinaryCompare", 0},
+        {"vbTextCompare", 1},    {"vbUseDefault", -2},    {"vbTrue", -1},           {"vbFalse", 0},
+        {"vbOKOnly", 0},         {"vbOKCancel", 1},       {"vbYesNo", 4},           {"vbCritical", 16},
+        {"vbQuestion", 32},      {"vbExclamation", 48},   {"vbInformation", 64},    {"vbDefaultButton2", 256},
+        {"vbOK", 1},             {"vbCancel", 2},         {"vbYes", 6},             {"vbNo", 7},
+        {"vbSunday", 1},         {"vbSaturday", 7},       {"vbUseSystemDayOfWeek", 0}, {"vbFirstJan1", 1},
+        {"vbFirstFourDays", 2},  {"vbFirstFullWeek", 3},  {"vbGeneralDate", 0},     {"vbShortTime", 4},
+        {"vbRed", 0xFF},         {"vbBlue", 0xFF0000},    {"vbWhite", 0xFFFFFF},    {"vbObjectError", -2147221504},
+    };
+    for (const auto& n : numbers) EXPECT_EQ(Constant(n.name), L(n.value)) << n.name;
+}
