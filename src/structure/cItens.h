@@ -73,12 +73,6 @@ public:
     void SimulaToTable(const QString& sPrefixo, ado::Recordset& rsFichTec, cAmbiente& oAmbiente);
 
 private:
-    // Shared state of one simulation walk.
-    struct Simulacao {
-        ado::Recordset& rs;
-        cAmbiente& ambiente;
-    };
-
     QString NovaChave() const;
     void ProcuraRaiz();
     ctl::Nodes& Nos() const;
@@ -95,16 +89,17 @@ private:
     void WriteRow(ctl::Node& oNode, const QString& sParent, const QString& sPrefixo, Escrita& escrita);
     void WriteChildrenToTable(int iIndex, const QString& sPrefixo, Escrita& escrita);
 
+    struct Simulacao;
     void Percorre(const QString& sPrefixo, ado::Recordset& rsFichTec, cAmbiente& oAmbiente);
     void SimulaTopo(Simulacao& sim);
     void SimulaFilhos(int iIndex, Simulacao& sim);
-    bool CalculaItem(const std::shared_ptr<cItem>& oItem, ado::Recordset& rsFichTec, cAmbiente& oAmbiente,
-                     double& dQtd);
-    void EscreveLinhaArtigo(const cItem& oItem, ado::Recordset& rsFichTec, double dQ, double q, double a,
-                            double t);
-    void EscreveLinhaTitulo(const cItem& oItem, ado::Recordset& rsFichTec);
-    bool OpcaoSelecionada(const QString& sId, double& dQtd) const;
-    bool CaracteristicaSelecionada(const QString& sId, double& dQtd) const;
+    bool CalculaItem(const std::shared_ptr<cItem>& oItem, Simulacao& sim, double& dQtd);
+    void CalculaArtigo(cItem& oItem, Simulacao& sim, double& dQtd);
+    void Formula(const QString& sNomeFormula, double& dResult, cAmbiente& oAmbiente);
+    void EscreveLinhaArtigo(const cItem& oItem, Simulacao& sim, double dTotal, double q, double dDimensao, double t);
+    void EscreveLinhaTitulo(const cItem& oItem, Simulacao& sim);
+    bool OpcaoSelecionada(const Simulacao& sim, const QString& sId, double& dQtd) const;
+    bool CaracteristicaSelecionada(const Simulacao& sim, const QString& sId, double& dQtd) const;
 
     void PercorreCaracteristicas(int iIndex, ado::Recordset& rsCaract);
     void PercorreOpcoes(int iIndex, ado::Recordset& rsCaract);

@@ -1,5 +1,6 @@
 #include "ItensTeste.h"
 
+#include "formula/cAmbiente.h"
 #include "runtime/Conversions.h"
 #include "runtime/VbError.h"
 
@@ -23,8 +24,9 @@ void FakeOwner::AddItemFromTable(ctl::Node& oNode, ado::Recordset& rsFichTec, bo
     loaded << oNode.Key() + u'|' + vb::CStr(rsFichTec.Value("ID"));
 }
 
-void FakeOwner::CalcularFormula(const QString& sNomeFormula, double& dResult, cAmbiente&) {
+void FakeOwner::CalcularFormula(const QString& sNomeFormula, double& dResult, cAmbiente& oAmbiente) {
     formulas << sNomeFormula;
+    qtlSeen.push_back(oAmbiente.QTL());
     if (!formulaValues.contains(sNomeFormula)) vb::Raise(13, "formula failed");
     dResult = formulaValues.value(sNomeFormula);
 }
@@ -54,6 +56,26 @@ ado::RecordsetRef StructureTemplate() {
     rs->Fields().Append("PERDAS", ado::adDouble);
     for (const char* name : {"IMPRIME", "OBRIGATORIO", "COMERCIAL", "ETQIMPRIME", "OPDEFEITO"})
         rs->Fields().Append(name, ado::adSmallInt);
+    rs->Open();
+    return rs;
+}
+
+ado::RecordsetRef SimulationRecordset() {
+    struct Campo {
+        const char* nome;
+        ado::DataType tipo;
+        int tamanho;
+    };
+    static const Campo campos[] = {
+        {"Id", ado::adVarChar, 15},         {"Ordem", ado::adVarChar, 100},     {"Artigo", ado::adVarChar, 200},
+        {"Nome", ado::adVarChar, 200},      {"Quantidade", ado::adDouble, 0},   {"Unidades", ado::adVarChar, 3},
+        {"PrCustMed", ado::adDouble, 0},    {"Dimensao", ado::adDouble, 0},     {"Grupo", ado::adVarChar, 15},
+        {"Imprime", ado::adBoolean, 0},     {"SoQuantidade", ado::adDouble, 0}, {"PrCstMedUn", ado::adDouble, 0},
+        {"PrCstUltUn", ado::adDouble, 0},   {"PrCstMedLn", ado::adDouble, 0},   {"PrCstUltLn", ado::adDouble, 0},
+        {"Obrigatorio", ado::adBoolean, 0}, {"ETQImprime", ado::adBoolean, 0},  {"OpDefeito", ado::adBoolean, 0},
+    };
+    auto rs = ado::Recordset::Create();
+    for (const Campo& c : campos) rs->Fields().Append(c.nome, c.tipo, c.tamanho, ado::adFldUnspecified);
     rs->Open();
     return rs;
 }

@@ -18,6 +18,7 @@ public:
     QStringList loaded;          // "node key|row ID" per AddItemFromTable
     QStringList formulas;        // texts of CalcularFormula, in order
     QHash<QString, double> formulaValues;
+    std::vector<double> qtlSeen;                       // the environment's QTL at each formula
     std::vector<std::pair<QString, double>> exploded;  // line Id and value per CalculoParaExplosao
     std::function<void(const QString&)> onItemInfo;    // runs before the answer (may throw)
 
@@ -34,3 +35,5 @@ public:
 ado::RecordsetRef StructureRows(const std::vector<std::vector<vb::Variant>>& rows);
 // An open, empty recordset with the columns of a written structure row.
 ado::RecordsetRef StructureTemplate();
+// An open, empty recordset of the simulation layout (18 fields).
+ado::RecordsetRef SimulationRecordset();

@@ -1,0 +1,215 @@
+// The simulation walk: the tree in order, one row per visited line with its total quantity and
+// dimension; characteristics and options only when selected.
+#include "ado/Recordset.h"
+#include "formula/cAmbiente.h"
+#include "runtime/VbError.h"
+#include "structure/cItem.h"
+#include "structure/cItens.h"
+#include "structure/colOpcFichEstr.h"
+
+#include <QHash>
+
+namespace {
+
+const QString kSP = QStringLiteral("SP");
+const QString kAT = QStringLiteral("AT");
+const QString kCT = QStringLiteral("CT");
+const QString kOP = QStringLiteral("OP");
+
+// True when the text has something other than blanks (VB's Trim(s) <> "").
+bool TemTexto(const QString& s) {
+    for (QChar c : s)
+        if (c != u' ') return true;
+    return false;
+}
+
+// Three blanks per level, then the text.
+QString Indentado(int16_t iNivel, const QString& sTexto) {
+    if (iNivel < 0) vb::Raise(vb::ErrInvalidProcedureCall);
+    QString out(3 * iNivel, u' ');
+    out += sTexto;
+    return out;
+}
+
+}  // namespace
+
+// One walk: the recordset's columns resolved once and the selected options indexed by the keys
+// that the filters look up (the first option of each key, as a scan in collection order finds it).
+struct cItens::Simulacao {
+    Simulacao(ado::Recordset& rs, cAmbiente& ambiente, const colOpcFichEstr* opcoes)
+        : rs(rs), ambiente(ambiente),
+          id(rs.Field("Id")), ordem(rs.Field("Ordem")), artigo(rs.Field("Artigo")), nome(rs.Field("Nome")),
+          quantidade(rs.Field("Quantidade")), unidades(rs.Field("Unidades")), prCustMed(rs.Field("PrCustMed")),
+          dimensao(rs.Field("Dimensao")), grupo(rs.Field("Grupo")), imprime(rs.Field("Imprime")),
+          soQuantidade(rs.Field("SoQuantidade")), prCstMedUn(rs.Field("PrCstMedUn")),
+          prCstUltUn(rs.Field("PrCstUltUn")), prCstMedLn(rs.Field("PrCstMedLn")),
+          prCstUltLn(rs.Field("PrCstUltLn")), etqImprime(rs.Field("ETQImprime")), opDefeito(rs.Field("OpDefeito")) {
+        if (!opcoes || opcoes->Count() == 0) return;
+        filtra = true;
+        for (const cOpcaoFichEstr& o : *opcoes) {
+            if (!porCaracteristica.contains(o.CaracteriscaId())) porCaracteristica.insert(o.CaracteriscaId(), o.Quantidade());
+            if (!porOpcao.contains(o.OpcaoId())) porOpcao.insert(o.OpcaoId(), o.Quantidade());
+        }
+    }
+    ado::Recordset& rs;
+    cAmbiente& ambiente;
+    ado::Field id, ordem, artigo, nome, quantidade, unidades, prCustMed, dimensao, grupo, imprime, soQuantidade,
+        prCstMedUn, prCstUltUn, prCstMedLn, prCstUltLn, etqImprime, opDefeito;
+    bool filtra = false;
+    QHash<QString, double> porCaracteristica;
+    QHash<QString, double> porOpcao;
+};
+
+void cItens::SimulaToTable(const QString& sPrefixo, ado::Recordset& rsFichTec, cAmbiente& oAmbiente) {
+    Percorre(sPrefixo, rsFichTec, oAmbiente);
+}
+
+void cItens::ExplodeToTable(const QString& sPrefixo, ado::Recordset& rsFichTec, cAmbiente& oAmbiente) {
+    m_bExplosao = true;
+    Percorre(sPrefixo, rsFichTec, oAmbiente);
+}
+
+// The explosion flag and the destination code serve one walk, whether it ends normally or not.
+void cItens::Percorre(const QString&, ado::Recordset& rsFichTec, cAmbiente& oAmbiente) {
+    struct Fim {
+        cItens& itens;
+        ~Fim() {
+            itens.m_bExplosao = false;
+            itens.mvarDestino = 0;
+        }
+    } fim{*this};
+    Simulacao sim(rsFichTec, oAmbiente, mvarCaracteristicasSel.get());
+    SimulaTopo(sim);
+}
+
+// Every top-level line is computed, whatever its type.
+void cItens::SimulaTopo(Simulacao& sim) {
+    ProcuraRaiz();
+    ctl::Node* oNode = &Item(int{m_iRaiz}).FirstSibling();
+    double dQtd = 0;
+    bool bPrimeiro = true;
+    for (;;) {
+        const std::shared_ptr<cItem> oItem = PedeItem(oNode->Key());
+        if (bPrimeiro) {
+            sim.ambiente.QTL(sim.ambiente.Q());
+            bPrimeiro = false;
+        }
+        CalculaItem(oItem, sim, dQtd);
+        if (oNode->Children() > 0) {
+            sim.ambiente.QTL(dQtd);
+            SimulaFilhos(oNode->Index(), sim);
+        }
+        if (oNode == &oNode->LastSibling()) break;
+        oNode = oNode->Next();
+    }
+}
+
+void cItens::SimulaFilhos(int iIndex, Simulacao& sim) {
+    ctl::Node& oParent = Item(iIndex);
+    double dQtd = 0;
+    const int n = oParent.Children();
+    ctl::Node* oChild = oParent.Child() ? &oParent.Child()->FirstSibling() : nullptr;
+    for (int i = 1; i <= n; ++i) {
+        const std::shared_ptr<cItem> oItem = PedeItem(oChild->Key());
+        const cItem& line = Usa(oItem);
+        bool bAceite = true;
+        if (line.Tipo() == kCT) bAceite = CaracteristicaSelecionada(sim, line.Id(), dQtd);
+        else if (line.Tipo() == kOP) bAceite = OpcaoSelecionada(sim, line.Id(), dQtd);
+        if (bAceite) {
+            CalculaItem(oItem, sim, dQtd);
+            if (oChild->Children() > 0) {
+                sim.ambiente.QTL(dQtd);
+                SimulaFilhos(oChild->Index(), sim);
+            }
+        }
+        if (i != oParent.Children()) oChild = oChild->Next();
+    }
+}
+
+bool cItens::CaracteristicaSelecionada(const Simulacao& sim, const QString& sId, double& dQtd) const {
+    if (!sim.filtra) return true;
+    const auto found = sim.porCaracteristica.constFind(sId);
+    if (found == sim.porCaracteristica.cend()) return false;
+    dQtd = *found;
+    return true;
+}
+
+bool cItens::OpcaoSelecionada(const Simulacao& sim, const QString& sId, double& dQtd) const {
+    if (!sim.filtra) return true;
+    const auto found = sim.porOpcao.constFind(sId);
+    if (found == sim.porOpcao.cend()) return false;
+    dQtd = *found;
+    return true;
+}
+
+bool cItens::CalculaItem(const std::shared_ptr<cItem>& oItem, Simulacao& sim, double& dQtd) {
+    return vb::WithSource(QStringLiteral("CalculaItem"), [&] {
+        cItem& line = Usa(oItem);
+        const QString& sTipo = line.Tipo();
+        if (sTipo == kSP || sTipo == kCT) EscreveLinhaTitulo(line, sim);
+        else if (sTipo == kAT || sTipo == kOP) CalculaArtigo(line, sim, dQtd);
+        return true;
+    });
+}
+
+void cItens::CalculaArtigo(cItem& line, Simulacao& sim, double& dQtd) {
+    const double p = line.Perdas() / 100;
+    double q = 0;
+    if (TemTexto(line.FormulaQuantidade())) Formula(line.FormulaQuantidade(), q, sim.ambiente);
+    else if (line.Quantidade() == -1) q = dQtd;
+    else q = line.Quantidade();
+    double a = 1;
+    const bool bTemArea = TemTexto(line.FormulaArea());
+    if (bTemArea) {
+        a = 0;
+        Formula(line.FormulaArea(), a, sim.ambiente);
+    }
+    const double t = q * a + q * a * p;
+    const double dQ = sim.ambiente.Q();
+    dQtd = dQ * t;
+    if (m_bExplosao && TemTexto(line.Codigo()) && t != 0 && m_oListener) {
+        double dValor = t * dQ;
+        m_oListener->CalculoParaExplosao(line, dValor);
+    }
+    EscreveLinhaArtigo(line, sim, dQ * t, q, bTemArea ? a : 0, t);
+}
+
+void cItens::Formula(const QString& sNomeFormula, double& dResult, cAmbiente& oAmbiente) {
+    if (m_oListener) m_oListener->CalcularFormula(sNomeFormula, dResult, oAmbiente);
+}
+
+void cItens::EscreveLinhaArtigo(const cItem& line, Simulacao& sim, double dTotal, double q, double dDimensao,
+                                double t) {
+    const bool bImprime = (mvarDestino == 1 && line.Tipo() == kOP) ? line.Imprime() : (line.Imprime() && t != 0);
+    sim.rs.AddNew();
+    sim.id.Value(line.Id());
+    sim.grupo.Value(line.Grupo());
+    sim.ordem.Value(line.Ordem());
+    sim.artigo.Value(Indentado(line.Nivel(), line.Codigo()));
+    sim.nome.Value(line.Descricao());
+    sim.unidades.Value(line.Unidades());
+    sim.prCustMed.Value(dTotal * line.PrCustoMedio());
+    sim.prCstMedUn.Value(line.PrCustoMedioUn());
+    sim.prCstMedLn.Value(dTotal * line.PrCustoMedioUn());
+    sim.prCstUltUn.Value(line.PrCustoUltUn());
+    sim.prCstUltLn.Value(dTotal * line.PrCustoUltUn());
+    sim.quantidade.Value(dTotal);
+    sim.dimensao.Value(dDimensao);
+    sim.imprime.Value(bImprime);
+    sim.etqImprime.Value(line.ImprimeEtq());
+    sim.soQuantidade.Value(q);
+    sim.opDefeito.Value(line.OpDefeito());
+    sim.rs.Update();
+}
+
+void cItens::EscreveLinhaTitulo(const cItem& line, Simulacao& sim) {
+    sim.rs.AddNew();
+    sim.id.Value(line.Id());
+    sim.grupo.Value(line.Grupo());
+    sim.ordem.Value(line.Ordem());
+    sim.artigo.Value(Indentado(line.Nivel(), line.Descricao()));
+    sim.imprime.Value(line.Imprime());
+    sim.etqImprime.Value(line.ImprimeEtq());
+    sim.opDefeito.Value(line.OpDefeito());
+    sim.rs.Update();
+}
