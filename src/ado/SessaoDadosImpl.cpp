@@ -3,11 +3,12 @@
 #include "ado/AdoError.h"
 #include "ado/RecordsetLoader.h"
 #include "ado/SqlValues.h"
+#include "runtime/Conversions.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlIndex>
-#include <QSqlRecord>
+#include <QMap>
 
 namespace ado {
 
@@ -20,6 +21,13 @@ QString DriverName(Backend backend) {
     case Backend::Sqlite: break;
     }
     return QStringLiteral("QSQLITE");
+}
+
+// A statement that changes tables or name resolution: kept statements may no longer fit.
+bool ChangesDefinitions(const QString& sql) {
+    const QString start = sql.trimmed().left(6).toUpper();
+    return start.startsWith(u"CREATE") || start.startsWith(u"ALTER") || start.startsWith(u"DROP") ||
+           start.startsWith(u"SET");
 }
 
 bool IsDataStatement(const QString& sql) {
@@ -102,8 +110,10 @@ QSqlQuery& SessaoDadosImpl::Prepared(const QString& sql, const QString& source) 
 QSqlQuery& SessaoDadosImpl::Run(const QString& sql, const std::vector<vb::Variant>& params, const QString& source) {
     if (!IsOpen()) RaiseAdo(adErrObjectClosed, source);
     if (!IsDataStatement(sql) && params.empty()) {
-        DropStatements();
-        tables_.clear();
+        if (ChangesDefinitions(sql)) {
+            DropStatements();
+            tables_.clear();
+        }
         unprepared_.finish();
         if (!unprepared_.exec(sql)) Fail(unprepared_.lastError().text(), source);
         return unprepared_;
@@ -130,14 +140,45 @@ const TableInfo& SessaoDadosImpl::Table(const QString& name) {
     const QString key = name.toCaseFolded();
     auto found = tables_.find(key);
     if (found != tables_.end()) return *found;
-    const QSqlDatabase db = Database();
+    const QString source = QStringLiteral("SessaoDados");
     TableInfo info;
-    const QSqlRecord record = db.record(name);
-    for (int i = 0; i < record.count(); ++i) info.columns << record.fieldName(i);
-    const QSqlIndex primary = db.primaryIndex(name);
-    for (int i = 0; i < primary.count(); ++i) info.keyColumns << primary.fieldName(i);
-    if (info.columns.isEmpty()) Fail(QStringLiteral("Tabela desconhecida: %1").arg(name), QStringLiteral("SessaoDados"));
+    const auto columns = Read(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(name), {}, source);
+    for (int i = 0; i < columns->FieldCount(); ++i) info.columns << columns->FieldAt(i).name;
+    info.keyColumns = KeyColumns(name);
     return *tables_.insert(key, info);
+}
+
+QStringList SessaoDadosImpl::KeyColumns(const QString& table) {
+    const QString source = QStringLiteral("SessaoDados");
+    QStringList keys;
+    switch (settings_.backend) {
+    case Backend::Sqlite: {
+        // table_info numbers the key columns from 1 in key order; 0 for the others.
+        const auto info = Read(QStringLiteral("PRAGMA table_info(%1)").arg(table), {}, source);
+        QMap<int, QString> ordered;
+        for (int row = 0; row < info->RowCount(); ++row) {
+            const int position = vb::CLng(info->Value(row, info->FieldIndex(u"pk")));
+            if (position > 0) ordered.insert(position, vb::CStr(info->Value(row, info->FieldIndex(u"name"))));
+        }
+        keys = ordered.values();
+        break;
+    }
+    case Backend::Postgres: {
+        // The table as the search path finds it (the driver's own look-up ignores the search path).
+        const auto info = Read(QStringLiteral("SELECT a.attname FROM pg_index i JOIN pg_attribute a ON a.attrelid = "
+                                              "i.indrelid AND a.attnum = ANY(i.indkey) WHERE i.indisprimary AND "
+                                              "i.indrelid = CAST(CAST(? AS TEXT) AS regclass)"),
+                               {table}, source);
+        for (int row = 0; row < info->RowCount(); ++row) keys << vb::CStr(info->Value(row, 0));
+        break;
+    }
+    case Backend::SqlServer: {
+        const QSqlIndex primary = Database().primaryIndex(table);
+        for (int i = 0; i < primary.count(); ++i) keys << primary.fieldName(i);
+        break;
+    }
+    }
+    return keys;
 }
 
 void SessaoDadosImpl::Begin(const QString& source) {

@@ -35,8 +35,8 @@ public:
     const SqlDialect& Dialect() const { return dialect_; }
 
     // Runs a statement with its parameters bound; raises the driver's message under `source`.
-    // Statements other than SELECT/INSERT/UPDATE/DELETE (table changes) run unprepared and
-    // drop every kept statement, whose column lists may have changed.
+    // Statements other than SELECT/INSERT/UPDATE/DELETE run unprepared; those that change tables
+    // (CREATE, ALTER, DROP, SET) drop every kept statement, whose column lists may have changed.
     QSqlQuery& Run(const QString& sql, const std::vector<vb::Variant>& params, const QString& source);
     std::shared_ptr<RowStore> Read(const QString& sql, const std::vector<vb::Variant>& params,
                                    const QString& source);
@@ -53,6 +53,7 @@ public:
 private:
     QSqlQuery& Prepared(const QString& sql, const QString& source);
     void DropStatements();
+    QStringList KeyColumns(const QString& table);
 
     QString connectionName_;
     ConnectionSettings settings_;

@@ -95,3 +95,7 @@ void DatabaseTest::TearDown() {
 }
 
 }  // namespace velmora::test
+
+void ado::PrintTo(Backend backend, std::ostream* out) {
+    *out << velmora::test::BackendCaseName(::testing::TestParamInfo<Backend>(backend, 0));
+}

@@ -40,6 +40,11 @@ private:
 
 }  // namespace velmora::test
 
+namespace ado {
+// Shows the backend by name in GoogleTest's messages.
+void PrintTo(Backend backend, std::ostream* out);
+}  // namespace ado
+
 #define VELMORA_INSTANTIATE_DATABASE_TESTS(suite)                                                    \
     INSTANTIATE_TEST_SUITE_P(Backends, suite,                                                        \
                              ::testing::Values(ado::Backend::Sqlite, ado::Backend::Postgres),       \
