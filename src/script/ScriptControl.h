@@ -37,9 +37,9 @@ public:
 
     // Drops all code added and all objects registered.
     void Reset();
-    // Registers an object under a name; its members are reached as Name.Member. A name already
-    // registered fails (error 457).
-    void AddObject(const QString& name, vb::ObjectRef object);
+    // Registers an object under a name; its members are reached as Name.Member, and also as
+    // global names when addMembers is set. A name already registered fails (error 457).
+    void AddObject(const QString& name, vb::ObjectRef object, bool addMembers = false);
     // Compiles procedures and runs the text's global statements. A later procedure of the same
     // name replaces the earlier one. Adding a text already compiled does not parse it again.
     void AddCode(const QString& code);

@@ -1,0 +1,213 @@
+#pragma once
+// The compiled form of VBScript: expression and statement nodes whose names are already
+// resolved to frame slots, unit externals or constants. Nodes are immutable once compiled,
+// except the per-site caches of host member numbers.
+#include "script/Token.h"
+#include "runtime/Variant.h"
+
+#include <QString>
+#include <memory>
+#include <typeinfo>
+#include <vector>
+
+namespace vbs {
+
+struct Frame;
+
+// How a statement ends: normally, or leaving the innermost loop or the procedure.
+enum class Flow : uint8_t { Normal, ExitDo, ExitFor, ExitProc };
+
+struct Expr {
+    SourcePos pos;
+    virtual ~Expr() = default;
+    virtual vb::Variant Eval(Frame& frame) const = 0;
+    // The value where an object is wanted (Set, member access): differs from Eval only for Err.
+    virtual vb::Variant EvalObject(Frame& frame) const { return Eval(frame); }
+    // The variable this expression names, for passing ByRef; nullptr for a value.
+    virtual vb::Variant* Ref(Frame&) const { return nullptr; }
+    // Assignment to the expression; an expression that names no variable fails.
+    virtual void Assign(Frame& frame, vb::Variant value) const;
+    // Evaluation as a call statement, the result discarded.
+    virtual void Call(Frame& frame) const { (void)Eval(frame); }
+};
+using ExprPtr = std::unique_ptr<Expr>;
+using ExprList = std::vector<ExprPtr>;
+
+struct Stmt {
+    SourcePos pos;
+    virtual ~Stmt() = default;
+    virtual Flow Exec(Frame& frame) const = 0;
+};
+using StmtPtr = std::unique_ptr<Stmt>;
+using Block = std::vector<StmtPtr>;
+
+// ---- expressions ----
+
+struct LiteralExpr final : Expr {
+    vb::Variant value;
+    vb::Variant Eval(Frame&) const override { return value; }
+};
+
+using UnaryFn = vb::Variant (*)(const vb::Variant&);
+using BinaryFn = vb::Variant (*)(const vb::Variant&, const vb::Variant&);
+
+struct UnaryExpr final : Expr {
+    UnaryFn fn = nullptr;
+    ExprPtr operand;
+    vb::Variant Eval(Frame& frame) const override;
+};
+
+enum class BinaryOp : uint8_t { Add, Subtract, Multiply, Divide, Other };
+
+struct BinaryExpr final : Expr {
+    BinaryFn fn = nullptr;
+    BinaryOp op = BinaryOp::Other;  // the operators with a fast path for two Doubles
+    ExprPtr left, right;
+    vb::Variant Eval(Frame& frame) const override;
+};
+
+struct IsExpr final : Expr {
+    ExprPtr left, right;
+    vb::Variant Eval(Frame& frame) const override;
+};
+
+// An expression in parentheses: a value, never a variable, so it is passed ByVal.
+struct ParenExpr final : Expr {
+    ExprPtr inner;
+    vb::Variant Eval(Frame& frame) const override { return inner->Eval(frame); }
+};
+
+// A name, with or without arguments: variable, array element, constant, procedure, built-in or object.
+struct NameExpr final : Expr {
+    enum class Bind : uint8_t { Unresolved, Local, Global, Constant };
+    QString name;  // as written
+    Bind bind = Bind::Unresolved;
+    int32_t slot = -1;  // Local: the frame slot; Global: the implicit local slot in a procedure, or -1
+    int32_t ext = -1;   // Global: the unit's external number
+    bool hasArgs = false;
+    vb::Variant constant;
+    ExprList args;
+
+    vb::Variant Eval(Frame& frame) const override;
+    vb::Variant EvalObject(Frame& frame) const override;
+    vb::Variant* Ref(Frame& frame) const override;
+    void Assign(Frame& frame, vb::Variant value) const override;
+    void Call(Frame& frame) const override;
+};
+
+// Object.Member [(args)], or .Member inside With (object null, the With value in withSlot).
+struct MemberExpr final : Expr {
+    ExprPtr object;
+    int32_t withSlot = -1;
+    QString name;
+    bool hasArgs = false;
+    ExprList args;
+    // The member number resolved for the last object seen at this site.
+    mutable const void* cachedObject = nullptr;
+    mutable const std::type_info* cachedType = nullptr;
+    mutable int cachedId = -1;
+
+    vb::Variant Eval(Frame& frame) const override;
+    void Assign(Frame& frame, vb::Variant value) const override;
+};
+
+// ---- statements ----
+
+struct AssignStmt final : Stmt {
+    ExprPtr target, value;
+    bool isSet = false;
+    Flow Exec(Frame& frame) const override;
+};
+
+struct CallStmt final : Stmt {
+    ExprPtr call;
+    Flow Exec(Frame& frame) const override;
+};
+
+struct IfStmt final : Stmt {
+    struct Arm {
+        ExprPtr condition;
+        Block body;
+    };
+    std::vector<Arm> arms;
+    Block elseBody;
+    Flow Exec(Frame& frame) const override;
+};
+
+struct SelectStmt final : Stmt {
+    struct Test {
+        enum class Kind : uint8_t { Value, Range, Is } kind = Kind::Value;
+        BinaryFn compare = nullptr;  // Is: the comparison operator
+        ExprPtr low, high;
+    };
+    struct Arm {
+        std::vector<Test> tests;
+        Block body;
+    };
+    ExprPtr subject;
+    std::vector<Arm> arms;
+    bool hasElse = false;
+    Block elseBody;
+    Flow Exec(Frame& frame) const override;
+};
+
+struct ForStmt final : Stmt {
+    ExprPtr counter, from, to, step;  // step may be null
+    Block body;
+    Flow Exec(Frame& frame) const override;
+};
+
+struct ForEachStmt final : Stmt {
+    ExprPtr element, group;
+    Block body;
+    Flow Exec(Frame& frame) const override;
+};
+
+struct DoStmt final : Stmt {
+    ExprPtr condition;  // null: an endless Do ... Loop
+    bool until = false;
+    bool testAtEnd = false;
+    Block body;
+    Flow Exec(Frame& frame) const override;
+};
+
+struct WithStmt final : Stmt {
+    ExprPtr object;
+    int32_t slot = -1;
+    Block body;
+    Flow Exec(Frame& frame) const override;
+};
+
+struct Dimension {
+    ExprPtr target;  // a NameExpr
+    ExprList bounds; // upper bounds; empty for a scalar or a dynamic array
+    bool isArray = false;
+};
+
+struct DimStmt final : Stmt {
+    std::vector<Dimension> items;
+    Flow Exec(Frame& frame) const override;
+};
+
+struct ReDimStmt final : Stmt {
+    bool preserve = false;
+    std::vector<Dimension> items;
+    Flow Exec(Frame& frame) const override;
+};
+
+struct EraseStmt final : Stmt {
+    ExprList targets;
+    Flow Exec(Frame& frame) const override;
+};
+
+struct OnErrorStmt final : Stmt {
+    bool resumeNext = false;
+    Flow Exec(Frame& frame) const override;
+};
+
+struct ExitStmt final : Stmt {
+    Flow flow = Flow::ExitProc;
+    Flow Exec(Frame&) const override { return flow; }
+};
+
+}  // namespace vbs

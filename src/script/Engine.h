@@ -1,0 +1,172 @@
+#pragma once
+// The engine behind ScriptControl: the global names, the texts loaded, the call machinery, the
+// Err object's state, the time-out and the record of the last error.
+#include "script/Builtins.h"
+#include "script/CompileError.h"
+#include "script/ScriptControl.h"
+#include "script/ScriptStack.h"
+#include "script/Unit.h"
+#include "runtime/Object.h"
+#include "runtime/VbError.h"
+
+#include <QHash>
+#include <chrono>
+#include <deque>
+#include <memory>
+#include <span>
+
+namespace vbs {
+
+class Engine;
+struct LoadedUnit;
+struct Frame;
+
+// A built-in that needs the engine itself (Eval, Execute, ExecuteGlobal).
+using EngineFunction = vb::Variant (*)(Frame& caller, std::span<vb::Variant> args);
+
+// A name of the global scope and what it stands for now. Entries never move, so compiled texts
+// keep pointers to them; a later definition of the name changes the entry in place.
+struct GlobalEntry {
+    enum class Kind : uint8_t { Unset, Variable, Constant, Object, HostMember, Procedure, Builtin, EngineFunction };
+    Kind kind = Kind::Unset;
+    bool isErr = false;  // the Err object: its value is Err.Number where a value is wanted
+    QString name;        // lower case
+    vb::Variant value;
+    const Procedure* proc = nullptr;
+    const LoadedUnit* procUnit = nullptr;
+    const BuiltinDef* builtin = nullptr;
+    EngineFunction engineFn = nullptr;
+    vb::Object* hostObject = nullptr;  // HostMember: a member of an object added with its members
+    int hostMemberId = -1;
+    int minArgs = 0;
+    int maxArgs = 0;
+};
+
+// A compiled text bound to one engine's entries.
+struct LoadedUnit {
+    std::shared_ptr<const Unit> unit;
+    std::vector<GlobalEntry*> ext;
+    std::vector<GlobalEntry*> procEntries;
+    std::vector<GlobalEntry*> constEntries;
+    std::vector<GlobalEntry*> varEntries;
+};
+
+// The running state of one procedure or global code.
+struct Frame {
+    Engine& engine;
+    vb::Variant** vars;
+    GlobalEntry* const* ext;
+    const Unit* unit;
+    const Procedure* proc;  // null in global code
+    bool resumeNext = false;
+};
+
+// The state of VBScript's Err object.
+struct ErrState {
+    int32_t number = 0;
+    QString description;
+    QString source;
+    void Clear() { number = 0, description.clear(), source.clear(); }
+};
+
+inline const QString& RuntimeSource() {
+    static const QString source = QStringLiteral("Microsoft VBScript runtime error");
+    return source;
+}
+
+// The number and description of an error that names the thing it concerns: "Type mismatch: 'Foo'".
+[[noreturn]] void RaiseNamed(int32_t number, const QString& name);
+
+constexpr int32_t ErrScriptTimeout = 6000;
+
+// Runs a block's statements in order; a fault goes through Engine::StatementFault.
+Flow ExecBlock(const Block& block, Frame& frame);
+
+// The engine's own built-ins, in one registration table.
+struct EngineFunctionDef {
+    const char* name;
+    int minArgs;
+    int maxArgs;
+    EngineFunction function;
+};
+std::span<const EngineFunctionDef> EngineFunctions();
+
+vb::ObjectRef MakeErrObject(ErrState& state);
+
+// A compiled text for a source text, compiled once per thread and then shared by every engine.
+std::shared_ptr<const Unit> CompileCached(const QString& text, UnitKind kind);
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // the face
+    int32_t timeoutMs = 10000;  // -1: none
+    void Reset();
+    void AddObject(const QString& name, vb::ObjectRef object, bool addMembers);
+    void AddCode(const QString& code);
+    vb::Variant Run(const QString& name, std::span<vb::Variant> args);
+    vb::Variant Eval(const QString& expression);
+    void ExecuteStatement(const QString& statements);
+    const ScriptError& LastError() const { return lastError_; }
+
+    // used by the compiled nodes
+    ErrState err;
+    ScriptStack& Stack() { return *stack_; }
+    void Tick() {
+        if (--ticks_ <= 0) TickSlow();
+    }
+    vb::Variant CallProcedure(const GlobalEntry& entry, const ExprList& args, Frame& caller, const QString& name);
+    vb::Variant CallBuiltin(const GlobalEntry& entry, const ExprList& args, Frame& caller, const QString& name);
+    vb::Variant CallHostMember(const GlobalEntry& entry, const ExprList& args, Frame& caller);
+    void AssignHostMember(const GlobalEntry& entry, const ExprList& args, Frame& caller, const vb::Variant& value);
+    // A fault in a statement: trapped into Err under On Error Resume Next, else noted and raised again.
+    void StatementFault(Frame& frame, SourcePos pos);
+    // Code compiled at run time inside scripts: Eval and Execute see the caller's scope.
+    vb::Variant EvalInScope(Frame& caller, const QString& text, UnitKind kind);
+    void ExecuteGlobal(const QString& text);
+
+private:
+    class Activation;
+    GlobalEntry& EntryFor(const QString& lowerName);
+    bool BindHostMember(GlobalEntry& entry);
+    GlobalEntry* FindRunEntry(const QString& name);
+    LoadedUnit Bind(const std::shared_ptr<const Unit>& unit);
+    const LoadedUnit& Load(const std::shared_ptr<const Unit>& unit);
+    void Define(const LoadedUnit& loaded);
+    void RunGlobalCode(const LoadedUnit& loaded);
+    vb::Variant Enter(const GlobalEntry& entry, ScriptStack::Block& block);
+    vb::Variant Invoke(const GlobalEntry& entry, std::span<vb::Variant> args, const QString& name);
+    void TickSlow();
+    void CheckNativeStack();
+    void NoteFault(const Unit* unit, SourcePos pos);
+    void RecordCompileError(const CompileError& error, const QString& text);
+    void RecordRuntimeError(const vb::Error& error);
+    template <class Operation>
+    auto Guarded(const QString& text, Operation&& operation);
+
+    std::deque<GlobalEntry> entries_;
+    QHash<QString, GlobalEntry*> index_;
+    QHash<QString, GlobalEntry*> runNames_;  // names as given to Run
+    QHash<const Unit*, LoadedUnit*> loadedIndex_;
+    std::deque<LoadedUnit> loaded_;
+    vb::ObjectRef errObject_;
+    std::vector<vb::ObjectRef> memberObjects_;  // objects whose members are global names
+    ScriptStack* stack_;
+    ScriptError lastError_;
+    struct FaultPlace {
+        bool noted = false;
+        SourcePos pos;
+        QString text;
+    } fault_;
+    int activeDepth_ = 0;
+    int ticks_ = 0;
+    bool hasDeadline_ = false;
+    std::chrono::steady_clock::time_point deadline_;
+    uintptr_t stackFloor_ = 0;
+};
+
+}  // namespace vbs

@@ -1,0 +1,217 @@
+// Evaluation of the expression nodes.
+#include "script/Engine.h"
+#include "script/Operators.h"
+#include "runtime/Conversions.h"
+
+#include <cmath>
+#include <typeinfo>
+
+namespace vbs {
+
+namespace {
+
+// The element that the indices select; error 9 for a wrong count or an index out of bounds.
+vb::Variant& ArrayElement(vb::Array& array, const ExprList& args, Frame& frame) {
+    const auto& bounds = array.Bounds();
+    if (args.size() != bounds.size() || bounds.empty()) vb::Raise(vb::ErrSubscriptOutOfRange);
+    size_t offset = 0;
+    for (size_t d = 0; d < bounds.size(); ++d) {
+        const int32_t index = vb::CLng(args[d]->Eval(frame));
+        if (index < bounds[d].lower || index > bounds[d].upper) vb::Raise(vb::ErrSubscriptOutOfRange);
+        offset = offset * static_cast<size_t>(bounds[d].Count()) + static_cast<size_t>(index - bounds[d].lower);
+    }
+    return array.Elements()[offset];
+}
+
+vb::Variant& Indexed(vb::Variant& holder, const ExprList& args, Frame& frame, const QString& name) {
+    if (!holder.IsArray() || !holder.AsArray()) RaiseNamed(vb::ErrTypeMismatch, name);
+    return ArrayElement(*holder.AsArray(), args, frame);
+}
+
+// A variable's value, or its element when the name carries indices.
+vb::Variant ReadVariable(vb::Variant& holder, const NameExpr& name, Frame& frame) {
+    if (!name.hasArgs || (name.args.empty() && holder.IsArray())) return holder;
+    return Indexed(holder, name.args, frame, name.name);
+}
+
+[[noreturn]] void RaiseUndefined(const Frame& frame, const QString& name) {
+    RaiseNamed(frame.unit->optionExplicit ? vb::ErrVariableUndefined : vb::ErrTypeMismatch, name);
+}
+
+QString MemberTitle(const MemberExpr& member) {
+    if (const auto* owner = dynamic_cast<const NameExpr*>(member.object.get())) return owner->name + u'.' + member.name;
+    return member.name;
+}
+
+}  // namespace
+
+void RaiseNamed(int32_t number, const QString& name) {
+    vb::Raise(number, vb::StandardDescription(number) + QStringLiteral(": '") + name + u'\'');
+}
+
+void Expr::Assign(Frame&, vb::Variant) const { vb::Raise(501, QStringLiteral("Illegal assignment")); }
+
+vb::Variant UnaryExpr::Eval(Frame& frame) const { return fn(operand->Eval(frame)); }
+
+vb::Variant BinaryExpr::Eval(Frame& frame) const {
+    const vb::Variant a = left->Eval(frame);
+    const vb::Variant b = right->Eval(frame);
+    if (op != BinaryOp::Other && a.Type() == vb::VarType::Double && b.Type() == vb::VarType::Double) {
+        const double x = a.AsDouble(), y = b.AsDouble();
+        double r;
+        switch (op) {
+            case BinaryOp::Add: r = x + y; break;
+            case BinaryOp::Subtract: r = x - y; break;
+            case BinaryOp::Multiply: r = x * y; break;
+            default: r = y != 0 ? x / y : NAN; break;
+        }
+        if (std::isfinite(r)) return vb::Variant(r);
+    }
+    return fn(a, b);
+}
+
+vb::Variant IsExpr::Eval(Frame& frame) const {
+    const vb::Variant a = left->EvalObject(frame);
+    const vb::Variant b = right->EvalObject(frame);
+    return vb::Variant(OpIs(a, b));
+}
+
+// ---- names ----
+
+vb::Variant NameExpr::Eval(Frame& frame) const {
+    switch (bind) {
+        case Bind::Local: return ReadVariable(*frame.vars[slot], *this, frame);
+        case Bind::Constant:
+            if (hasArgs) RaiseNamed(vb::ErrTypeMismatch, name);
+            return constant;
+        default: break;
+    }
+    GlobalEntry& entry = *frame.ext[ext];
+    switch (entry.kind) {
+        case GlobalEntry::Kind::Variable: return ReadVariable(entry.value, *this, frame);
+        case GlobalEntry::Kind::Procedure: return frame.engine.CallProcedure(entry, args, frame, name);
+        case GlobalEntry::Kind::Builtin:
+        case GlobalEntry::Kind::EngineFunction: return frame.engine.CallBuiltin(entry, args, frame, name);
+        case GlobalEntry::Kind::Object:
+            if (hasArgs) RaiseNamed(vb::ErrObjectDoesntSupport, name);
+            if (entry.isErr) return vb::Variant(frame.engine.err.number);
+            return entry.value;
+        case GlobalEntry::Kind::Constant:
+            if (hasArgs) RaiseNamed(vb::ErrTypeMismatch, name);
+            return entry.value;
+        case GlobalEntry::Kind::HostMember: return frame.engine.CallHostMember(entry, args, frame);
+        case GlobalEntry::Kind::Unset: break;
+    }
+    if (hasArgs) {
+        if (slot >= 0 && frame.vars[slot]->IsArray()) return ReadVariable(*frame.vars[slot], *this, frame);
+        RaiseUndefined(frame, name);
+    }
+    if (frame.unit->optionExplicit) RaiseNamed(vb::ErrVariableUndefined, name);
+    return slot >= 0 ? *frame.vars[slot] : vb::Variant();
+}
+
+vb::Variant NameExpr::EvalObject(Frame& frame) const {
+    if (bind == Bind::Global && !hasArgs) {
+        const GlobalEntry& entry = *frame.ext[ext];
+        if (entry.kind == GlobalEntry::Kind::Object) return entry.value;
+    }
+    return Eval(frame);
+}
+
+vb::Variant* NameExpr::Ref(Frame& frame) const {
+    vb::Variant* holder = nullptr;
+    if (bind == Bind::Local) {
+        holder = frame.vars[slot];
+    } else if (bind == Bind::Global) {
+        GlobalEntry& entry = *frame.ext[ext];
+        if (entry.kind == GlobalEntry::Kind::Variable) holder = &entry.value;
+        else if (entry.kind == GlobalEntry::Kind::Unset && !frame.unit->optionExplicit && !hasArgs) {
+            if (slot >= 0) return frame.vars[slot];
+            entry.kind = GlobalEntry::Kind::Variable;
+            holder = &entry.value;
+        } else if (entry.kind == GlobalEntry::Kind::Unset && slot >= 0) {
+            holder = frame.vars[slot];
+        }
+    }
+    if (!holder || !hasArgs) return holder;
+    if (!holder->IsArray() || args.empty()) return nullptr;
+    return &ArrayElement(*holder->AsArray(), args, frame);
+}
+
+void NameExpr::Assign(Frame& frame, vb::Variant value) const {
+    vb::Variant* holder = nullptr;
+    if (bind == Bind::Local) {
+        holder = frame.vars[slot];
+    } else if (bind == Bind::Global) {
+        GlobalEntry& entry = *frame.ext[ext];
+        switch (entry.kind) {
+            case GlobalEntry::Kind::Variable: holder = &entry.value; break;
+            case GlobalEntry::Kind::HostMember: frame.engine.AssignHostMember(entry, args, frame, value); return;
+            case GlobalEntry::Kind::Unset:
+                if (frame.unit->optionExplicit) RaiseNamed(vb::ErrVariableUndefined, name);
+                if (slot >= 0) {
+                    holder = frame.vars[slot];
+                } else {
+                    entry.kind = GlobalEntry::Kind::Variable;
+                    holder = &entry.value;
+                }
+                break;
+            default: RaiseNamed(501, name);
+        }
+    }
+    if (!holder) RaiseNamed(501, name);
+    if (hasArgs) holder = &Indexed(*holder, args, frame, name);
+    *holder = std::move(value);
+}
+
+void NameExpr::Call(Frame& frame) const {
+    if (bind == Bind::Global && frame.ext[ext]->kind == GlobalEntry::Kind::Unset && !(slot >= 0 && hasArgs))
+        RaiseUndefined(frame, name);
+    (void)Eval(frame);
+}
+
+// ---- members of host objects ----
+
+namespace {
+
+struct MemberSite {
+    vb::ObjectRef object;
+    int id;
+};
+
+MemberSite ResolveMember(const MemberExpr& member, Frame& frame) {
+    vb::Variant holder = member.object ? member.object->EvalObject(frame) : *frame.vars[member.withSlot];
+    if (!holder.IsObject() || !holder.AsObject()) RaiseNamed(vb::ErrObjectRequired, MemberTitle(member));
+    vb::ObjectRef object = holder.AsObject();
+    // The cache key is the object and its class: a class registers the same members in every instance.
+    const void* key = object.get();
+    const std::type_info* type = &typeid(*object);
+    if (member.cachedObject != key || member.cachedType != type) {
+        const int id = object->MemberId(member.name);
+        if (id < 0) RaiseNamed(vb::ErrObjectDoesntSupport, MemberTitle(member));
+        member.cachedObject = key;
+        member.cachedType = type;
+        member.cachedId = id;
+    }
+    return {std::move(object), member.cachedId};
+}
+
+}  // namespace
+
+vb::Variant MemberExpr::Eval(Frame& frame) const {
+    MemberSite site = ResolveMember(*this, frame);
+    const auto count = static_cast<int32_t>(args.size());
+    ScriptStack::Block block(frame.engine.Stack(), count);
+    for (int32_t i = 0; i < count; ++i) block.values[i] = args[i]->Eval(frame);
+    return site.object->Invoke(site.id, std::span<vb::Variant>(block.values, static_cast<size_t>(count)));
+}
+
+void MemberExpr::Assign(Frame& frame, vb::Variant value) const {
+    MemberSite site = ResolveMember(*this, frame);
+    const auto count = static_cast<int32_t>(args.size());
+    ScriptStack::Block block(frame.engine.Stack(), count);
+    for (int32_t i = 0; i < count; ++i) block.values[i] = args[i]->Eval(frame);
+    site.object->Assign(site.id, std::span<vb::Variant>(block.values, static_cast<size_t>(count)), value);
+}
+
+}  // namespace vbs

@@ -1,0 +1,194 @@
+// Execution of the statement nodes.
+#include "script/Engine.h"
+#include "script/Operators.h"
+#include "runtime/Conversions.h"
+
+namespace vbs {
+
+Flow ExecBlock(const Block& block, Frame& frame) {
+    for (const StmtPtr& stmt : block) {
+        Flow flow;
+        try {
+            flow = stmt->Exec(frame);
+        } catch (const ScriptAbort&) {
+            throw;
+        } catch (...) {
+            frame.engine.StatementFault(frame, stmt->pos);
+            continue;
+        }
+        if (flow != Flow::Normal) return flow;
+    }
+    return Flow::Normal;
+}
+
+namespace {
+
+// VBScript's assignment rules: Set wants an object; Let copies arrays and refuses objects.
+vb::Variant AssignedValue(vb::Variant value, bool isSet) {
+    if (isSet) {
+        if (!value.IsObject()) vb::Raise(vb::ErrObjectRequired);
+        return value;
+    }
+    if (value.IsObject()) vb::Raise(value.AsObject() ? vb::ErrObjectDoesntSupport : 91);
+    if (value.IsArray() && value.AsArray() && value.AsArray().use_count() > 1)
+        return vb::Variant(value.AsArray()->Clone());
+    return value;
+}
+
+// The loop continues while the counter has not passed the end in the direction of the step.
+bool PastEnd(const vb::Variant& counter, const vb::Variant& end, bool down) {
+    const Comparison c = Compare(counter, end);
+    if (c == Comparison::Null) vb::Raise(vb::ErrInvalidUseOfNull);
+    return down ? c == Comparison::Less : c == Comparison::Greater;
+}
+
+// A loop's body ended with `flow`; true when the loop stops. Exits of outer constructs pass on.
+bool LoopEnds(Flow& flow, Flow own) {
+    if (flow == Flow::Normal) return false;
+    if (flow == own) flow = Flow::Normal;
+    return true;
+}
+
+bool Matches(const SelectStmt::Test& test, const vb::Variant& subject, Frame& frame) {
+    using Kind = SelectStmt::Test::Kind;
+    switch (test.kind) {
+        case Kind::Value: return Compare(subject, test.low->Eval(frame)) == Comparison::Equal;
+        case Kind::Range: {
+            const Comparison low = Compare(subject, test.low->Eval(frame));
+            if (low != Comparison::Equal && low != Comparison::Greater) return false;
+            const Comparison high = Compare(subject, test.high->Eval(frame));
+            return high == Comparison::Equal || high == Comparison::Less;
+        }
+        case Kind::Is: return IsTrue(test.compare(subject, test.low->Eval(frame)));
+    }
+    return false;
+}
+
+std::vector<vb::Array::Bound> Bounds(const ExprList& uppers, Frame& frame) {
+    std::vector<vb::Array::Bound> bounds;
+    bounds.reserve(uppers.size());
+    for (const ExprPtr& upper : uppers) bounds.push_back({0, vb::CLng(upper->Eval(frame))});
+    return bounds;
+}
+
+}  // namespace
+
+Flow AssignStmt::Exec(Frame& frame) const {
+    target->Assign(frame, AssignedValue(isSet ? value->EvalObject(frame) : value->Eval(frame), isSet));
+    return Flow::Normal;
+}
+
+Flow CallStmt::Exec(Frame& frame) const {
+    call->Call(frame);
+    return Flow::Normal;
+}
+
+Flow IfStmt::Exec(Frame& frame) const {
+    for (const Arm& arm : arms)
+        if (IsTrue(arm.condition->Eval(frame))) return ExecBlock(arm.body, frame);
+    return ExecBlock(elseBody, frame);
+}
+
+Flow SelectStmt::Exec(Frame& frame) const {
+    const vb::Variant value = subject->Eval(frame);
+    for (const Arm& arm : arms)
+        for (const Test& test : arm.tests)
+            if (Matches(test, value, frame)) return ExecBlock(arm.body, frame);
+    return ExecBlock(elseBody, frame);
+}
+
+// For counter = from To to [Step step]: the bounds and the step are evaluated once.
+Flow ForStmt::Exec(Frame& frame) const {
+    const vb::Variant start = from->Eval(frame);
+    const vb::Variant end = to->Eval(frame);
+    const vb::Variant increment = step ? step->Eval(frame) : vb::Variant(static_cast<int16_t>(1));
+    const Comparison direction = Compare(increment, vb::Variant(static_cast<int16_t>(0)));
+    if (direction == Comparison::Null || start.IsNull() || end.IsNull()) vb::Raise(vb::ErrInvalidUseOfNull);
+    const bool down = direction == Comparison::Less;
+    counter->Assign(frame, start);
+    while (true) {
+        vb::Variant* place = counter->Ref(frame);
+        const vb::Variant current = place ? *place : counter->Eval(frame);
+        if (PastEnd(current, end, down)) return Flow::Normal;
+        Flow flow = ExecBlock(body, frame);
+        if (LoopEnds(flow, Flow::ExitFor)) return flow;
+        frame.engine.Tick();
+        place = counter->Ref(frame);
+        vb::Variant next = OpAdd(place ? *place : counter->Eval(frame), increment);
+        if (place) *place = std::move(next);
+        else counter->Assign(frame, std::move(next));
+    }
+}
+
+Flow ForEachStmt::Exec(Frame& frame) const {
+    const vb::Variant collection = group->EvalObject(frame);
+    if (!collection.IsArray() || !collection.AsArray())
+        vb::Raise(451, QStringLiteral("Object not a collection"));
+    const vb::ArrayRef array = collection.AsArray();
+    for (size_t i = 0; i < array->Size(); ++i) {
+        element->Assign(frame, array->Elements()[i]);
+        Flow flow = ExecBlock(body, frame);
+        if (LoopEnds(flow, Flow::ExitFor)) return flow;
+        frame.engine.Tick();
+    }
+    return Flow::Normal;
+}
+
+Flow DoStmt::Exec(Frame& frame) const {
+    while (true) {
+        if (condition && !testAtEnd && IsTrue(condition->Eval(frame)) == until) return Flow::Normal;
+        Flow flow = ExecBlock(body, frame);
+        if (LoopEnds(flow, Flow::ExitDo)) return flow;
+        if (condition && testAtEnd && IsTrue(condition->Eval(frame)) == until) return Flow::Normal;
+        frame.engine.Tick();
+    }
+}
+
+Flow WithStmt::Exec(Frame& frame) const {
+    *frame.vars[slot] = object->EvalObject(frame);
+    const Flow flow = ExecBlock(body, frame);
+    *frame.vars[slot] = vb::Variant();
+    return flow;
+}
+
+Flow DimStmt::Exec(Frame& frame) const {
+    for (const Dimension& item : items) {
+        if (item.bounds.empty()) {
+            item.target->Assign(frame, vb::Variant(std::make_shared<vb::Array>()));
+            continue;
+        }
+        item.target->Assign(frame, vb::Variant(std::make_shared<vb::Array>(Bounds(item.bounds, frame))));
+    }
+    return Flow::Normal;
+}
+
+Flow ReDimStmt::Exec(Frame& frame) const {
+    for (const Dimension& item : items) {
+        std::vector<vb::Array::Bound> bounds = Bounds(item.bounds, frame);
+        vb::Variant* place = item.target->Ref(frame);
+        if (place && place->IsArray() && place->AsArray()) {
+            place->AsArray()->Redim(std::move(bounds), preserve);
+        } else {
+            item.target->Assign(frame, vb::Variant(std::make_shared<vb::Array>(std::move(bounds))));
+        }
+    }
+    return Flow::Normal;
+}
+
+// Erase empties every element of the array and keeps its bounds.
+Flow EraseStmt::Exec(Frame& frame) const {
+    for (const ExprPtr& target : targets) {
+        vb::Variant* place = target->Ref(frame);
+        if (!place || !place->IsArray() || !place->AsArray()) vb::Raise(vb::ErrTypeMismatch);
+        for (vb::Variant& element : place->AsArray()->Elements()) element = vb::Variant();
+    }
+    return Flow::Normal;
+}
+
+Flow OnErrorStmt::Exec(Frame& frame) const {
+    frame.resumeNext = resumeNext;
+    frame.engine.err.Clear();
+    return Flow::Normal;
+}
+
+}  // namespace vbs

@@ -1,0 +1,310 @@
+#include "script/Lexer.h"
+
+#include "script/CompileError.h"
+
+#include <QDate>
+#include <QHash>
+#include <QRegularExpression>
+
+namespace vbs {
+
+namespace {
+
+const QHash<QString, Kw>& Keywords() {
+    static const QHash<QString, Kw> table = {
+        {"and", Kw::And},       {"byref", Kw::ByRef},   {"byval", Kw::ByVal},     {"call", Kw::Call},
+        {"case", Kw::Case},     {"class", Kw::Class},   {"const", Kw::Const},     {"dim", Kw::Dim},
+        {"do", Kw::Do},         {"each", Kw::Each},     {"else", Kw::Else},       {"elseif", Kw::ElseIf},
+        {"empty", Kw::Empty},   {"end", Kw::End},       {"eqv", Kw::Eqv},         {"erase", Kw::Erase},
+        {"exit", Kw::Exit},     {"false", Kw::False},   {"for", Kw::For},         {"function", Kw::Function},
+        {"if", Kw::If},         {"imp", Kw::Imp},       {"in", Kw::In},           {"is", Kw::Is},
+        {"let", Kw::Let},       {"loop", Kw::Loop},     {"mod", Kw::Mod},         {"new", Kw::New},
+        {"next", Kw::Next},     {"not", Kw::Not},       {"nothing", Kw::Nothing}, {"null", Kw::Null},
+        {"on", Kw::On},         {"option", Kw::Option}, {"or", Kw::Or},           {"private", Kw::Private},
+        {"public", Kw::Public}, {"redim", Kw::ReDim},   {"select", Kw::Select},   {"set", Kw::Set},
+        {"sub", Kw::Sub},       {"then", Kw::Then},     {"to", Kw::To},           {"true", Kw::True},
+        {"until", Kw::Until},   {"wend", Kw::Wend},     {"while", Kw::While},     {"with", Kw::With},
+        {"xor", Kw::Xor},
+    };
+    return table;
+}
+
+bool IsIdentStart(QChar c) { return c.isLetter(); }
+bool IsIdentPart(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
+bool IsBlank(QChar c) { return c == u' ' || c == u'\t' || c == QChar(0xA0); }
+
+// The smallest integer kind that holds the value, Double beyond Long.
+vb::Variant IntegerLiteral(int64_t value) {
+    if (value >= INT16_MIN && value <= INT16_MAX) return vb::Variant(static_cast<int16_t>(value));
+    if (value >= INT32_MIN && value <= INT32_MAX) return vb::Variant(static_cast<int32_t>(value));
+    return vb::Variant(static_cast<double>(value));
+}
+
+class Lexer {
+public:
+    explicit Lexer(const QString& source) : src_(source) {}
+
+    std::vector<Token> Run() {
+        while (true) {
+            SkipBlanksAndContinuations();
+            if (at_ >= src_.size()) break;
+            ReadToken();
+        }
+        Push(Tok::End, Here());
+        return std::move(tokens_);
+    }
+
+private:
+    QChar Peek(qsizetype ahead = 0) const {
+        return at_ + ahead < src_.size() ? src_[at_ + ahead] : QChar();
+    }
+    SourcePos Here() const { return {line_, static_cast<int32_t>(at_ - lineStart_)}; }
+
+    void Push(Tok kind, SourcePos pos, QString text = {}, vb::Variant value = {}) {
+        tokens_.push_back(Token{kind, Kw::None, pos, std::move(text), std::move(value)});
+    }
+
+    // Consumes one line break (CR LF, CR or LF) at the current place.
+    void BreakLine() {
+        if (Peek() == u'\r' && Peek(1) == u'\n') ++at_;
+        ++at_;
+        ++line_;
+        lineStart_ = at_;
+    }
+
+    void SkipBlanksAndContinuations() {
+        while (at_ < src_.size()) {
+            if (IsBlank(Peek())) {
+                ++at_;
+            } else if (Peek() == u'_' && ContinuationFollows()) {
+                ++at_;
+                while (IsBlank(Peek())) ++at_;
+                BreakLine();
+            } else {
+                break;
+            }
+        }
+    }
+
+    bool ContinuationFollows() const {
+        qsizetype i = at_ + 1;
+        while (i < src_.size() && IsBlank(src_[i])) ++i;
+        return i < src_.size() && (src_[i] == u'\r' || src_[i] == u'\n');
+    }
+
+    void SkipToLineEnd() {
+        while (at_ < src_.size() && Peek() != u'\r' && Peek() != u'\n') ++at_;
+    }
+
+    void ReadToken() {
+        const SourcePos pos = Here();
+        const QChar c = Peek();
+        if (c == u'\r' || c == u'\n') {
+            BreakLine();
+            Push(Tok::NewLine, pos);
+        } else if (c == u'\'') {
+            SkipToLineEnd();
+        } else if (IsIdentStart(c)) {
+            ReadWord(pos);
+        } else if (c.isDigit() || (c == u'.' && Peek(1).isDigit() && !ValueBefore())) {
+            ReadNumber(pos);
+        } else if (c == u'"') {
+            ReadString(pos);
+        } else if (c == u'#') {
+            ReadDate(pos);
+        } else if (c == u'&' && (Peek(1) == u'H' || Peek(1) == u'h' || Peek(1) == u'O' || Peek(1) == u'o' ||
+                                 Peek(1).isDigit())) {
+            ReadRadixNumber(pos);
+        } else if (c == u'[') {
+            ReadBracketName(pos);
+        } else {
+            ReadSymbol(pos);
+        }
+    }
+
+    // Whether the previous token ends a value, so that a following '.' is member access.
+    bool ValueBefore() const {
+        if (tokens_.empty()) return false;
+        const Tok k = tokens_.back().kind;
+        return k == Tok::Identifier || k == Tok::RParen || k == Tok::Literal;
+    }
+
+    void ReadWord(SourcePos pos) {
+        const qsizetype start = at_;
+        while (at_ < src_.size() && IsIdentPart(Peek())) ++at_;
+        QString word = src_.mid(start, at_ - start);
+        const QString lower = word.toLower();
+        if (lower == u"rem" && !(tokens_.size() && tokens_.back().kind == Tok::Dot)) {
+            SkipToLineEnd();
+            return;
+        }
+        const auto it = Keywords().constFind(lower);
+        if (it != Keywords().constEnd()) {
+            tokens_.push_back(Token{Tok::Keyword, *it, pos, std::move(word), {}});
+        } else {
+            if (word.size() > 255) ThrowCompile(1030, pos);
+            Push(Tok::Identifier, pos, std::move(word));
+        }
+    }
+
+    void ReadBracketName(SourcePos pos) {
+        const qsizetype start = ++at_;
+        while (at_ < src_.size() && Peek() != u']' && Peek() != u'\r' && Peek() != u'\n') ++at_;
+        if (Peek() != u']') ThrowCompile(CeExpectedIdentifier, pos);
+        QString name = src_.mid(start, at_ - start);
+        ++at_;
+        Push(Tok::Identifier, pos, std::move(name));
+    }
+
+    void ReadNumber(SourcePos pos) {
+        const qsizetype start = at_;
+        bool isReal = false;
+        while (Peek().isDigit()) ++at_;
+        if (Peek() == u'.') {
+            isReal = true;
+            ++at_;
+            while (Peek().isDigit()) ++at_;
+        }
+        if ((Peek() == u'e' || Peek() == u'E') &&
+            (Peek(1).isDigit() || ((Peek(1) == u'+' || Peek(1) == u'-') && Peek(2).isDigit()))) {
+            isReal = true;
+            at_ += 2;
+            while (Peek().isDigit()) ++at_;
+        }
+        if (IsIdentStart(Peek())) ThrowCompile(CeExpectedEndOfStatement, Here());
+        const QString text = src_.mid(start, at_ - start);
+        bool ok = false;
+        if (!isReal) {
+            const qlonglong value = text.toLongLong(&ok);
+            if (ok) {
+                Push(Tok::Literal, pos, text, IntegerLiteral(value));
+                return;
+            }
+        }
+        const double value = text.toDouble(&ok);
+        if (!ok || !std::isfinite(value)) ThrowCompile(CeInvalidNumber, pos);
+        Push(Tok::Literal, pos, text, vb::Variant(value));
+    }
+
+    // &Hxxxx, &Oxxxx or &xxxx (octal): four hex digits or fewer make an Integer, up to eight a Long.
+    void ReadRadixNumber(SourcePos pos) {
+        ++at_;
+        int base = 8;
+        if (Peek() == u'H' || Peek() == u'h') base = 16, ++at_;
+        else if (Peek() == u'O' || Peek() == u'o') ++at_;
+        const qsizetype start = at_;
+        while (at_ < src_.size() && (base == 16 ? isxdigit(Peek().toLatin1()) : (Peek() >= u'0' && Peek() <= u'7')))
+            ++at_;
+        const QString digits = src_.mid(start, at_ - start);
+        if (Peek() == u'&') ++at_;
+        bool ok = false;
+        const qulonglong value = digits.toULongLong(&ok, base);
+        if (!ok || digits.isEmpty() || value > 0xFFFFFFFFull) ThrowCompile(CeInvalidNumber, pos);
+        vb::Variant literal = value <= 0xFFFF ? vb::Variant(static_cast<int16_t>(static_cast<uint16_t>(value)))
+                                              : vb::Variant(static_cast<int32_t>(static_cast<uint32_t>(value)));
+        Push(Tok::Literal, pos, {}, std::move(literal));
+    }
+
+    void ReadString(SourcePos pos) {
+        QString text;
+        ++at_;
+        while (true) {
+            if (at_ >= src_.size() || Peek() == u'\r' || Peek() == u'\n') ThrowCompile(CeUnterminatedString, pos);
+            if (Peek() == u'"') {
+                if (Peek(1) != u'"') break;
+                ++at_;
+            }
+            text += Peek();
+            ++at_;
+        }
+        ++at_;
+        Push(Tok::Literal, pos, {}, vb::Variant(std::move(text)));
+    }
+
+    void ReadDate(SourcePos pos) {
+        const qsizetype start = ++at_;
+        while (at_ < src_.size() && Peek() != u'#' && Peek() != u'\r' && Peek() != u'\n') ++at_;
+        if (Peek() != u'#') ThrowCompile(CeSyntax, pos);
+        const auto date = ParseDateLiteral(src_.mid(start, at_ - start));
+        ++at_;
+        if (!date) ThrowCompile(CeSyntax, pos);
+        Push(Tok::Literal, pos, {}, vb::Variant(*date));
+    }
+
+    void ReadSymbol(SourcePos pos) {
+        const QChar c = Peek();
+        const QChar next = Peek(1);
+        Tok kind;
+        int length = 1;
+        switch (c.unicode()) {
+            case u':': kind = Tok::Colon; break;
+            case u'(': kind = Tok::LParen; break;
+            case u')': kind = Tok::RParen; break;
+            case u',': kind = Tok::Comma; break;
+            case u'.': kind = Tok::Dot; break;
+            case u'+': kind = Tok::Plus; break;
+            case u'-': kind = Tok::Minus; break;
+            case u'*': kind = Tok::Star; break;
+            case u'/': kind = Tok::Slash; break;
+            case u'\\': kind = Tok::Backslash; break;
+            case u'^': kind = Tok::Caret; break;
+            case u'&': kind = Tok::Ampersand; break;
+            case u'=': kind = Tok::Equal; break;
+            case u'<':
+                kind = next == u'>' ? Tok::NotEqual : next == u'=' ? Tok::LessEqual : Tok::Less;
+                length = kind == Tok::Less ? 1 : 2;
+                break;
+            case u'>':
+                kind = next == u'=' ? Tok::GreaterEqual : Tok::Greater;
+                length = kind == Tok::Greater ? 1 : 2;
+                break;
+            default: ThrowCompile(CeInvalidCharacter, pos);
+        }
+        at_ += length;
+        Push(kind, pos);
+    }
+
+    const QString& src_;
+    qsizetype at_ = 0;
+    qsizetype lineStart_ = 0;
+    int32_t line_ = 1;
+    std::vector<Token> tokens_;
+};
+
+int YearOf(int value) {
+    if (value >= 100) return value;
+    return value < 30 ? 2000 + value : 1900 + value;
+}
+
+}  // namespace
+
+std::vector<Token> Tokenize(const QString& source) { return Lexer(source).Run(); }
+
+std::optional<vb::DateValue> ParseDateLiteral(const QString& text) {
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^\s*(?:(\d{1,4})[/-](\d{1,2})[/-](\d{1,4}))?\s*(?:(\d{1,2}):(\d{1,2})(?::(\d{1,2}))?\s*([AaPp][Mm])?)?\s*$)"));
+    const auto m = pattern.match(text);
+    if (!m.hasMatch() || text.trimmed().isEmpty()) return std::nullopt;
+    QDate date(1899, 12, 30);
+    if (m.capturedLength(1)) {
+        const int a = m.captured(1).toInt(), b = m.captured(2).toInt(), c = m.captured(3).toInt();
+        date = m.capturedLength(1) == 4 ? QDate(a, b, c) : QDate(YearOf(c), a, b);
+        if (!date.isValid()) return std::nullopt;
+    }
+    double fraction = 0;
+    if (m.capturedLength(4)) {
+        int hour = m.captured(4).toInt();
+        const int minute = m.captured(5).toInt(), second = m.captured(6).toInt();
+        const QString half = m.captured(7).toLower();
+        if (!half.isEmpty()) {
+            if (hour < 1 || hour > 12) return std::nullopt;
+            hour = (hour % 12) + (half == u"pm" ? 12 : 0);
+        }
+        if (hour > 23 || minute > 59 || second > 59) return std::nullopt;
+        fraction = (hour * 3600 + minute * 60 + second) / 86400.0;
+    }
+    const double days = static_cast<double>(QDate(1899, 12, 30).daysTo(date));
+    return vb::DateValue{days >= 0 ? days + fraction : days - fraction};
+}
+
+}  // namespace vbs

@@ -1,0 +1,18 @@
+#pragma once
+// Splits VBScript source into tokens: comments and line continuations are dropped,
+// literals are read into values, reserved words are recognised without regard to case.
+#include "script/Token.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace vbs {
+
+// The tokens of a text, ending with Tok::End. Raises CompileError on a malformed literal.
+std::vector<Token> Tokenize(const QString& source);
+
+// A #date# literal's text (without the #): US month/day/year or ISO year-month-day, optional time.
+std::optional<vb::DateValue> ParseDateLiteral(const QString& text);
+
+}  // namespace vbs

@@ -1,0 +1,266 @@
+#include "script/ParserImpl.h"
+
+#include "script/Operators.h"
+#include "runtime/VbError.h"
+
+#include <array>
+
+namespace vbs {
+
+namespace {
+
+template <class T>
+std::unique_ptr<T> Node(SourcePos pos) {
+    auto node = std::make_unique<T>();
+    node->pos = pos;
+    return node;
+}
+
+struct BinaryOperator {
+    Tok token;
+    Kw keyword;  // Kw::None: the operator is the token
+    BinaryFn fn;
+    BinaryOp op;
+};
+
+// The binary operators by precedence, loosest first; level 5 is Not, the levels past the table unary.
+constexpr int kNotLevel = 5;
+const std::array<std::vector<BinaryOperator>, 12>& Levels() {
+    static const std::array<std::vector<BinaryOperator>, 12> levels = {{
+        {{Tok::Keyword, Kw::Imp, OpImp, BinaryOp::Other}},
+        {{Tok::Keyword, Kw::Eqv, OpEqv, BinaryOp::Other}},
+        {{Tok::Keyword, Kw::Xor, OpXor, BinaryOp::Other}},
+        {{Tok::Keyword, Kw::Or, OpOr, BinaryOp::Other}},
+        {{Tok::Keyword, Kw::And, OpAnd, BinaryOp::Other}},
+        {},
+        {{Tok::Equal, Kw::None, OpEqual, BinaryOp::Other},
+         {Tok::NotEqual, Kw::None, OpNotEqual, BinaryOp::Other},
+         {Tok::Less, Kw::None, OpLess, BinaryOp::Other},
+         {Tok::Greater, Kw::None, OpGreater, BinaryOp::Other},
+         {Tok::LessEqual, Kw::None, OpLessEqual, BinaryOp::Other},
+         {Tok::GreaterEqual, Kw::None, OpGreaterEqual, BinaryOp::Other},
+         {Tok::Keyword, Kw::Is, nullptr, BinaryOp::Other}},
+        {{Tok::Ampersand, Kw::None, OpConcat, BinaryOp::Other}},
+        {{Tok::Plus, Kw::None, OpAdd, BinaryOp::Add}, {Tok::Minus, Kw::None, OpSubtract, BinaryOp::Subtract}},
+        {{Tok::Keyword, Kw::Mod, OpMod, BinaryOp::Other}},
+        {{Tok::Backslash, Kw::None, OpIntDivide, BinaryOp::Other}},
+        {{Tok::Star, Kw::None, OpMultiply, BinaryOp::Multiply}, {Tok::Slash, Kw::None, OpDivide, BinaryOp::Divide}},
+    }};
+    return levels;
+}
+
+// -literal is folded into the literal, so that constants and negative numbers cost nothing.
+ExprPtr Negate(ExprPtr operand, SourcePos pos) {
+    if (auto* literal = dynamic_cast<LiteralExpr*>(operand.get())) {
+        try {
+            literal->value = OpNegate(literal->value);
+            literal->pos = pos;
+            return operand;
+        } catch (const vb::Error&) {
+            // left to fail at run time
+        }
+    }
+    auto node = Node<UnaryExpr>(pos);
+    node->fn = OpNegate;
+    node->operand = std::move(operand);
+    return node;
+}
+
+}  // namespace
+
+// expr -> imp
+ExprPtr Parser::ParseExpression() {
+    EnterNesting();
+    ExprPtr e = ParseBinaryLevel(0);
+    --nesting_;
+    return e;
+}
+
+// imp -> eqv {'Imp' eqv}; eqv -> xor {'Eqv' xor}; xor -> or {'Xor' or}; or -> and {'Or' and};
+// and -> not {'And' not}; compare -> concat {compop concat}; concat -> add {'&' add};
+// add -> mod {('+' | '-') mod}; mod -> intdiv {'Mod' intdiv}; intdiv -> mul {'\' mul}; mul -> unary {('*' | '/') unary}
+ExprPtr Parser::ParseBinaryLevel(int level) {
+    if (level == kNotLevel) return ParseNot();
+    if (level >= static_cast<int>(Levels().size())) return ParseUnary();
+    ExprPtr left = ParseBinaryLevel(level + 1);
+    while (true) {
+        const BinaryOperator* found = nullptr;
+        for (const BinaryOperator& candidate : Levels()[level]) {
+            if (Cur().kind == candidate.token && (candidate.keyword == Kw::None || Cur().keyword == candidate.keyword)) {
+                found = &candidate;
+                break;
+            }
+        }
+        if (!found) return left;
+        const SourcePos pos = Take().pos;
+        ExprPtr right = ParseBinaryLevel(level + 1);
+        if (!found->fn) {
+            auto node = Node<IsExpr>(pos);
+            node->left = std::move(left);
+            node->right = std::move(right);
+            left = std::move(node);
+        } else {
+            auto node = Node<BinaryExpr>(pos);
+            node->fn = found->fn;
+            node->op = found->op;
+            node->left = std::move(left);
+            node->right = std::move(right);
+            left = std::move(node);
+        }
+    }
+}
+
+// not -> 'Not' not | compare
+ExprPtr Parser::ParseNot() {
+    if (!IsKw(Kw::Not)) return ParseBinaryLevel(kNotLevel + 1);
+    const SourcePos pos = Take().pos;
+    EnterNesting();
+    auto node = Node<UnaryExpr>(pos);
+    node->fn = OpNot;
+    node->operand = ParseNot();
+    --nesting_;
+    return node;
+}
+
+// unary -> ('-' | '+') unary | power
+ExprPtr Parser::ParseUnary() {
+    if (Is(Tok::Minus) || Is(Tok::Plus)) {
+        const Token sign = Take();
+        EnterNesting();
+        ExprPtr operand = ParseUnary();
+        --nesting_;
+        return sign.kind == Tok::Minus ? Negate(std::move(operand), sign.pos) : std::move(operand);
+    }
+    return ParsePower();
+}
+
+// power -> postfix {'^' poweroperand}
+ExprPtr Parser::ParsePower() {
+    ExprPtr left = ParsePostfix();
+    while (Is(Tok::Caret)) {
+        const SourcePos pos = Take().pos;
+        auto node = Node<BinaryExpr>(pos);
+        node->fn = OpPower;
+        node->left = std::move(left);
+        node->right = ParsePowerOperand();
+        left = std::move(node);
+    }
+    return left;
+}
+
+// poweroperand -> ('-' | '+') poweroperand | postfix
+ExprPtr Parser::ParsePowerOperand() {
+    if (Is(Tok::Minus) || Is(Tok::Plus)) {
+        const Token sign = Take();
+        EnterNesting();
+        ExprPtr operand = ParsePowerOperand();
+        --nesting_;
+        return sign.kind == Tok::Minus ? Negate(std::move(operand), sign.pos) : std::move(operand);
+    }
+    return ParsePostfix();
+}
+
+// postfix -> primary {'.' member ['(' args ')']}
+ExprPtr Parser::ParsePostfix() { return ParseMembers(ParsePrimary()); }
+
+// primary -> literal | 'True' | 'False' | 'Empty' | 'Null' | 'Nothing' | '(' expr ')' | name ['(' args ')'] | '.' member
+ExprPtr Parser::ParsePrimary() {
+    const SourcePos pos = Cur().pos;
+    auto literal = [&](vb::Variant value) {
+        ++at_;
+        auto node = Node<LiteralExpr>(pos);
+        node->value = std::move(value);
+        return node;
+    };
+    switch (Cur().kind) {
+        case Tok::Literal: return literal(Cur().value);
+        case Tok::Identifier: return ParseNameExpr();
+        case Tok::Dot: return MakeWithMember(pos);
+        case Tok::LParen: {
+            ++at_;
+            auto node = Node<ParenExpr>(pos);
+            node->inner = ParseExpression();
+            Expect(Tok::RParen, CeExpectedRParen);
+            return node;
+        }
+        case Tok::Keyword:
+            switch (Cur().keyword) {
+                case Kw::True: return literal(vb::Variant(true));
+                case Kw::False: return literal(vb::Variant(false));
+                case Kw::Empty: return literal(vb::Variant());
+                case Kw::Null: return literal(vb::Variant::Null());
+                case Kw::Nothing: return literal(vb::Variant::Nothing());
+                default: break;
+            }
+            break;
+        default: break;
+    }
+    ThrowCompile(CeExpectedExpression, pos);
+}
+
+// chain -> (name ['(' args ')'] | '.' member) {'.' member ['(' args ')']}   (the start of a statement)
+ExprPtr Parser::ParseChain() {
+    if (Is(Tok::Dot)) return ParseMembers(MakeWithMember(Cur().pos));
+    if (!Is(Tok::Identifier)) ThrowCompile(CeExpectedIdentifier, Cur().pos);
+    return ParseMembers(ParseNameExpr());
+}
+
+ExprPtr Parser::ParseNameExpr() {
+    auto name = Node<NameExpr>(Cur().pos);
+    name->name = Take().text;
+    if (Is(Tok::LParen)) {
+        name->hasArgs = true;
+        ParseArguments(name->args);
+    }
+    scope_->names.push_back(name.get());
+    return name;
+}
+
+ExprPtr Parser::MakeWithMember(SourcePos pos) {
+    if (withSlots_.empty()) ThrowCompile(CeSyntax, pos);
+    ++at_;
+    auto member = Node<MemberExpr>(pos);
+    member->withSlot = withSlots_.back();
+    member->name = ExpectMemberName();
+    if (Is(Tok::LParen)) {
+        member->hasArgs = true;
+        ParseArguments(member->args);
+    }
+    return member;
+}
+
+ExprPtr Parser::ParseMembers(ExprPtr object) {
+    while (Is(Tok::Dot)) {
+        auto member = Node<MemberExpr>(Take().pos);
+        member->object = std::move(object);
+        member->name = ExpectMemberName();
+        if (Is(Tok::LParen)) {
+            member->hasArgs = true;
+            ParseArguments(member->args);
+        }
+        object = std::move(member);
+    }
+    return object;
+}
+
+// args -> '(' [expr {',' expr}] ')'
+void Parser::ParseArguments(ExprList& args) {
+    Expect(Tok::LParen, CeExpectedLParen);
+    if (Accept(Tok::RParen)) return;
+    do {
+        args.push_back(ParseExpression());
+    } while (Accept(Tok::Comma));
+    Expect(Tok::RParen, CeExpectedRParen);
+}
+
+// literal -> ['-' | '+'] (number | string | date | 'True' | 'False' | 'Empty' | 'Null' | 'Nothing')
+vb::Variant Parser::ParseConstantValue() {
+    const SourcePos pos = Cur().pos;
+    ExprPtr e = ParseExpression();
+    if (auto* paren = dynamic_cast<ParenExpr*>(e.get())) e = std::move(paren->inner);
+    auto* literal = dynamic_cast<LiteralExpr*>(e.get());
+    if (!literal) ThrowCompile(CeExpectedLiteral, pos);
+    return literal->value;
+}
+
+}  // namespace vbs

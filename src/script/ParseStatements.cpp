@@ -1,0 +1,381 @@
+#include "script/ParserImpl.h"
+
+#include "script/Operators.h"
+
+namespace vbs {
+
+namespace {
+
+template <class T>
+std::unique_ptr<T> Node(SourcePos pos) {
+    auto node = std::make_unique<T>();
+    node->pos = pos;
+    return node;
+}
+
+}  // namespace
+
+// statement -> dim | redim | erase | const | if | select | for | do | while | with | onerror | exit
+//            | ['Call'] call | ['Set' | 'Let'] target '=' expr
+void Parser::ParseStatement(Block& block) {
+    EnterNesting();
+    const SourcePos pos = Cur().pos;
+    StmtPtr stmt;
+    if (Cur().kind != Tok::Keyword) {
+        if (!Is(Tok::Identifier) && !Is(Tok::Dot)) ThrowCompile(CeExpectedStatement, pos);
+        stmt = ParseAssignOrCall(pos, false, false);
+    } else {
+        const Kw keyword = Take().keyword;
+        switch (keyword) {
+            case Kw::Dim: stmt = ParseDim(pos); break;
+            case Kw::Public:
+            case Kw::Private:
+                if (scope_->proc) ThrowCompile(CeSyntax, pos);
+                stmt = ParseDim(pos);
+                break;
+            case Kw::ReDim: stmt = ParseReDim(pos); break;
+            case Kw::Erase: stmt = ParseErase(pos); break;
+            case Kw::Const: ParseConst(); break;
+            case Kw::If: stmt = ParseIf(pos); break;
+            case Kw::Select: stmt = ParseSelect(pos); break;
+            case Kw::For: stmt = IsKw(Kw::Each) ? ParseForEach(pos) : ParseFor(pos); break;
+            case Kw::Do: stmt = ParseDo(pos); break;
+            case Kw::While: stmt = ParseWhile(pos); break;
+            case Kw::With: stmt = ParseWith(pos); break;
+            case Kw::On: stmt = ParseOnError(pos); break;
+            case Kw::Exit: stmt = ParseExit(pos); break;
+            case Kw::Set: stmt = ParseAssignOrCall(pos, true, false); break;
+            case Kw::Let: stmt = ParseAssignOrCall(pos, false, false); break;
+            case Kw::Call: stmt = ParseAssignOrCall(pos, false, true); break;
+            default: ThrowCompile(keyword == Kw::Class ? CeSyntax : CeExpectedStatement, pos);
+        }
+    }
+    if (stmt) block.push_back(std::move(stmt));
+    --nesting_;
+}
+
+// assign -> ['Set'] chain '=' expr;  call -> chain [args] | 'Call' chain
+StmtPtr Parser::ParseAssignOrCall(SourcePos pos, bool isSet, bool isCall) {
+    ExprPtr target = ParseChain();
+    if (!isCall && Accept(Tok::Equal)) {
+        auto stmt = Node<AssignStmt>(pos);
+        stmt->target = std::move(target);
+        stmt->value = ParseExpression();
+        stmt->isSet = isSet;
+        return stmt;
+    }
+    if (isSet) ThrowCompile(CeExpectedEqual, Cur().pos);
+    if (!AtStatementEnd()) {
+        // A call without parentheses: the arguments follow the name.
+        ExprList* args = nullptr;
+        bool* hasArgs = nullptr;
+        if (auto* name = dynamic_cast<NameExpr*>(target.get())) args = &name->args, hasArgs = &name->hasArgs;
+        else if (auto* member = dynamic_cast<MemberExpr*>(target.get())) args = &member->args, hasArgs = &member->hasArgs;
+        if (!args || *hasArgs || isCall) ThrowCompile(CeExpectedEndOfStatement, Cur().pos);
+        *hasArgs = true;
+        do {
+            args->push_back(ParseExpression());
+        } while (Accept(Tok::Comma));
+    }
+    auto stmt = Node<CallStmt>(pos);
+    stmt->call = std::move(target);
+    return stmt;
+}
+
+// if -> 'If' expr 'Then' NEWLINE block {'ElseIf' expr 'Then' block} ['Else' block] 'End' 'If'
+//     | 'If' expr 'Then' inlinestats ['Else' inlinestats]
+StmtPtr Parser::ParseIf(SourcePos pos) {
+    auto stmt = Node<IfStmt>(pos);
+    IfStmt::Arm first;
+    first.condition = ParseExpression();
+    ExpectKw(Kw::Then, CeExpectedThen);
+    if (!Is(Tok::NewLine) && !Is(Tok::End)) {
+        ParseInlineStatements(first.body);
+        stmt->arms.push_back(std::move(first));
+        if (AcceptKw(Kw::Else)) ParseInlineStatements(stmt->elseBody);
+        return stmt;
+    }
+    first.body = ParseBlock();
+    stmt->arms.push_back(std::move(first));
+    while (AcceptKw(Kw::ElseIf)) {
+        IfStmt::Arm arm;
+        arm.condition = ParseExpression();
+        ExpectKw(Kw::Then, CeExpectedThen);
+        arm.body = ParseBlock();
+        stmt->arms.push_back(std::move(arm));
+    }
+    if (AcceptKw(Kw::Else)) stmt->elseBody = ParseBlock();
+    ExpectKw(Kw::End, CeExpectedEnd);
+    ExpectKw(Kw::If, CeExpectedIf);
+    return stmt;
+}
+
+// inlinestats -> statement {':' statement}   up to 'Else' or the end of the line
+void Parser::ParseInlineStatements(Block& block) {
+    while (true) {
+        while (Accept(Tok::Colon)) {
+        }
+        if (Is(Tok::NewLine) || Is(Tok::End) || IsKw(Kw::Else)) return;
+        ParseStatement(block);
+        if (!AtStatementEnd()) ThrowCompile(CeExpectedEndOfStatement, Cur().pos);
+    }
+}
+
+// select -> 'Select' 'Case' expr NEWLINE {'Case' casetest {',' casetest} block} ['Case' 'Else' block] 'End' 'Select'
+StmtPtr Parser::ParseSelect(SourcePos pos) {
+    ExpectKw(Kw::Case, CeExpectedCase);
+    auto stmt = Node<SelectStmt>(pos);
+    stmt->subject = ParseExpression();
+    EndOfStatement();
+    SkipLineBreaks();
+    while (AcceptKw(Kw::Case)) {
+        if (AcceptKw(Kw::Else)) {
+            stmt->hasElse = true;
+            stmt->elseBody = ParseBlock();
+            break;
+        }
+        SelectStmt::Arm arm;
+        do {
+            arm.tests.push_back(ParseCaseTest());
+        } while (Accept(Tok::Comma));
+        arm.body = ParseBlock();
+        stmt->arms.push_back(std::move(arm));
+    }
+    ExpectKw(Kw::End, CeExpectedEnd);
+    ExpectKw(Kw::Select, CeExpectedSelect);
+    return stmt;
+}
+
+// casetest -> 'Is' ('=' | '<>' | '<' | '>' | '<=' | '>=') expr | expr ['To' expr]
+SelectStmt::Test Parser::ParseCaseTest() {
+    SelectStmt::Test test;
+    if (AcceptKw(Kw::Is)) {
+        test.kind = SelectStmt::Test::Kind::Is;
+        switch (Take().kind) {
+            case Tok::Equal: test.compare = OpEqual; break;
+            case Tok::NotEqual: test.compare = OpNotEqual; break;
+            case Tok::Less: test.compare = OpLess; break;
+            case Tok::Greater: test.compare = OpGreater; break;
+            case Tok::LessEqual: test.compare = OpLessEqual; break;
+            case Tok::GreaterEqual: test.compare = OpGreaterEqual; break;
+            default: ThrowCompile(CeSyntax, tokens_[at_ - 1].pos);
+        }
+        test.low = ParseExpression();
+        return test;
+    }
+    test.low = ParseExpression();
+    if (AcceptKw(Kw::To)) {
+        test.kind = SelectStmt::Test::Kind::Range;
+        test.high = ParseExpression();
+    }
+    return test;
+}
+
+// loopvar -> name
+ExprPtr Parser::ParseLoopVariable() {
+    if (!Is(Tok::Identifier)) ThrowCompile(CeInvalidForVariable, Cur().pos);
+    auto name = Node<NameExpr>(Cur().pos);
+    name->name = Take().text;
+    scope_->names.push_back(name.get());
+    return name;
+}
+
+// for -> 'For' name '=' expr 'To' expr ['Step' expr] NEWLINE block 'Next'
+StmtPtr Parser::ParseFor(SourcePos pos) {
+    auto stmt = Node<ForStmt>(pos);
+    stmt->counter = ParseLoopVariable();
+    Expect(Tok::Equal, CeExpectedEqual);
+    stmt->from = ParseExpression();
+    ExpectKw(Kw::To, CeExpectedTo);
+    stmt->to = ParseExpression();
+    if (IsWord("step")) {
+        ++at_;
+        stmt->step = ParseExpression();
+    }
+    ++forDepth_;
+    stmt->body = ParseBlock();
+    --forDepth_;
+    ExpectKw(Kw::Next, CeExpectedNext);
+    if (Is(Tok::Identifier)) ++at_;
+    return stmt;
+}
+
+// foreach -> 'For' 'Each' name 'In' expr NEWLINE block 'Next'
+StmtPtr Parser::ParseForEach(SourcePos pos) {
+    ++at_;
+    auto stmt = Node<ForEachStmt>(pos);
+    stmt->element = ParseLoopVariable();
+    ExpectKw(Kw::In, CeExpectedIn);
+    stmt->group = ParseExpression();
+    ++forDepth_;
+    stmt->body = ParseBlock();
+    --forDepth_;
+    ExpectKw(Kw::Next, CeExpectedNext);
+    if (Is(Tok::Identifier)) ++at_;
+    return stmt;
+}
+
+// do -> 'Do' [('While' | 'Until') expr] NEWLINE block 'Loop' [('While' | 'Until') expr]
+StmtPtr Parser::ParseDo(SourcePos pos) {
+    auto stmt = Node<DoStmt>(pos);
+    if (IsKw(Kw::While) || IsKw(Kw::Until)) {
+        stmt->until = Take().keyword == Kw::Until;
+        stmt->condition = ParseExpression();
+    } else if (!Is(Tok::NewLine) && !Is(Tok::Colon)) {
+        ThrowCompile(CeExpectedWhileUntilEnd, Cur().pos);
+    }
+    ++doDepth_;
+    stmt->body = ParseBlock();
+    --doDepth_;
+    ExpectKw(Kw::Loop, CeExpectedLoop);
+    if (IsKw(Kw::While) || IsKw(Kw::Until)) {
+        if (stmt->condition) ThrowCompile(CeExpectedEndOfStatement, Cur().pos);
+        stmt->until = Take().keyword == Kw::Until;
+        stmt->testAtEnd = true;
+        stmt->condition = ParseExpression();
+    }
+    return stmt;
+}
+
+// while -> 'While' expr NEWLINE block 'Wend'
+StmtPtr Parser::ParseWhile(SourcePos pos) {
+    auto stmt = Node<DoStmt>(pos);
+    stmt->condition = ParseExpression();
+    stmt->body = ParseBlock();
+    ExpectKw(Kw::Wend, CeExpectedWend);
+    return stmt;
+}
+
+// with -> 'With' expr NEWLINE block 'End' 'With'
+StmtPtr Parser::ParseWith(SourcePos pos) {
+    auto stmt = Node<WithStmt>(pos);
+    stmt->object = ParseExpression();
+    stmt->slot = NewSlot();
+    withSlots_.push_back(stmt->slot);
+    stmt->body = ParseBlock();
+    withSlots_.pop_back();
+    ExpectKw(Kw::End, CeExpectedEnd);
+    ExpectKw(Kw::With, CeExpectedWith);
+    return stmt;
+}
+
+// dim -> ('Dim' | 'Public' | 'Private') name ['(' [expr {',' expr}] ')'] {',' ...}
+StmtPtr Parser::ParseDim(SourcePos pos) {
+    auto stmt = Node<DimStmt>(pos);
+    do {
+        Dimension item;
+        const SourcePos namePos = Cur().pos;
+        auto name = Node<NameExpr>(namePos);
+        name->name = ExpectIdentifier();
+        Declare(name->name, namePos);
+        scope_->names.push_back(name.get());
+        if (Accept(Tok::LParen)) {
+            item.isArray = true;
+            if (!Is(Tok::RParen)) {
+                do {
+                    item.bounds.push_back(ParseExpression());
+                } while (Accept(Tok::Comma));
+            }
+            Expect(Tok::RParen, CeExpectedRParen);
+        }
+        item.target = std::move(name);
+        if (item.isArray) stmt->items.push_back(std::move(item));
+    } while (Accept(Tok::Comma));
+    if (stmt->items.empty()) return nullptr;
+    return stmt;
+}
+
+// redim -> 'ReDim' ['Preserve'] name '(' expr {',' expr} ')' {',' ...}
+StmtPtr Parser::ParseReDim(SourcePos pos) {
+    auto stmt = Node<ReDimStmt>(pos);
+    if (IsWord("preserve")) {
+        ++at_;
+        stmt->preserve = true;
+    }
+    do {
+        Dimension item;
+        auto name = Node<NameExpr>(Cur().pos);
+        name->name = ExpectIdentifier();
+        const QString lower = name->name.toLower();
+        if ((scope_->proc || inside_) && !scope_->locals.contains(lower) && lower != scope_->resultName)
+            Declare(name->name, name->pos);
+        scope_->names.push_back(name.get());
+        Expect(Tok::LParen, CeExpectedLParen);
+        do {
+            item.bounds.push_back(ParseExpression());
+        } while (Accept(Tok::Comma));
+        Expect(Tok::RParen, CeExpectedRParen);
+        item.isArray = true;
+        item.target = std::move(name);
+        stmt->items.push_back(std::move(item));
+    } while (Accept(Tok::Comma));
+    return stmt;
+}
+
+// erase -> 'Erase' name {',' name}
+StmtPtr Parser::ParseErase(SourcePos pos) {
+    auto stmt = Node<EraseStmt>(pos);
+    do {
+        stmt->targets.push_back(ParseLoopVariable());
+    } while (Accept(Tok::Comma));
+    return stmt;
+}
+
+// const -> 'Const' name '=' literal {',' name '=' literal}
+void Parser::ParseConst() {
+    do {
+        const SourcePos pos = Cur().pos;
+        const QString name = ExpectIdentifier();
+        Expect(Tok::Equal, CeExpectedEqual);
+        vb::Variant value = ParseConstantValue();
+        const QString lower = name.toLower();
+        if (scope_->constants.contains(lower) || scope_->locals.contains(lower)) ThrowCompile(CeNameRedefined, pos);
+        scope_->constants.insert(lower, value);
+        if (!scope_->proc && !inside_) unit_->constants.emplace_back(lower, std::move(value));
+    } while (Accept(Tok::Comma));
+}
+
+// onerror -> 'On' 'Error' ('Resume' 'Next' | 'GoTo' '0')
+StmtPtr Parser::ParseOnError(SourcePos pos) {
+    if (!IsWord("error")) ThrowCompile(CeSyntax, Cur().pos);
+    ++at_;
+    auto stmt = Node<OnErrorStmt>(pos);
+    if (IsWord("resume")) {
+        ++at_;
+        ExpectKw(Kw::Next, CeSyntax);
+        stmt->resumeNext = true;
+    } else if (IsWord("goto")) {
+        ++at_;
+        if (!Is(Tok::Literal) || !Cur().value.IsNumericKind() || Cur().text != u"0") ThrowCompile(CeSyntax, Cur().pos);
+        ++at_;
+    } else {
+        ThrowCompile(CeSyntax, Cur().pos);
+    }
+    return stmt;
+}
+
+// exit -> 'Exit' ('Do' | 'For' | 'Function' | 'Sub')
+StmtPtr Parser::ParseExit(SourcePos pos) {
+    auto stmt = Node<ExitStmt>(pos);
+    const Kw what = Cur().kind == Tok::Keyword ? Take().keyword : Kw::None;
+    const Procedure* proc = scope_->proc;
+    switch (what) {
+        case Kw::Do:
+            if (doDepth_ == 0) ThrowCompile(CeInvalidExit, pos);
+            stmt->flow = Flow::ExitDo;
+            break;
+        case Kw::For:
+            if (forDepth_ == 0) ThrowCompile(CeInvalidExit, pos);
+            stmt->flow = Flow::ExitFor;
+            break;
+        case Kw::Function:
+        case Kw::Sub:
+            if (!proc || proc->isFunction != (what == Kw::Function)) ThrowCompile(CeInvalidExit, pos);
+            stmt->flow = Flow::ExitProc;
+            break;
+        default: ThrowCompile(CeSyntax, pos);
+    }
+    return stmt;
+}
+
+}  // namespace vbs

@@ -1,0 +1,298 @@
+#include "script/Parser.h"
+
+#include "script/ParserImpl.h"
+
+namespace vbs {
+
+namespace {
+constexpr int kMaxNesting = 400;
+}
+
+std::shared_ptr<Unit> Compile(const QString& source, UnitKind kind, const Procedure* inside) {
+    return Parser(source, kind, inside).Run();
+}
+
+QString Unit::LineText(int32_t line) const { return SourceLine(source, line); }
+
+QString SourceLine(const QString& source, int32_t line) {
+    qsizetype start = 0;
+    for (int32_t n = 1; n < line; ++n) {
+        const qsizetype cr = source.indexOf(u'\r', start), lf = source.indexOf(u'\n', start);
+        if (cr < 0 && lf < 0) return {};
+        if (cr >= 0 && (lf < 0 || cr < lf)) start = (lf == cr + 1) ? lf + 1 : cr + 1;
+        else start = lf + 1;
+    }
+    qsizetype end = start;
+    while (end < source.size() && source[end] != u'\r' && source[end] != u'\n') ++end;
+    return source.mid(start, end - start);
+}
+
+Parser::Parser(const QString& source, UnitKind kind, const Procedure* inside)
+    : tokens_(Tokenize(source)), unit_(std::make_shared<Unit>()), inside_(inside) {
+    unit_->source = source;
+    unit_->kind = kind;
+    scopes_.push_back(std::make_unique<Scope>());
+    scope_ = scopes_.back().get();
+    if (inside_) {
+        scope_->locals = inside_->slotOfName;
+        scope_->slotCount = inside_->slotCount;
+        unit_->parentSlotCount = inside_->slotCount;
+    }
+}
+
+std::shared_ptr<Unit> Parser::Run() {
+    if (unit_->kind == UnitKind::Expression) {
+        SkipLineBreaks();
+        unit_->expression = ParseExpression();
+        SkipLineBreaks();
+        if (!Is(Tok::End)) ThrowCompile(CeExpectedEndOfStatement, Cur().pos);
+    } else {
+        ParseProgram();
+    }
+    Resolve();
+    return unit_;
+}
+
+// ---- tokens ----
+
+const Token& Parser::PeekToken(size_t ahead) const {
+    return tokens_[std::min(at_ + ahead, tokens_.size() - 1)];
+}
+
+bool Parser::IsWord(const char* lowerWord) const {
+    return Cur().kind == Tok::Identifier && Cur().text.compare(QLatin1String(lowerWord), Qt::CaseInsensitive) == 0;
+}
+
+bool Parser::Accept(Tok kind) {
+    if (!Is(kind)) return false;
+    ++at_;
+    return true;
+}
+
+bool Parser::AcceptKw(Kw keyword) {
+    if (!IsKw(keyword)) return false;
+    ++at_;
+    return true;
+}
+
+void Parser::Expect(Tok kind, int32_t error) {
+    if (!Accept(kind)) ThrowCompile(error, Cur().pos);
+}
+
+void Parser::ExpectKw(Kw keyword, int32_t error) {
+    if (!AcceptKw(keyword)) ThrowCompile(error, Cur().pos);
+}
+
+QString Parser::ExpectIdentifier() {
+    if (!Is(Tok::Identifier)) ThrowCompile(CeExpectedIdentifier, Cur().pos);
+    return Take().text;
+}
+
+// After a dot any word names a member, reserved or not.
+QString Parser::ExpectMemberName() {
+    if (!Is(Tok::Identifier) && !Is(Tok::Keyword)) ThrowCompile(CeExpectedIdentifier, Cur().pos);
+    return Take().text;
+}
+
+bool Parser::AtStatementEnd() const {
+    return Is(Tok::NewLine) || Is(Tok::Colon) || Is(Tok::End) || IsKw(Kw::Else);
+}
+
+void Parser::SkipLineBreaks() {
+    while (Is(Tok::NewLine) || Is(Tok::Colon)) ++at_;
+}
+
+void Parser::EnterNesting() {
+    if (++nesting_ > kMaxNesting) throw CompileError{28, Cur().pos, QStringLiteral("Out of stack space")};
+}
+
+// ---- program ----
+
+// program -> { [statement | procdecl | 'Option' 'Explicit'] (':' | NEWLINE) } EOF
+void Parser::ParseProgram() {
+    while (true) {
+        SkipLineBreaks();
+        if (Is(Tok::End)) return;
+        if (IsKw(Kw::Option)) {
+            ++at_;
+            if (!IsWord("explicit")) ThrowCompile(CeSyntax, Cur().pos);
+            ++at_;
+            unit_->optionExplicit = true;
+        } else if (IsKw(Kw::Function) || IsKw(Kw::Sub) ||
+                   ((IsKw(Kw::Public) || IsKw(Kw::Private)) &&
+                    (PeekToken().keyword == Kw::Function || PeekToken().keyword == Kw::Sub))) {
+            ParseProcedure();
+        } else if (IsKw(Kw::Next)) {
+            ThrowCompile(CeUnexpectedNext, Cur().pos);
+        } else if (IsKw(Kw::Loop)) {
+            ThrowCompile(1038, Cur().pos);
+        } else if (AtBlockEnd()) {
+            ThrowCompile(CeExpectedStatement, Cur().pos);
+        } else {
+            ParseStatement(unit_->globalCode);
+        }
+        EndOfStatement();
+    }
+}
+
+void Parser::EndOfStatement() {
+    if (!Is(Tok::NewLine) && !Is(Tok::Colon) && !Is(Tok::End)) ThrowCompile(CeExpectedEndOfStatement, Cur().pos);
+}
+
+// procdecl -> ['Public' | 'Private'] ('Sub' | 'Function') name ['(' params ')'] NEWLINE block 'End' ('Sub' | 'Function')
+void Parser::ParseProcedure() {
+    if (IsKw(Kw::Public) || IsKw(Kw::Private)) ++at_;
+    const SourcePos pos = Cur().pos;
+    const bool isFunction = Take().keyword == Kw::Function;
+    auto proc = std::make_unique<Procedure>();
+    proc->isFunction = isFunction;
+    proc->pos = pos;
+    proc->unit = unit_.get();
+    proc->name = ExpectIdentifier();
+
+    Scope* outer = scope_;
+    scopes_.push_back(std::make_unique<Scope>());
+    scope_ = scopes_.back().get();
+    scope_->proc = proc.get();
+    if (Accept(Tok::LParen)) {
+        ParseParameters(*proc, *scope_);
+        Expect(Tok::RParen, CeExpectedRParen);
+    }
+    if (isFunction) {
+        scope_->resultName = proc->name.toLower();
+        proc->resultSlot = NewSlot();
+    }
+    if (!Is(Tok::NewLine) && !Is(Tok::Colon)) ThrowCompile(CeExpectedEndOfStatement, Cur().pos);
+    const int outerDo = doDepth_, outerFor = forDepth_;
+    doDepth_ = forDepth_ = 0;
+    proc->body = ParseBlock();
+    doDepth_ = outerDo;
+    forDepth_ = outerFor;
+    ExpectKw(Kw::End, CeExpectedEnd);
+    ExpectKw(isFunction ? Kw::Function : Kw::Sub, isFunction ? CeExpectedFunction : CeExpectedSub);
+    scope_ = outer;
+    unit_->procedures.push_back(std::move(proc));
+}
+
+// params -> [param {',' param}];  param -> ['ByVal' | 'ByRef'] name ['(' ')']
+void Parser::ParseParameters(Procedure& proc, Scope& scope) {
+    if (Is(Tok::RParen)) return;
+    do {
+        Parameter param;
+        if (AcceptKw(Kw::ByVal)) param.byRef = false;
+        else AcceptKw(Kw::ByRef);
+        const SourcePos pos = Cur().pos;
+        param.name = ExpectIdentifier();
+        if (Accept(Tok::LParen)) Expect(Tok::RParen, CeExpectedRParen);
+        Declare(param.name, pos);
+        proc.params.push_back(std::move(param));
+    } while (Accept(Tok::Comma));
+    (void)scope;
+}
+
+bool Parser::AtBlockEnd() const {
+    if (Is(Tok::End)) return true;
+    if (Cur().kind != Tok::Keyword) return false;
+    switch (Cur().keyword) {
+        case Kw::End: case Kw::Else: case Kw::ElseIf: case Kw::Case: case Kw::Loop: case Kw::Next: case Kw::Wend:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// block -> { [statement] (':' | NEWLINE) }   up to a word that closes the enclosing statement
+Block Parser::ParseBlock() {
+    EnterNesting();
+    Block block;
+    while (true) {
+        SkipLineBreaks();
+        if (AtBlockEnd()) break;
+        if (IsKw(Kw::Function) || IsKw(Kw::Sub) || IsKw(Kw::Option)) ThrowCompile(CeSyntax, Cur().pos);
+        ParseStatement(block);
+        EndOfStatement();
+    }
+    --nesting_;
+    return block;
+}
+
+// ---- declarations and names ----
+
+int32_t Parser::NewSlot() { return scope_->slotCount++; }
+
+// Declares a variable of the current scope: a frame slot in a procedure, a global in the global code.
+int32_t Parser::Declare(const QString& name, SourcePos pos) {
+    const QString lower = name.toLower();
+    const bool local = scope_->proc || inside_;
+    if (scope_->locals.contains(lower) || scope_->constants.contains(lower) || lower == scope_->resultName) {
+        if (!inside_) ThrowCompile(CeNameRedefined, pos);
+        return scope_->locals.value(lower, -1);
+    }
+    if (!local) {
+        if (std::find(unit_->variables.begin(), unit_->variables.end(), lower) != unit_->variables.end())
+            ThrowCompile(CeNameRedefined, pos);
+        unit_->variables.push_back(lower);
+        return -1;
+    }
+    const int32_t slot = NewSlot();
+    scope_->locals.insert(lower, slot);
+    return slot;
+}
+
+int32_t Parser::External(const QString& lowerName) {
+    const auto it = externalIndex_.constFind(lowerName);
+    if (it != externalIndex_.constEnd()) return *it;
+    const auto index = static_cast<int32_t>(unit_->externals.size());
+    unit_->externals.push_back(lowerName);
+    externalIndex_.insert(lowerName, index);
+    return index;
+}
+
+void Parser::Resolve() {
+    for (auto& scope : scopes_) {
+        scope_ = scope.get();
+        for (NameExpr* name : scope->names) ResolveName(*scope, *name);
+        if (Procedure* proc = scope->proc) {
+            proc->slotCount = scope->slotCount;
+            proc->slotOfName = scope->locals;
+            for (auto it = scope->implicitLocals.cbegin(); it != scope->implicitLocals.cend(); ++it)
+                proc->slotOfName.insert(it.key(), it.value());
+            if (proc->isFunction) proc->slotOfName.insert(scope->resultName, proc->resultSlot);
+        } else {
+            unit_->globalSlotCount = scope->slotCount;
+        }
+    }
+}
+
+// A local or the function's own value first, then a constant of the scope or of the text, then a
+// global bound when the text is added (with an implicit local to fall back on inside a procedure).
+void Parser::ResolveName(Scope& scope, NameExpr& name) {
+    const QString lower = name.name.toLower();
+    if (lower == scope.resultName && !name.hasArgs) {
+        name.bind = NameExpr::Bind::Local;
+        name.slot = scope.proc->resultSlot;
+        return;
+    }
+    if (const auto it = scope.locals.constFind(lower); it != scope.locals.constEnd() && lower != scope.resultName) {
+        name.bind = NameExpr::Bind::Local;
+        name.slot = *it;
+        return;
+    }
+    const Scope& global = *scopes_.front();
+    for (const Scope* s : {static_cast<const Scope*>(&scope), &global}) {
+        if (const auto it = s->constants.constFind(lower); it != s->constants.constEnd()) {
+            name.bind = NameExpr::Bind::Constant;
+            name.constant = *it;
+            return;
+        }
+    }
+    name.bind = NameExpr::Bind::Global;
+    name.ext = External(lower);
+    if (scope.proc || inside_) {
+        auto it = scope.implicitLocals.find(lower);
+        if (it == scope.implicitLocals.end()) it = scope.implicitLocals.insert(lower, scope.slotCount++);
+        name.slot = *it;
+    }
+}
+
+}  // namespace vbs

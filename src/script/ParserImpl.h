@@ -1,0 +1,110 @@
+#pragma once
+// The recursive-descent parser behind Compile. Each parse function opens with its grammar rule.
+// Names are collected per scope while parsing and resolved when the whole text is read, because
+// VBScript declarations (Dim, Const, procedures) take effect wherever they stand in their scope.
+#include "script/CompileError.h"
+#include "script/Lexer.h"
+#include "script/Unit.h"
+
+#include <QHash>
+#include <memory>
+#include <vector>
+
+namespace vbs {
+
+class Parser {
+public:
+    Parser(const QString& source, UnitKind kind, const Procedure* inside);
+    std::shared_ptr<Unit> Run();
+
+private:
+    struct Scope {
+        Procedure* proc = nullptr;  // null: the global code
+        QHash<QString, int32_t> locals;
+        QHash<QString, vb::Variant> constants;
+        QHash<QString, int32_t> implicitLocals;
+        QString resultName;  // lower-case name of the function being compiled
+        int32_t slotCount = 0;
+        std::vector<NameExpr*> names;  // to resolve at the end
+    };
+
+    // tokens
+    const Token& Cur() const { return tokens_[at_]; }
+    const Token& PeekToken(size_t ahead = 1) const;
+    bool Is(Tok kind) const { return Cur().kind == kind; }
+    bool IsKw(Kw keyword) const { return Cur().kind == Tok::Keyword && Cur().keyword == keyword; }
+    bool IsWord(const char* lowerWord) const;  // an identifier spelled so, any case
+    Token Take() { return tokens_[at_++]; }
+    bool Accept(Tok kind);
+    bool AcceptKw(Kw keyword);
+    void Expect(Tok kind, int32_t error);
+    void ExpectKw(Kw keyword, int32_t error);
+    QString ExpectIdentifier();
+    QString ExpectMemberName();
+    bool AtStatementEnd() const;
+    void SkipLineBreaks();
+    void EnterNesting();
+
+    // program and procedures (Parser.cpp)
+    void ParseProgram();
+    void ParseProcedure();
+    void ParseParameters(Procedure& proc, Scope& scope);
+    bool AtBlockEnd() const;
+    Block ParseBlock();
+    void EndOfStatement();
+    int32_t NewSlot();
+    int32_t Declare(const QString& name, SourcePos pos);
+    void Resolve();
+    void ResolveName(Scope& scope, NameExpr& name);
+    int32_t External(const QString& lowerName);
+
+    // statements (ParseStatements.cpp)
+    void ParseStatement(Block& block);
+    StmtPtr ParseIf(SourcePos pos);
+    void ParseInlineStatements(Block& block);
+    StmtPtr ParseSelect(SourcePos pos);
+    SelectStmt::Test ParseCaseTest();
+    StmtPtr ParseFor(SourcePos pos);
+    StmtPtr ParseForEach(SourcePos pos);
+    StmtPtr ParseDo(SourcePos pos);
+    StmtPtr ParseWhile(SourcePos pos);
+    StmtPtr ParseWith(SourcePos pos);
+    StmtPtr ParseDim(SourcePos pos);
+    StmtPtr ParseReDim(SourcePos pos);
+    StmtPtr ParseErase(SourcePos pos);
+    void ParseConst();
+    StmtPtr ParseOnError(SourcePos pos);
+    StmtPtr ParseExit(SourcePos pos);
+    StmtPtr ParseAssignOrCall(SourcePos pos, bool isSet, bool isCall);
+    ExprPtr ParseLoopVariable();
+
+    // expressions (ParseExpressions.cpp)
+    ExprPtr ParseExpression();
+    ExprPtr ParseBinaryLevel(int level);
+    ExprPtr ParseNot();
+    ExprPtr ParseUnary();
+    ExprPtr ParsePower();
+    ExprPtr ParsePowerOperand();
+    ExprPtr ParsePostfix();
+    ExprPtr ParsePrimary();
+    ExprPtr ParseChain();
+    ExprPtr ParseNameExpr();
+    ExprPtr ParseMembers(ExprPtr object);
+    void ParseArguments(ExprList& args);
+    ExprPtr MakeWithMember(SourcePos pos);
+    vb::Variant ParseConstantValue();
+
+    std::vector<Token> tokens_;
+    size_t at_ = 0;
+    std::shared_ptr<Unit> unit_;
+    const Procedure* inside_;
+    std::vector<std::unique_ptr<Scope>> scopes_;
+    Scope* scope_ = nullptr;
+    QHash<QString, int32_t> externalIndex_;
+    std::vector<int32_t> withSlots_;
+    int doDepth_ = 0;
+    int forDepth_ = 0;
+    int nesting_ = 0;
+};
+
+}  // namespace vbs

@@ -1,0 +1,39 @@
+#include "script/ScriptControl.h"
+
+#include "script/Engine.h"
+
+namespace vbs {
+
+ScriptControl::ScriptControl() : engine_(std::make_unique<Engine>()) {}
+
+ScriptControl::~ScriptControl() = default;
+
+QString ScriptControl::Language() const { return QStringLiteral("VBScript"); }
+
+void ScriptControl::Language(const QString& name) {
+    if (name.compare(u"VBScript", Qt::CaseInsensitive) != 0) vb::Raise(vb::ErrInvalidProcedureCall);
+}
+
+int32_t ScriptControl::Timeout() const { return engine_->timeoutMs; }
+
+void ScriptControl::Timeout(int32_t milliseconds) { engine_->timeoutMs = milliseconds < 0 ? -1 : milliseconds; }
+
+void ScriptControl::Reset() { engine_->Reset(); }
+
+void ScriptControl::AddObject(const QString& name, vb::ObjectRef object, bool addMembers) {
+    engine_->AddObject(name, std::move(object), addMembers);
+}
+
+void ScriptControl::AddCode(const QString& code) { engine_->AddCode(code); }
+
+vb::Variant ScriptControl::Run(const QString& procedureName, std::span<vb::Variant> args) {
+    return engine_->Run(procedureName, args);
+}
+
+vb::Variant ScriptControl::Eval(const QString& expression) { return engine_->Eval(expression); }
+
+void ScriptControl::ExecuteStatement(const QString& statements) { engine_->ExecuteStatement(statements); }
+
+const ScriptError& ScriptControl::Error() const { return engine_->LastError(); }
+
+}  // namespace vbs

@@ -1,0 +1,45 @@
+#pragma once
+// The value stack that frames and argument lists take their slots from: one per thread, so that
+// nested calls (even through host callbacks into another engine) allocate nothing on the heap.
+#include "runtime/VbError.h"
+#include "runtime/Variant.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace vbs {
+
+// Thrown for faults no On Error may trap: the time-out and the exhausted stack.
+struct ScriptAbort {
+    vb::Error error;
+};
+
+class ScriptStack {
+public:
+    static ScriptStack& ForThread();
+
+    // `count` Empty slots, each reached through its own pointer (which a ByRef parameter
+    // redirects to the caller's variable); given back when the block goes out of scope.
+    class Block {
+    public:
+        Block(ScriptStack& stack, int32_t count);
+        ~Block();
+        Block(const Block&) = delete;
+        Block& operator=(const Block&) = delete;
+        vb::Variant* values;
+        vb::Variant** refs;
+        int32_t count;
+
+    private:
+        ScriptStack& stack_;
+    };
+
+private:
+    ScriptStack();
+    static constexpr size_t kCapacity = 1 << 15;
+    std::unique_ptr<vb::Variant[]> values_;
+    std::unique_ptr<vb::Variant*[]> refs_;
+    size_t top_ = 0;
+};
+
+}  // namespace vbs

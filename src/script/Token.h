@@ -1,0 +1,44 @@
+#pragma once
+// The lexical units of VBScript source, each with its position in the text.
+#include "runtime/Variant.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace vbs {
+
+// A place in the source: 1-based line, 0-based character position within that line.
+struct SourcePos {
+    int32_t line = 1;
+    int32_t column = 0;
+};
+
+enum class Tok : uint8_t {
+    End,          // end of the text
+    NewLine,      // end of a line
+    Colon,        // statement separator on one line
+    Identifier,
+    Keyword,
+    Literal,      // number, string, date
+    LParen, RParen, Comma, Dot,
+    Plus, Minus, Star, Slash, Backslash, Caret, Ampersand,
+    Equal, NotEqual, Less, Greater, LessEqual, GreaterEqual,
+};
+
+// Reserved words; their tokens are Tok::Keyword with this code.
+enum class Kw : uint8_t {
+    None,
+    And, ByRef, ByVal, Call, Case, Class, Const, Dim, Do, Each, Else, ElseIf, Empty, End, Eqv, Erase,
+    Exit, False, For, Function, If, Imp, In, Is, Let, Loop, Mod, New, Next, Not, Nothing, Null, On,
+    Option, Or, Private, Public, ReDim, Select, Set, Sub, Then, To, True, Until, Wend, While, With, Xor,
+};
+
+struct Token {
+    Tok kind = Tok::End;
+    Kw keyword = Kw::None;
+    SourcePos pos;
+    QString text;       // identifiers and keywords as written
+    vb::Variant value;  // literals
+};
+
+}  // namespace vbs

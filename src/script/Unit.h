@@ -1,0 +1,55 @@
+#pragma once
+// A compiled text: its procedures, its global statements (or its one expression) and the table of
+// global names it refers to, which each engine binds to its own entries when the text is added.
+#include "script/Ast.h"
+
+#include <QHash>
+#include <QString>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace vbs {
+
+struct Unit;
+
+struct Parameter {
+    QString name;
+    bool byRef = true;
+};
+
+struct Procedure {
+    QString name;  // as written
+    bool isFunction = false;
+    SourcePos pos;
+    std::vector<Parameter> params;  // in slots 0 .. params.size() - 1
+    int32_t resultSlot = -1;        // a function's value
+    int32_t slotCount = 0;
+    QHash<QString, int32_t> slotOfName;  // lower-case local names, for Eval and Execute inside the procedure
+    Block body;
+    const Unit* unit = nullptr;
+};
+
+enum class UnitKind : uint8_t { Code, Expression, Statements };
+
+struct Unit {
+    QString source;
+    UnitKind kind = UnitKind::Code;
+    bool optionExplicit = false;
+    std::vector<std::unique_ptr<Procedure>> procedures;
+    Block globalCode;    // Code and Statements
+    ExprPtr expression;  // Expression
+    int32_t globalSlotCount = 0;  // hidden slots of the global code (With values, implicit locals)
+    int32_t parentSlotCount = 0;  // code compiled inside a procedure: the slots it shares with it
+    std::vector<QString> externals;                         // lower-case global names referred to
+    std::vector<std::pair<QString, vb::Variant>> constants;  // global Const, lower-case names
+    std::vector<QString> variables;                         // global Dim, lower-case names
+
+    // The source line with the given 1-based number, without its line break.
+    QString LineText(int32_t line) const;
+};
+
+// The 1-based line of a text, without its line break.
+QString SourceLine(const QString& text, int32_t line);
+
+}  // namespace vbs

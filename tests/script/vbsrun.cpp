@@ -1,0 +1,20 @@
+// Runs golden scripts given on the command line and prints "N passed, M failed".
+#include "GoldenRunner.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    int passed = 0, failed = 0;
+    const QStringList files = app.arguments().mid(1);
+    for (const QString& file : files) {
+        const vbs::golden::Outcome outcome = vbs::golden::RunFile(file);
+        passed += outcome.passed;
+        failed += outcome.failed;
+        for (const QString& failure : outcome.failures) out << failure << '\n';
+    }
+    out << passed << " passed, " << failed << " failed\n";
+    return failed == 0 && !files.isEmpty() ? 0 : 1;
+}
