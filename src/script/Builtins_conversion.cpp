@@ -1,4 +1,4 @@
-// Conversion: Asc, AscW, Chr, ChrW, Hex, Oct and the C... functions.
+// Conversion: Asc, AscW, Chr, ChrW, Hex, Oct, RGB and the C... functions.
 #include "script/Builtins_support.h"
 
 #include "runtime/Conversions.h"
@@ -61,6 +61,17 @@ Variant InBase(const Variant& v, int base) {
 Variant Hex(Args args) { return InBase(args[0], 16); }
 Variant Oct(Args args) { return InBase(args[0], 8); }
 
+// RGB(red, green, blue): a colour as a Long; a part above 255 counts as 255.
+Variant Rgb(Args args) {
+    int32_t colour = 0;
+    for (size_t i = 0; i < 3; ++i) {
+        const int32_t part = LongArg(args[i]);
+        if (part < 0) InvalidCall();
+        colour |= std::min(part, 255) << (8 * i);
+    }
+    return Variant(colour);
+}
+
 Variant ToBoolean(Args args) { return Variant(vb::CBool(args[0])); }
 Variant ToByte(Args args) { return Variant(vb::CByte(args[0])); }
 Variant ToCurrency(Args args) { return Variant(vb::CCur(args[0])); }
@@ -87,6 +98,7 @@ const BuiltinDef kConversion[] = {
     {"CStr", 1, 1, ToText},
     {"Hex", 1, 1, Hex},
     {"Oct", 1, 1, Oct},
+    {"RGB", 3, 3, Rgb},
 };
 
 }  // namespace

@@ -1,9 +1,11 @@
-// FormatNumber and FormatPercent: fixed decimals with the current locale's separators.
+// FormatNumber, FormatPercent and FormatCurrency (fixed decimals with the current locale's separators)
+// and FormatDateTime.
 #include "script/Builtins_support.h"
 
 #include "runtime/Conversions.h"
 #include "runtime/VbError.h"
 
+#include <QRegularExpression>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -73,29 +75,75 @@ bool TristateArg(Args args, size_t index, bool byDefault) {
     return value == -2 ? byDefault : value != 0;
 }
 
-QString FormatFixed(double value, Args args) {
+// The number without its sign, as the options ask, and whether it is negative once rounded.
+struct Formatted {
+    QString text;
+    bool negative = false;
+};
+
+Formatted FormatUnsigned(double value, Args args) {
     const int32_t decimals = IsMissing(args, 1) ? -1 : LongArg(args[1]);
     if (decimals < -1 || decimals > 255) InvalidCall();
     const bool leadingDigit = TristateArg(args, 2, true);
-    const bool parentheses = TristateArg(args, 3, false);
     const bool grouping = TristateArg(args, 4, true);
     const QLocale& locale = vb::CurrentLocale();
     const Fixed fixed = ToFixed(std::fabs(value), decimals == -1 ? kDefaultDecimals : decimals);
-    QString text;
+    Formatted formatted;
     if (!(fixed.whole == "0" && !leadingDigit && !fixed.fraction.empty()))
-        text = grouping ? Grouped(fixed.whole, locale.groupSeparator()) : QString::fromStdString(fixed.whole);
-    if (!fixed.fraction.empty()) text += locale.decimalPoint() + QString::fromStdString(fixed.fraction);
-    if (value >= 0 || fixed.IsZero()) return text;
-    return parentheses ? QLatin1Char('(') + text + QLatin1Char(')') : locale.negativeSign() + text;
+        formatted.text = grouping ? Grouped(fixed.whole, locale.groupSeparator()) : QString::fromStdString(fixed.whole);
+    if (!fixed.fraction.empty()) formatted.text += locale.decimalPoint() + QString::fromStdString(fixed.fraction);
+    formatted.negative = value < 0 && !fixed.IsZero();
+    return formatted;
 }
 
-Variant FormatNumber(Args args) { return Variant(FormatFixed(vb::CDbl(args[0]), args)); }
+// A negative amount in parentheses or after the locale's minus sign.
+QString Signed(const Formatted& formatted, Args args) {
+    if (!formatted.negative) return formatted.text;
+    if (TristateArg(args, 3, false)) return QLatin1Char('(') + formatted.text + QLatin1Char(')');
+    return vb::CurrentLocale().negativeSign() + formatted.text;
+}
 
-Variant FormatPercent(Args args) { return Variant(FormatFixed(vb::CDbl(args[0]) * 100, args) + QLatin1Char('%')); }
+Variant FormatNumber(Args args) { return Variant(Signed(FormatUnsigned(vb::CDbl(args[0]), args), args)); }
+
+Variant FormatPercent(Args args) {
+    return Variant(Signed(FormatUnsigned(vb::CDbl(args[0]) * 100, args), args) + QLatin1Char('%'));
+}
+
+// The amount as FormatNumber writes it, with the locale's currency symbol on the side where the
+// locale puts it.
+Variant FormatCurrency(Args args) {
+    const QLocale& locale = vb::CurrentLocale();
+    const QString symbol = locale.currencySymbol();
+    Formatted formatted = FormatUnsigned(vb::CDbl(args[0]), args);
+    if (locale.toCurrencyString(1.0).startsWith(symbol))
+        formatted.text = symbol + formatted.text;
+    else
+        formatted.text += QChar(0x00A0) + symbol;
+    return Variant(Signed(formatted, args));
+}
+
+// FormatDateTime(date[, format]): 0 general, 1 long date, 2 short date, 3 long time, 4 hours and minutes.
+Variant FormatDateTime(Args args) {
+    const vb::DateValue date = vb::CDate(args[0]);
+    const int32_t format = IsMissing(args, 1) ? 0 : LongArg(args[1]);
+    const QLocale& locale = vb::CurrentLocale();
+    const QDateTime moment = vb::ToDateTime(date);
+    static const QRegularExpression zone(QStringLiteral("\\s*t+"));
+    switch (format) {
+    case 0: return Variant(vb::DateToText(date));
+    case 1: return Variant(locale.toString(moment.date(), QLocale::LongFormat));
+    case 2: return Variant(vb::DateToText(vb::DateValue{std::trunc(date.serial)}));
+    case 3: return Variant(locale.toString(moment.time(), locale.timeFormat(QLocale::LongFormat).remove(zone).trimmed()));
+    case 4: return Variant(moment.time().toString(QStringLiteral("HH:mm")));
+    default: InvalidCall();
+    }
+}
 
 const BuiltinDef kFormat[] = {
     {"FormatNumber", 1, 5, FormatNumber},
     {"FormatPercent", 1, 5, FormatPercent},
+    {"FormatCurrency", 1, 5, FormatCurrency},
+    {"FormatDateTime", 1, 2, FormatDateTime},
 };
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Inspection: IsArray, IsDate, IsEmpty, IsNull, IsNumeric, IsObject, TypeName, VarType.
+// Inspection: IsArray, IsDate, IsEmpty, IsNull, IsNumeric, IsObject, TypeName, VarType, ScriptEngine....
 #include "script/Builtins_support.h"
 
 #include "runtime/Conversions.h"
@@ -51,6 +51,11 @@ Variant IsNull(Args args) { return Variant(args[0].IsNull()); }
 Variant IsNumeric(Args args) { return Variant(vb::IsNumeric(args[0])); }
 Variant IsObject(Args args) { return Variant(args[0].IsObject()); }
 
+Variant ScriptEngine(Args) { return Variant("VBScript"); }
+Variant ScriptEngineMajorVersion(Args) { return Variant(int32_t{5}); }
+Variant ScriptEngineMinorVersion(Args) { return Variant(int32_t{8}); }
+Variant ScriptEngineBuildVersion(Args) { return Variant(int32_t{16384}); }
+
 const BuiltinDef kInspection[] = {
     {"IsArray", 1, 1, IsArray},
     {"IsDate", 1, 1, IsDate},
@@ -58,6 +63,10 @@ const BuiltinDef kInspection[] = {
     {"IsNull", 1, 1, IsNull},
     {"IsNumeric", 1, 1, IsNumeric},
     {"IsObject", 1, 1, IsObject},
+    {"ScriptEngine", 0, 0, ScriptEngine},
+    {"ScriptEngineBuildVersion", 0, 0, ScriptEngineBuildVersion},
+    {"ScriptEngineMajorVersion", 0, 0, ScriptEngineMajorVersion},
+    {"ScriptEngineMinorVersion", 0, 0, ScriptEngineMinorVersion},
     {"TypeName", 1, 1, TypeName},
     {"VarType", 1, 1, VarTypeOf},
 };

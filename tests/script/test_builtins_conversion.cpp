@@ -62,3 +62,10 @@ TEST(BuiltinsConversion, TheCFunctionsReturnTheirKinds) {
     EXPECT_EQ(Call("CBool", {T("False")}), Variant(false));
     EXPECT_EQ(RaisedNumber([] { Call("CByte", {I(256)}); }), 6);
 }
+
+TEST(BuiltinsConversion, RgbPacksRedGreenBlue) {
+    EXPECT_EQ(Call("RGB", {I(255), I(0), I(0)}), L(0xFF));
+    EXPECT_EQ(Call("RGB", {I(1), I(2), I(3)}), L(0x030201));
+    EXPECT_EQ(Call("RGB", {I(300), I(0), I(256)}), L(0xFF00FF));
+    EXPECT_EQ(RaisedNumber([] { Call("RGB", {I(-1), I(0), I(0)}); }), 5);
+}

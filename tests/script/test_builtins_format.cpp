@@ -42,3 +42,26 @@ TEST(BuiltinsFormat, FormatNumberUsesTheLocaleSeparators) {
     EXPECT_EQ(Call("FormatNumber", {D(1234567.891)}), Variant(QLatin1Char('1') + group + QStringLiteral("234") + group + QStringLiteral("567,89")));
     EXPECT_EQ(Call("FormatNumber", {D(0.5), I(1)}), T("0,5"));
 }
+
+TEST(BuiltinsFormat, FormatCurrencyPlacesTheSymbolAsTheLocaleDoes) {
+    {
+        LocaleGuard guard(LocaleGuard::English());
+        EXPECT_EQ(Call("FormatCurrency", {D(1234.5)}), T("$1,234.50"));
+        EXPECT_EQ(Call("FormatCurrency", {D(-2), I(0)}), T("-$2"));
+        EXPECT_EQ(Call("FormatCurrency", {D(-2), I(0), I(-1), I(-1)}), T("($2)"));
+    }
+    LocaleGuard guard(LocaleGuard::Portuguese());
+    EXPECT_EQ(Call("FormatCurrency", {D(2.5), I(2), I(-1), I(0), I(0)}), Variant(QStringLiteral("2,50\u00a0\u20ac")));
+}
+
+TEST(BuiltinsFormat, FormatDateTimeByNamedFormat) {
+    LocaleGuard guard(LocaleGuard::English());
+    const Variant moment = Date(45351 + 13.5 / 24);  // 2024-02-29 13:30
+    EXPECT_EQ(Call("FormatDateTime", {moment, I(4)}), T("13:30"));
+    EXPECT_EQ(Call("FormatDateTime", {moment}), Variant(vb::CStr(moment)));
+    EXPECT_EQ(Call("FormatDateTime", {moment, I(2)}), Variant(vb::CStr(Date(45351))));
+    EXPECT_TRUE(Call("FormatDateTime", {moment, I(1)}).AsString().contains(QStringLiteral("February")));
+    EXPECT_TRUE(Call("FormatDateTime", {moment, I(3)}).AsString().startsWith(QStringLiteral("1:30:00")));
+    EXPECT_EQ(RaisedNumber([&] { Call("FormatDateTime", {moment, I(5)}); }), 5);
+    EXPECT_EQ(RaisedNumber([] { Call("FormatDateTime", {Null()}); }), 94);
+}
