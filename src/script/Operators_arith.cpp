@@ -93,14 +93,15 @@ Variant IntegerArithmetic(const Variant& a, const Variant& b, IntOp op) {
     return FitInteger(result, kind);
 }
 
+// A text, a number, a date or a Boolean: what Empty + x gives back unchanged.
+bool IsScalar(const Variant& v) { return v.IsString() || v.IsNumericKind() || v.Type() == VarType::Date; }
+
 }  // namespace
 
 Variant OpAdd(const Variant& a, const Variant& b) {
-    if (a.IsString() || b.IsString()) {
-        if (a.IsString() && b.IsString()) return Variant(a.AsString() + b.AsString());
-        if (a.IsEmpty()) return b;
-        if (b.IsEmpty()) return a;
-    }
+    if (a.IsString() && b.IsString()) return Variant(a.AsString() + b.AsString());
+    if (a.IsEmpty() && IsScalar(b)) return b;
+    if (b.IsEmpty() && IsScalar(a)) return a;
     return Arithmetic<AddOp>(a, b);
 }
 

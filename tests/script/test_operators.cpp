@@ -67,6 +67,8 @@ TEST(Operators, AdditionKindsWidenAsVBScriptDoes) {
         {"Empty + Empty is Integer", OpAdd, Variant(), Variant(), I(0)},
         {"Empty takes the other kind", OpAdd, Variant(), B(5), B(5)},
         {"Empty + text is the text", OpAdd, Variant(), T("ab"), T("ab")},
+        {"Empty + Boolean is the Boolean unchanged", OpAdd, Variant(true), Variant(), Variant(true)},
+        {"Empty - Boolean is an Integer", OpSubtract, Variant(), Variant(true), I(1)},
         {"two texts concatenate", OpAdd, T("1"), T("2"), T("12")},
         {"numeric text + number adds as Double", OpAdd, T("1.5"), I(1), D(2.5)},
         {"Single + Integer is Single", OpAdd, S(1.5f), I(1), S(2.5f)},
