@@ -5,13 +5,13 @@
 // prices) into rsValores, and writes the build log. The window owns one and shows rsValores.
 #include "ado/Recordset.h"
 #include "ado/SessaoDados.h"
+#include "pricetable/CustosClasse.h"
 #include "pricetable/RegistoConstrucao.h"
 #include "pricetable/TabelasDimensao.h"
 #include "runtime/Currency.h"
 #include "structure/Nodes.h"
 
 #include <QString>
-#include <array>
 #include <cstdint>
 
 class cAmbiente;
@@ -30,8 +30,6 @@ public:
 class PriceTableBuild {
 public:
     static constexpr int16_t kClasses = 5;    // price classes written to rsValores
-    static constexpr int kUltimaClasse = 10;  // mCustoPC / mCustoMP: classes 0..10, size rows 0..50
-    static constexpr int kUltimaLinha = 50;
 
     explicit PriceTableBuild(SessaoDados* mybd = nullptr) : mybd_(mybd) {}
 
@@ -67,7 +65,6 @@ public:
     ctl::Nodes& Arvore() { return mArvore; }
 
 private:
-    using TabelaClasses = std::array<std::array<vb::Currency, kUltimaLinha + 1>, kUltimaClasse + 1>;
     struct CustosGerais {
         vb::Currency MOI, EGF;
     };
@@ -85,7 +82,6 @@ private:
     vb::Currency TotalSimulacao(ado::Recordset& rsSimula);
     void SomarLinhasExtra(int i, vb::Currency& cTotal);
     void AcrescentaLinha(const QString& sArtigo, const QString& sNomeArtigo, int16_t Quantos);
-    static vb::Currency& Celula(TabelaClasses& tabela, int c, int k);
 
     // Costs (PriceTableBuild_custos.cpp)
     void SomarComponente(vb::Currency& cResultado, vb::Currency QuantM, const QString& sArtigo);
@@ -99,6 +95,6 @@ private:
     TabelasDimensao mTabelas;
     RegistoConstrucao mRegisto;
     ctl::Nodes mArvore;
-    TabelaClasses mCustoPC{}, mCustoMP{};
+    CustosClasse mCustos;  // mCustoPC and mCustoMP of the article being priced
     ado::RecordsetRef mRsArtigo;  // reused by every article read
 };

@@ -23,12 +23,6 @@ QString SemBrancos(const QString& s) {
     return s.mid(inicio, fim - inicio);
 }
 
-double Divide(double dividendo, double divisor) {
-    if (divisor == 0) vb::Raise(vb::ErrDivisionByZero);
-    return dividendo / divisor;
-}
-
-Currency RedondoDuasCasas(double valor) { return Currency::FromDouble(vb::RoundHalfEven(valor, 2)); }
 }  // namespace
 
 void PriceTableBuild::PreparaArtigoComEstrutura(const QString& sArtigo, const QString& sNomeArtigo, int16_t Quantos) {
@@ -38,8 +32,7 @@ void PriceTableBuild::PreparaArtigoComEstrutura(const QString& sArtigo, const QS
     cFichaEstrutura oFicha;
     oFicha.DataAccess(mybd_);
     oFicha.Hierarquia(&mArvore);
-    mCustoPC = {};
-    mCustoMP = {};
+    mCustos.Limpa();
 
     LerOpcoesDefeito(sArtigo, *cOpcoes);
     if (cOpcoes->Count() == 0) return;
@@ -69,10 +62,10 @@ void PriceTableBuild::PreparaArtigoComEstrutura(const QString& sArtigo, const QS
         total += torcao;
         if (t.mPrincipal[i] == 1) SomarLinhasExtra(i, total);
 
-        const Currency custoMP = RedondoDuasCasas(Divide(total.ToDouble(), area.ToDouble()));
+        if (area == Currency()) vb::Raise(vb::ErrDivisionByZero);
+        const Currency custoMP = Currency::FromDouble(vb::RoundHalfEven(total.ToDouble() / area.ToDouble(), 2));
         const Currency custoPC = custoMP + custos.EGF + custos.MOI;
-        Celula(mCustoPC, t.mClasse[i], i) = custoPC;
-        Celula(mCustoMP, t.mClasse[i], i) = custoMP;
+        mCustos.Define(t.mClasse[i], i, custoPC, custoMP);
         vb::Ui().DoEvents();
         Eventos().Progresso(QStringLiteral("Artigo ") + sArtigo + QStringLiteral("   Larg.=") +
                             vb::NumberToText(t.mLargura[i]) + QStringLiteral("  Alt.=") +
@@ -166,44 +159,11 @@ void PriceTableBuild::SomarLinhasExtra(int i, Currency& cTotal) {
 }
 
 void PriceTableBuild::AcrescentaLinha(const QString& sArtigo, const QString& sNomeArtigo, int16_t Quantos) {
-    // Class averages over the size rows whose cost is above 0, classes 1 to 10.
-    std::array<Currency, kUltimaClasse + 1> mediaPC{}, mediaMP{};
-    for (int c = 1; c <= kUltimaClasse; ++c) {
-        Currency somaPC, somaMP;
-        int n = 0;
-        for (int k = 1; k <= kUltimaLinha; ++k) {
-            if (mCustoPC[c][k] > Currency()) {
-                somaPC += mCustoPC[c][k];
-                somaMP += mCustoMP[c][k];
-                ++n;
-            }
-        }
-        if (somaPC > Currency()) {
-            mediaPC[c] = Currency::FromDouble(somaPC.ToDouble() / n);
-            mediaMP[c] = Currency::FromDouble(somaMP.ToDouble() / n);
-        }
-    }
     // Every value first, so that an error leaves no half-written row.
-    if (Quantos > kUltimaClasse) vb::Raise(vb::ErrSubscriptOutOfRange);
-    std::vector<Currency> valores;
-    for (int k = 1; k <= Quantos; ++k) {
-        const Currency p = mediaPC[k].Rounded(2);
-        if (p > Currency()) {
-            valores.push_back(mediaMP[k].Rounded(2));
-            valores.push_back(p);
-            valores.push_back(RedondoDuasCasas(Divide(p.ToDouble(), 1 - mMargem.ToDouble() / 100)));
-        } else {
-            valores.insert(valores.end(), 3, Currency());
-        }
-    }
+    const std::vector<Currency> valores = mCustos.Valores(Quantos, mMargem);
     rsValores->AddNew();
     rsValores->SetValue(QStringLiteral("Codigo"), sArtigo);
     rsValores->SetValue(QStringLiteral("Nome"), sNomeArtigo);
     for (size_t v = 0; v < valores.size(); ++v) rsValores->SetValue(static_cast<int>(2 + v), valores[v]);
     rsValores->Update();
-}
-
-Currency& PriceTableBuild::Celula(TabelaClasses& tabela, int c, int k) {
-    if (c < 0 || c > kUltimaClasse || k < 0 || k > kUltimaLinha) vb::Raise(vb::ErrSubscriptOutOfRange);
-    return tabela[c][k];
 }

@@ -1,0 +1,50 @@
+#include "pricetable/BaseDemo.h"
+
+#include "ado/Schema.h"
+#include "pricetable/PastaPrograma.h"
+#include "runtime/VbError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+const QString kFonte = QStringLiteral("BaseDemo");
+
+QByteArray Recurso(const QString& sNome) {
+    QFile file(QStringLiteral(":/velmora/demo/") + sNome);
+    if (!file.open(QIODevice::ReadOnly))
+        vb::Raise(vb::ErrInternal, QStringLiteral("O catálogo de demonstração não tem %1.").arg(sNome), kFonte);
+    return file.readAll();
+}
+
+void Escreve(const QString& sFicheiro, const QByteArray& conteudo) {
+    QFile file(sFicheiro);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(conteudo) != conteudo.size())
+        vb::Raise(75, QStringLiteral("%1 não pode ser escrito: %2").arg(sFicheiro, file.errorString()), kFonte);
+}
+}  // namespace
+
+void BaseDemo::Carrega(SessaoDados& bd) {
+    bd.IniciaTransacao();
+    try {
+        ado::ApplySchema(bd);
+        for (const QString& instrucao : ado::SplitStatements(QString::fromUtf8(Recurso(QStringLiteral("demo.sql")))))
+            bd.Executa(instrucao);
+    } catch (...) {
+        bd.AnulaTransacao();
+        throw;
+    }
+    bd.ConfirmaTransacao();
+}
+
+void BaseDemo::Cria(const QString& sPasta) {
+    const QString base = JuntaCaminho(sPasta, QString::fromLatin1(kFicheiroBase));
+    QDir().mkpath(QFileInfo(base).path());
+    QFile::remove(base);
+    Escreve(JuntaCaminho(sPasta, QStringLiteral("Catalogos/bd.sql")), Recurso(QStringLiteral("bd.sql")));
+    SessaoDados bd;
+    bd.Abre(ado::ConnectionSettings::Sqlite(base));
+    Carrega(bd);
+    bd.Fecha();
+}

@@ -1,0 +1,52 @@
+#include "pricetable/CustosClasse.h"
+
+#include "runtime/Conversions.h"
+#include "runtime/VbError.h"
+
+using vb::Currency;
+
+void CustosClasse::Limpa() {
+    mCustoPC = {};
+    mCustoMP = {};
+}
+
+void CustosClasse::Define(int c, int k, Currency custoPC, Currency custoMP) {
+    if (c < 0 || c > kUltimaClasse || k < 0 || k > kUltimaLinha) vb::Raise(vb::ErrSubscriptOutOfRange);
+    mCustoPC[c][k] = custoPC;
+    mCustoMP[c][k] = custoMP;
+}
+
+std::vector<Currency> CustosClasse::Valores(int16_t Quantos, Currency mMargem) const {
+    if (Quantos > kUltimaClasse) vb::Raise(vb::ErrSubscriptOutOfRange);
+    // Class averages, classes 1 to 10 whatever Quantos is; class 0 is never averaged.
+    std::array<Currency, kUltimaClasse + 1> mediaPC{}, mediaMP{};
+    for (int c = 1; c <= kUltimaClasse; ++c) {
+        Currency somaPC, somaMP;
+        int n = 0;
+        for (int k = 1; k <= kUltimaLinha; ++k) {
+            if (mCustoPC[c][k] > Currency()) {
+                somaPC += mCustoPC[c][k];
+                somaMP += mCustoMP[c][k];
+                ++n;
+            }
+        }
+        if (somaPC > Currency()) {
+            mediaPC[c] = Currency::FromDouble(somaPC.ToDouble() / n);
+            mediaMP[c] = Currency::FromDouble(somaMP.ToDouble() / n);
+        }
+    }
+    std::vector<Currency> valores;
+    for (int k = 1; k <= Quantos; ++k) {
+        const Currency p = mediaPC[k].Rounded(2);
+        if (!(p > Currency())) {
+            valores.insert(valores.end(), 3, Currency());
+            continue;
+        }
+        const double divisor = 1 - mMargem.ToDouble() / 100;
+        if (divisor == 0) vb::Raise(vb::ErrDivisionByZero);
+        valores.push_back(mediaMP[k].Rounded(2));
+        valores.push_back(p);
+        valores.push_back(Currency::FromDouble(vb::RoundHalfEven(p.ToDouble() / divisor, 2)));
+    }
+    return valores;
+}

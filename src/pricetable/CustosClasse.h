@@ -1,0 +1,32 @@
+#pragma once
+// The per-class cost tables of one article (mCustoPC, mCustoMP: price class 0..10 by size row
+// 0..50) and the price-table values derived from them: class averages, rounded costs and sale
+// prices by the margin.
+#include "runtime/Currency.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class CustosClasse {
+public:
+    static constexpr int kUltimaClasse = 10;
+    static constexpr int kUltimaLinha = 50;
+
+    void Limpa();
+    // The cost per area with overheads and the materials cost per area of size row k in class c;
+    // error 9 outside the tables.
+    void Define(int c, int k, vb::Currency custoPC, vb::Currency custoMP);
+    vb::Currency CustoPC(int c, int k) const { return mCustoPC.at(c).at(k); }
+    vb::Currency CustoMP(int c, int k) const { return mCustoMP.at(c).at(k); }
+
+    // MP_k, PC_k and PVP_k for k = 1..Quantos, in that order: the class averages over the size rows
+    // whose cost is above 0, rounded to two decimals, the sale price PC ÷ (1 − margin ÷ 100); zeros for
+    // a class whose rounded average cost is not above 0. Error 11 for a margin of 100, error 9 for
+    // Quantos above 10.
+    std::vector<vb::Currency> Valores(int16_t Quantos, vb::Currency mMargem) const;
+
+private:
+    using Tabela = std::array<std::array<vb::Currency, kUltimaLinha + 1>, kUltimaClasse + 1>;
+    Tabela mCustoPC{}, mCustoMP{};
+};
