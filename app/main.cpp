@@ -1,0 +1,37 @@
+// The program's entry: start-up, then the main window until it ends the program.
+#include "pricetable/mod_main.h"
+#include "pricetable/windows/QtUiServices.h"
+#include "pricetable/windows/frmVelmora.h"
+#include "runtime/VbError.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+// A start-up that fails shows why and ends the program; no window is shown.
+bool Arranca() {
+    try {
+        mod_main::Main();
+        return true;
+    } catch (const vb::Error& erro) {
+        QMessageBox::critical(nullptr, QStringLiteral("Velmora"),
+                              QStringLiteral("O programa não pôde arrancar.\n\n") + erro.Description() +
+                                  QStringLiteral("\n\nErro: ") + QString::number(erro.Number()));
+        return false;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    windows::QtUiServices ui;
+    vb::SetUi(&ui);
+    if (!Arranca()) return 1;
+    windows::frmVelmora janela;
+    janela.mybd = mod_main::gAcessoDados;
+    janela.Form_Load();
+    janela.show();
+    return application.exec();
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The queries of the main window's selection fields: the look-up lists' texts (values quoted, as
+// the list dialog takes its query only as text) and the checks of a code (values bound).
+#include "ado/SessaoDados.h"
+
+#include <QString>
+#include <optional>
+
+namespace windows::ConsultasVelmora {
+
+QString ListaGrupos();
+QString ListaFamilias(const QString& sGrupo);
+QString ListaSubFamilias(const QString& sGrupo, const QString& sFamilia);
+
+// The description of the group, family or sub-family with that code; nothing when the ERP has none.
+std::optional<QString> Grupo(SessaoDados& bd, const QString& sCodigo);
+std::optional<QString> Familia(SessaoDados& bd, const QString& sGrupo, const QString& sCodigo);
+std::optional<QString> SubFamilia(SessaoDados& bd, const QString& sGrupo, const QString& sFamilia,
+                                  const QString& sCodigo);
+
+}  // namespace windows::ConsultasVelmora

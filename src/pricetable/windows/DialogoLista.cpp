@@ -1,0 +1,68 @@
+#include "pricetable/windows/DialogoLista.h"
+
+#include "pricetable/windows/Twips.h"
+#include "runtime/VbError.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace windows {
+
+void DialogoLista::Coluna::Width(int twips) { view_->setColumnWidth(index_, Pixels(twips)); }
+int DialogoLista::Coluna::Width() const { return Twips(view_->columnWidth(index_)); }
+
+DialogoLista::Coluna DialogoLista::colColunas::Item(int index) const {
+    if (index < 1 || index > Count()) vb::Raise(vb::ErrSubscriptOutOfRange);
+    return Coluna(view_, index - 1);
+}
+
+int DialogoLista::colColunas::Count() const { return view_->model()->columnCount(); }
+
+DialogoLista::DialogoLista(QWidget* parent)
+    : QDialog(parent), model_(new QSqlQueryModel(this)), view_(new QTableView(this)) {
+    view_->setModel(model_);
+    view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view_->setSelectionMode(QAbstractItemView::SingleSelection);
+    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view_->verticalHeader()->hide();
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(view_, &QTableView::activated, this, &QDialog::accept);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(view_);
+    layout->addWidget(buttons);
+    resize(Pixels(4500), Pixels(4500));
+}
+
+DialogoLista::~DialogoLista() = default;
+
+void DialogoLista::Tamanho(int twips) { resize(Pixels(twips), height()); }
+
+void DialogoLista::Carrega() {
+    QSqlQuery query(connection_);
+    if (!query.exec(query_)) {
+        const QSqlError error = query.lastError();
+        vb::Raise(error.nativeErrorCode().toInt(), error.text(), QStringLiteral("DialogoLista"));
+    }
+    model_->setQuery(std::move(query));
+    if (model_->rowCount() > 0) view_->selectRow(0);
+}
+
+QString DialogoLista::Mostra() {
+    view_->setFocus();
+    return exec() == QDialog::Accepted ? Chosen() : QString();
+}
+
+QString DialogoLista::Chosen() const {
+    const QModelIndexList rows = view_->selectionModel()->selectedRows(0);
+    if (rows.isEmpty()) return {};
+    return model_->data(rows.first()).toString();
+}
+
+}  // namespace windows

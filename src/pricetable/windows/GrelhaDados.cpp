@@ -1,0 +1,72 @@
+#include "pricetable/windows/GrelhaDados.h"
+
+#include "pricetable/windows/ExportadorExcel.h"
+#include "pricetable/windows/Twips.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+
+namespace windows {
+
+class GrelhaDados::EditDelegate : public QStyledItemDelegate {
+public:
+    explicit EditDelegate(GrelhaDados* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        grid_->TerminaEdicao(index, line != nullptr ? line->text() : QString());
+    }
+
+private:
+    GrelhaDados* grid_;
+};
+
+GrelhaDados::GrelhaDados(QWidget* parent) : QTableView(parent), model_(new RecordsetModel(this)) {
+    setModel(model_);
+    setItemDelegate(new EditDelegate(this));
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+}
+
+void GrelhaDados::DataSource(ado::RecordsetRef recordset) { model_->DataSource(std::move(recordset)); }
+
+void GrelhaDados::Coluna(const QString& campo, const QString& caption, vb::VarType tipo, int larguraTwips,
+                         const QString& formato) {
+    const int column = model_->ColunaDoCampo(campo);
+    if (column < 0) return;
+    model_->Caption(column, caption);
+    model_->Formato(column, formato);
+    model_->Tipo(column, tipo);
+    model_->Largura(column, larguraTwips);
+    setColumnWidth(column, Pixels(larguraTwips));
+}
+
+void GrelhaDados::CoresAlternadas(const QColor& first, const QColor& second) {
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, first);
+    colours.setColor(QPalette::AlternateBase, second);
+    setPalette(colours);
+    setAlternatingRowColors(true);
+}
+
+void GrelhaDados::Cell(int32_t row, int32_t col, const vb::Variant& value) {
+    model_->Value(row, col, value);
+    if (editing_.isValid() && editing_.row() == row && editing_.column() == col) editedByCheck_ = true;
+}
+
+void GrelhaDados::TerminaEdicao(const QModelIndex& index, const QString& text) {
+    bool cancel = false;
+    editText_ = text;
+    editing_ = index;
+    editedByCheck_ = false;
+    if (listener_ != nullptr) listener_->ValidateEdit(index.row(), index.column(), vb::Variant(text), cancel);
+    editing_ = {};
+    if (!cancel && !editedByCheck_) model_->setData(index, text, Qt::EditRole);
+}
+
+void GrelhaDados::ExportaExcel(const QString& fileName) const { ExportadorExcel(*model_).Grava(fileName); }
+
+}  // namespace windows

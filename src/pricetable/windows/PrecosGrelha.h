@@ -1,0 +1,18 @@
+#pragma once
+// The arithmetic of the price grid's commands, on the price-table recordset.
+#include "ado/Recordset.h"
+#include "runtime/Currency.h"
+
+#include <QString>
+
+namespace windows::PrecosGrelha {
+
+// Every row: PVP_k = PC_k rounded to two decimals ÷ (1 − margin ÷ 100), rounded to two decimals
+// (halves to even), for the classes 1 to 4; PVP_5 keeps its value. A margin of 100 is a division
+// by zero (error 11).
+void RecalculaPVP(ado::Recordset& rs, vb::Currency margem);
+
+// A materials cost raised by a percentage given as text, rounded to two decimals (halves to even).
+vb::Currency PrecoComPercentagem(const vb::Variant& custoMP, const QString& percentagem);
+
+}  // namespace windows::PrecosGrelha

@@ -1,0 +1,135 @@
+#include "pricetable/windows/QtUiServices.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QUrl>
+#include <QWidget>
+#include <utility>
+#include <vector>
+
+namespace windows {
+namespace {
+
+QMessageBox::Icon IconOf(int flags) {
+    switch (flags & 0x70) {
+        case vb::vbCritical: return QMessageBox::Critical;
+        case vb::vbQuestion: return QMessageBox::Question;
+        case vb::vbExclamation: return QMessageBox::Warning;
+        case vb::vbInformation: return QMessageBox::Information;
+        default: return QMessageBox::NoIcon;
+    }
+}
+
+// The buttons of a box in their Windows order, each with the result it returns.
+std::vector<std::pair<QMessageBox::StandardButton, int>> ButtonsOf(int flags) {
+    switch (flags & 7) {
+        case vb::vbOKCancel: return {{QMessageBox::Ok, vb::vbOK}, {QMessageBox::Cancel, vb::vbCancel}};
+        case vb::vbAbortRetryIgnore:
+            return {{QMessageBox::Abort, vb::vbAbort}, {QMessageBox::Retry, vb::vbRetry}, {QMessageBox::Ignore, vb::vbIgnore}};
+        case vb::vbYesNoCancel:
+            return {{QMessageBox::Yes, vb::vbYes}, {QMessageBox::No, vb::vbNo}, {QMessageBox::Cancel, vb::vbCancel}};
+        case vb::vbYesNo: return {{QMessageBox::Yes, vb::vbYes}, {QMessageBox::No, vb::vbNo}};
+        case vb::vbRetryCancel: return {{QMessageBox::Retry, vb::vbRetry}, {QMessageBox::Cancel, vb::vbCancel}};
+        default: return {{QMessageBox::Ok, vb::vbOK}};
+    }
+}
+
+// One key of a SendKeys text: "{TAB}", "{ENTER}", "~" or a plain character.
+struct Key {
+    int code;
+    QString text;
+};
+
+std::vector<Key> ParseKeys(const QString& keys) {
+    std::vector<Key> result;
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        if (keys[i] == u'{') {
+            const qsizetype end = keys.indexOf(u'}', i + 2);
+            if (end > i) {
+                const QString name = keys.mid(i + 1, end - i - 1).toUpper();
+                if (name == u"TAB") result.push_back({Qt::Key_Tab, QStringLiteral("\t")});
+                else if (name == u"ENTER") result.push_back({Qt::Key_Return, QStringLiteral("\r")});
+                else if (name == u"ESC") result.push_back({Qt::Key_Escape, {}});
+                else result.push_back({0, name});
+                i = end;
+                continue;
+            }
+        }
+        if (keys[i] == u'~') result.push_back({Qt::Key_Return, QStringLiteral("\r")});
+        else result.push_back({0, QString(keys[i])});
+    }
+    return result;
+}
+
+}  // namespace
+
+QString QtNameFilter(const QString& filter) {
+    const QStringList parts = filter.split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(u';', u' ');
+        filters << (parts[i].contains(u'(') ? parts[i] : parts[i] + QStringLiteral(" (") + patterns + u')');
+    }
+    if (filters.isEmpty()) filters << filter;
+    return filters.join(QStringLiteral(";;"));
+}
+
+int QtUiServices::MsgBox(const QString& text, int flags, const QString& title) {
+    QMessageBox box(IconOf(flags), title, text, QMessageBox::NoButton, QApplication::activeWindow());
+    const auto buttons = ButtonsOf(flags);
+    for (const auto& [button, result] : buttons) box.addButton(button);
+    const size_t defaultIndex = static_cast<size_t>((flags & 0x300) >> 8);
+    if (defaultIndex < buttons.size()) box.setDefaultButton(buttons[defaultIndex].first);
+    // Escape answers Cancel where the box has it, otherwise its only button.
+    for (const auto& [button, result] : buttons)
+        if (result == vb::vbCancel || buttons.size() == 1) box.setEscapeButton(button);
+    box.exec();
+    for (const auto& [button, result] : buttons)
+        if (box.clickedButton() == box.button(button)) return result;
+    return vb::DefaultButton(flags);
+}
+
+void QtUiServices::DoEvents() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void QtUiServices::SetMousePointer(vb::MousePointer pointer) {
+    QApplication::restoreOverrideCursor();
+    if (pointer == vb::MousePointer::Hourglass) QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+// Like the desktop's keystrokes, the keys arrive after the running handler has returned, at the
+// widget that has the focus then.
+void QtUiServices::SendKeys(const QString& keys) {
+    const std::vector<Key> parsed = ParseKeys(keys);
+    QMetaObject::invokeMethod(
+        qApp,
+        [parsed] {
+            for (const Key& key : parsed) {
+                QWidget* target = QApplication::focusWidget();
+                if (target == nullptr) return;
+                QKeyEvent press(QEvent::KeyPress, key.code, Qt::NoModifier, key.text);
+                QCoreApplication::sendEvent(target, &press);
+                QKeyEvent release(QEvent::KeyRelease, key.code, Qt::NoModifier, key.text);
+                if (QApplication::focusWidget() == target) QCoreApplication::sendEvent(target, &release);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+QString QtUiServices::ChooseSaveFile(const QString& title, const QString& filter, const QString& initialName) {
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, initialName, QtNameFilter(filter));
+}
+
+bool QtUiServices::OpenDocument(const QString& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+}  // namespace windows

@@ -1,0 +1,13 @@
+#include "pricetable/windows/RelatorioErro.h"
+
+#include "runtime/UiServices.h"
+
+namespace windows {
+
+void MostraErro(const vb::Error& error) {
+    const QString text = error.Description() + QStringLiteral("\n\nErro: ") + QString::number(error.Number()) +
+                         QStringLiteral("\nOrigem: ") + error.Source();
+    vb::Ui().MsgBox(text, vb::vbCritical, QStringLiteral("Velmora"));
+}
+
+}  // namespace windows

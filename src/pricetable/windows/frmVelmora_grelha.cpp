@@ -1,0 +1,107 @@
+// The price grid of the main window: its look and columns, the margin recomputation (Calcular),
+// the percentage edit of the sale prices of classes 1 to 3, and the export to Excel.
+#include "pricetable/windows/PrecosGrelha.h"
+#include "pricetable/windows/frmVelmora.h"
+#include "pricetable/Tools.h"
+#include "runtime/Conversions.h"
+#include "runtime/UiServices.h"
+#include "runtime/VbError.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+
+namespace windows {
+namespace {
+constexpr int32_t kLinhasExcel = 65534;  // the most rows that the export takes
+}
+
+void frmVelmora::ColocaGrelha() {
+    Act_Lista();
+    grelha_->DataSource(rsValores);
+    Act_Lista_Campos(5);
+    grelha_->setVisible(true);
+}
+
+void frmVelmora::MostraTabela() {
+    ColocaGrelha();
+    grelha_->setVisible(true);
+    btExcel_->setEnabled(true);
+    btCalcular_->setEnabled(true);
+    btMapa_->setEnabled(true);
+}
+
+void frmVelmora::Act_Lista() {
+    QFont verdana(QStringLiteral("Verdana"));
+    verdana.setStyleHint(QFont::SansSerif);
+    verdana.setPointSize(8);
+    grelha_->setFont(verdana);
+    grelha_->horizontalHeader()->setFont(verdana);
+    grelha_->CoresAlternadas(QColor(245, 245, 245), QColor(248, 248, 255));
+}
+
+void frmVelmora::Act_Lista_Campos(int16_t Quantos) {
+    grelha_->Coluna(QStringLiteral("Codigo"), QStringLiteral("Artigo"), vb::VarType::String, 1200);
+    grelha_->Coluna(QStringLiteral("Nome"), QStringLiteral("Designação"), vb::VarType::String, 3750);
+    for (int k = 1; k <= Quantos; ++k) {
+        for (const char* prefixo : {"MP_", "PC_", "PVP_"}) {
+            const QString campo = QString::fromLatin1(prefixo) + QString::number(k);
+            grelha_->Coluna(campo, campo, vb::VarType::Currency, 1100, RecordsetModel::MascaraMoeda);
+        }
+    }
+}
+
+void frmVelmora::btCalcular_Click() {
+    const vb::Currency margem = vb::CCur(vb::Variant(campo(2).Valor()));
+    rsValores = grelha_->DataSource();
+    PrecosGrelha::RecalculaPVP(*rsValores, margem);
+    grelha_->DataSource(rsValores);
+    Act_Lista_Campos(5);
+    campo(2).SetFocus();
+}
+
+void frmVelmora::ValidateEdit(int32_t Row, int32_t Col, const vb::Variant& Value, bool& Cancel) {
+    (void)Value;  // the check reads the text of the edit from the grid
+    if (Col != 4 && Col != 7 && Col != 10) return;
+    const QString t = grelha_->EditText();
+    if (t.isEmpty()) {
+        Tools::Mensagem(QString(), QStringLiteral("Campo obrigatório!"), 2);
+        Cancel = true;
+        return;
+    }
+    if (!vb::IsNumeric(vb::Variant(t)) || Tools::ValorMoeda(vb::Variant(t)) <= vb::Currency()) {
+        Tools::Mensagem(QString(), QStringLiteral("Valor inválido!"), 2);
+        Cancel = true;
+        return;
+    }
+    grelha_->Cell(Row, Col, vb::Variant(PrecosGrelha::PrecoComPercentagem(grelha_->Cell(Row, Col - 2), t)));
+}
+
+void frmVelmora::btExcel_Click() { ExportarExcel(*grelha_); }
+
+void frmVelmora::ExportarExcel(GrelhaDados& grelha) {
+    try {
+        if (grelha.Rows() > kLinhasExcel) {
+            vb::Ui().MsgBox(QStringLiteral("Não é possivel exportar para excel grelhas com mais de 65534 linhas!"),
+                            vb::vbInformation, QString());
+            return;
+        }
+        const QString ficheiro = SelecionaFicheiro(QStringLiteral("Ficheiros de excel (*.xlsx)|*.xlsx"));
+        if (ficheiro.isEmpty()) return;
+        grelha.ExportaExcel(ficheiro);
+        vb::Ui().OpenDocument(ficheiro);
+    } catch (const vb::Error& erro) {
+        vb::Ui().MsgBox(QStringLiteral("Não foi possivel executar a exportação para Excel !") + u'\n' +
+                            QStringLiteral("Erro: ") + QString::number(erro.Number()) + u'\n' + erro.Description(),
+                        vb::vbCritical, QString());
+    }
+}
+
+QString frmVelmora::SelecionaFicheiro(const QString& Extensao) {
+    try {
+        return vb::Ui().ChooseSaveFile(QString(), Extensao, QString());
+    } catch (const vb::Error&) {
+        return {};
+    }
+}
+
+}  // namespace windows

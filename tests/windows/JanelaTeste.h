@@ -1,0 +1,42 @@
+#pragma once
+// A main window on its own SQLite database in a temporary folder, shown and active, with the
+// user-interface services recorded.
+#include "ado/SessaoDados.h"
+#include "pricetable/windows/frmVelmora.h"
+#include "runtime/UiServices.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <functional>
+#include <memory>
+
+class JanelaTeste : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    void Executa(const QString& sql, const ado::Params& params = {});
+    void Grupo(const QString& cod, const QString& descr);
+    void Familia(const QString& grupo, const QString& cod, const QString& descr);
+    void SubFamilia(const QString& grupo, const QString& familia, const QString& cod, const QString& descr);
+
+    // The user puts the focus in a field, replaces its text by typing, and leaves it with Tab.
+    void Escreve(int index, const QString& texto);
+    void EscreveESai(int index, const QString& texto);
+    void Tab();
+    void Reativa();
+    // Lets queued work (a field taking the focus back) run.
+    static void Processa();
+    QWidget* Foco() const;
+
+    // Runs `acao` on the modal dialog that the next step opens.
+    static void NoDialogo(std::function<void(QWidget*)> acao);
+
+    windows::frmVelmora& J() { return *janela; }
+
+    vb::ScopedRecordingUi ui;
+    QTemporaryDir pasta;
+    std::shared_ptr<SessaoDados> bd;
+    std::unique_ptr<windows::frmVelmora> janela;
+    int fins = 0;  // times the window ended the program
+};

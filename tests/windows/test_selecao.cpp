@@ -1,0 +1,216 @@
+// The selection fields of the main window: their checks when the user leaves them, what each
+// check clears, the look-up lists, clearing and the end of the program.
+#include "JanelaTeste.h"
+#include "pricetable/windows/DialogoLista.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+class Selecao : public JanelaTeste {
+protected:
+    void SetUp() override {
+        JanelaTeste::SetUp();
+        Grupo("G1", "Portas seccionadas");
+        Grupo("G2", "Portas basculantes");
+        Grupo("O'X", "Grupo com apóstrofo");
+        Familia("G1", "F1", "Painéis");
+        Familia("G2", "F9", "Outra");
+        SubFamilia("G1", "F1", "S1", "Lacados");
+    }
+
+    // The list dialog that the next click opens: its caption, query and rows are kept, then
+    // `escolha` runs on it.
+    void Lista(int index, std::function<void(windows::DialogoLista&)> escolha) {
+        NoDialogo([this, escolha](QWidget* modal) {
+            auto* lista = qobject_cast<windows::DialogoLista*>(modal);
+            ASSERT_NE(lista, nullptr);
+            titulo = lista->windowTitle();
+            consulta = lista->Consulta();
+            auto* vista = lista->findChild<QTableView*>();
+            linhas = vista->model()->rowCount();
+            larguras = {vista->columnWidth(0), vista->columnWidth(1)};
+            escolha(*lista);
+        });
+        QTest::mouseClick(&J().btLista(index), Qt::LeftButton);
+        Reativa();
+    }
+
+    static void EscolheLinha(windows::DialogoLista& lista, int linha) {
+        auto* vista = lista.findChild<QTableView*>();
+        vista->setFocus();
+        for (int i = 0; i < linha; ++i) QTest::keyClick(vista, Qt::Key_Down);
+        QTest::keyClick(vista, Qt::Key_Return);
+    }
+
+    QString titulo, consulta;
+    int linhas = 0;
+    std::vector<int> larguras;
+};
+
+TEST_F(Selecao, AKnownGroupShowsItsDescriptionAndTheFocusMovesOn) {
+    EscreveESai(0, "G1");
+    EXPECT_EQ(J().Tit(0).text(), "Portas seccionadas");
+    EXPECT_TRUE(ui.boxes.empty());
+    EXPECT_EQ(Foco(), &J().campo(1));
+}
+
+TEST_F(Selecao, AnUnknownGroupIsRefusedWithItsMessageAndKeepsTheFocus) {
+    EscreveESai(0, "G1");
+    EscreveESai(0, "ZZ");
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, "Grupo não existente!");
+    EXPECT_EQ(ui.boxes[0].flags, vb::vbInformation);
+    EXPECT_EQ(ui.boxes[0].title, "Informação");
+    EXPECT_EQ(J().Tit(0).text(), "");
+    EXPECT_EQ(Foco(), &J().campo(0));
+    EXPECT_EQ(J().campo(0).Valor(), "ZZ");
+}
+
+TEST_F(Selecao, LeavingTheGroupAlwaysEmptiesFamilyAndSubFamily) {
+    EscreveESai(0, "G1");
+    EscreveESai(1, "F1");
+    EscreveESai(3, "S1");
+    ASSERT_EQ(J().Tit(3).text(), "Lacados");
+    J().campo(0).setFocus();
+    Tab();  // the same group again
+    EXPECT_EQ(J().campo(1).Valor(), "");
+    EXPECT_EQ(J().campo(3).Valor(), "");
+    EXPECT_EQ(J().Tit(1).text(), "");
+    EXPECT_EQ(J().Tit(3).text(), "");
+    EXPECT_EQ(J().Tit(0).text(), "Portas seccionadas");
+
+    EscreveESai(1, "F1");
+    EscreveESai(3, "S1");
+    EscreveESai(0, "NADA");  // refused: the family and sub-family are emptied all the same
+    EXPECT_EQ(J().campo(1).Valor(), "");
+    EXPECT_EQ(J().campo(3).Valor(), "");
+}
+
+TEST_F(Selecao, LeavingTheFamilyEmptiesTheSubFamilyOnly) {
+    EscreveESai(0, "G1");
+    EscreveESai(1, "F1");
+    EscreveESai(3, "S1");
+    J().campo(1).setFocus();
+    Tab();
+    EXPECT_EQ(J().Tit(1).text(), "Painéis");
+    EXPECT_EQ(J().campo(3).Valor(), "");
+    EXPECT_EQ(J().Tit(3).text(), "");
+    EXPECT_EQ(J().campo(0).Valor(), "G1");
+}
+
+TEST_F(Selecao, TheFamilyAndSubFamilyAreCheckedWithinTheirGroupAndFamily) {
+    EscreveESai(0, "G1");
+    EscreveESai(1, "F9");  // a family of another group
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, "Família não existente!");
+    EXPECT_EQ(Foco(), &J().campo(1));
+    EscreveESai(1, "F1");
+    EscreveESai(3, "S2");
+    ASSERT_EQ(ui.boxes.size(), 2u);
+    EXPECT_EQ(ui.boxes[1].text, "Sub Família não existente!");
+    EXPECT_EQ(J().Tit(3).text(), "");
+    EXPECT_EQ(Foco(), &J().campo(3));
+    EXPECT_EQ(J().campo(1).Valor(), "F1");  // the sub-family's check clears nothing else
+}
+
+TEST_F(Selecao, AnEmptiedFieldRunsNoQueryAndKeepsItsDescription) {
+    EscreveESai(0, "G1");
+    EscreveESai(0, "   ");
+    EXPECT_TRUE(ui.boxes.empty());
+    EXPECT_EQ(J().Tit(0).text(), "Portas seccionadas");
+}
+
+TEST_F(Selecao, ACodeWithAnApostropheIsCheckedAsAParameterAndListedDoubled) {
+    EscreveESai(0, "O'X");
+    EXPECT_EQ(J().Tit(0).text(), "Grupo com apóstrofo");
+    J().campo(0).Valor("O'X");
+    Lista(1, [](windows::DialogoLista& lista) { lista.reject(); });
+    EXPECT_TRUE(consulta.contains("Grupo = 'O''X'")) << consulta.toStdString();
+    EXPECT_EQ(linhas, 0);
+}
+
+TEST_F(Selecao, AGroupChosenInTheListIsTypedInAndChecked) {
+    Lista(0, [](windows::DialogoLista& lista) { EscolheLinha(lista, 1); });
+    EXPECT_EQ(titulo, "Grupos");
+    EXPECT_EQ(consulta, "  SELECT Cod AS 'Grupo', DESCR AS 'Descrição'  FROM Grupos");
+    EXPECT_EQ(linhas, 3);
+    EXPECT_EQ(larguras, (std::vector<int>{67, 200}));  // 1000 and 3000 twips
+    EXPECT_EQ(J().campo(0).Valor(), "G2");
+    EXPECT_EQ(J().campo(0).selectedText(), "G2");
+    EXPECT_EQ(ui.keys, QStringList{"{TAB}"});
+    EXPECT_EQ(Foco(), &J().campo(0));
+    Tab();  // the keystroke that the window sent
+    EXPECT_EQ(J().Tit(0).text(), "Portas basculantes");
+    EXPECT_EQ(Foco(), &J().campo(1));
+}
+
+TEST_F(Selecao, TheFamilyAndSubFamilyListsAreThoseOfTheSelection) {
+    EscreveESai(0, "G1");
+    Lista(1, [](windows::DialogoLista& lista) { EscolheLinha(lista, 0); });
+    EXPECT_EQ(titulo, "Famílias");
+    EXPECT_EQ(linhas, 1);
+    EXPECT_EQ(J().campo(1).Valor(), "F1");
+    Tab();
+    EXPECT_EQ(J().Tit(1).text(), "Painéis");
+    Lista(3, [](windows::DialogoLista& lista) { EscolheLinha(lista, 0); });
+    EXPECT_EQ(titulo, "Sub Famílias");
+    EXPECT_TRUE(consulta.contains("Grupo = 'G1'") && consulta.contains("Familia = 'F1'")) << consulta.toStdString();
+    EXPECT_EQ(J().campo(3).Valor(), "S1");
+}
+
+TEST_F(Selecao, ALookUpClosedWithoutAChoiceChangesNothing) {
+    EscreveESai(0, "G1");
+    Lista(0, [](windows::DialogoLista& lista) { QTest::keyClick(&lista, Qt::Key_Escape); });
+    EXPECT_EQ(J().campo(0).Valor(), "G1");
+    EXPECT_EQ(J().Tit(0).text(), "Portas seccionadas");
+    EXPECT_TRUE(ui.keys.isEmpty());
+    EXPECT_EQ(Foco(), &J().campo(0));
+}
+
+TEST_F(Selecao, CancelarClearsTheWindow) {
+    EscreveESai(0, "G1");
+    EscreveESai(1, "F1");
+    Escreve(2, "30");
+    QTest::mouseClick(&J().btCancelar(), Qt::LeftButton);
+    Processa();
+    for (int i : {0, 1, 3}) {
+        EXPECT_EQ(J().campo(i).Valor(), "");
+        EXPECT_EQ(J().Tit(i).text(), "");
+    }
+    EXPECT_EQ(J().campo(2).Valor(), "25");
+    EXPECT_FALSE(J().Grelha().isVisible());
+    EXPECT_FALSE(J().btCalcular().isEnabled());
+    EXPECT_FALSE(J().btMapa().isEnabled());
+    EXPECT_FALSE(J().btExcel().isEnabled());
+    EXPECT_EQ(Foco(), &J().campo(0));
+}
+
+TEST_F(Selecao, TheWindowOpensClearedWithItsCaptionAndVersion) {
+    EXPECT_EQ(J().windowTitle(), "Velmora");
+    EXPECT_EQ(J().Versao().text(), QStringLiteral("Versão ") + VELMORA_VERSION);
+    EXPECT_EQ(J().campo(2).Valor(), "25");
+    EXPECT_FALSE(J().Grelha().isVisible());
+    EXPECT_FALSE(J().btExcel().isEnabled());
+    EXPECT_EQ(J().campo(0).toolTip(), "Grupo.");
+    EXPECT_EQ(J().btSair().toolTip(), "Abandonar a opção.");
+    EXPECT_EQ(J().btMapa().text(), "&Análise");
+    EXPECT_EQ(J().btAtual().geometry(), QRect(560, 8, 73, 24));
+}
+
+TEST_F(Selecao, FieldsTakeTenCharacters) {
+    Escreve(0, "ABCDEFGHIJKL");
+    EXPECT_EQ(J().campo(0).Valor(), "ABCDEFGHIJ");
+}
+
+TEST_F(Selecao, SairAndClosingTheWindowEndTheProgram) {
+    QTest::mouseClick(&J().btSair(), Qt::LeftButton);
+    EXPECT_EQ(fins, 1);
+    J().close();
+    EXPECT_EQ(fins, 2);
+}
+
+}  // namespace
