@@ -128,7 +128,7 @@ Moment AddMonths(const Moment& m, int64_t months) {
 
 Variant DateAdd(Args args) {
     const Interval interval = IntervalArg(args[0]);
-    const auto count = static_cast<int64_t>(std::trunc(vb::CDbl(args[1])));
+    const int64_t count = LongArg(args[1]);  // rounded halves to even
     const Moment m = MomentArg(args[2]);
     Moment result = m;
     switch (interval) {

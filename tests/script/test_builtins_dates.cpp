@@ -102,6 +102,10 @@ TEST(BuiltinsDates, DateAddByInterval) {
     EXPECT_EQ(Call("Year", {lastMinute}), I(1999));
     EXPECT_EQ(Call("Hour", {lastMinute}), I(23));
     EXPECT_EQ(Call("Minute", {lastMinute}), I(59));
+    // A fractional count is rounded, halves to even.
+    EXPECT_EQ(Serial(Call("DateAdd", {T("d"), D(1.5), Date(kJan1st2024)})), kJan1st2024 + 2);
+    EXPECT_EQ(Serial(Call("DateAdd", {T("d"), D(2.5), Date(kJan1st2024)})), kJan1st2024 + 2);
+    EXPECT_EQ(Serial(Call("DateAdd", {T("d"), D(0.4), Date(kJan1st2024)})), kJan1st2024);
     // The time of day is kept when months are added.
     EXPECT_EQ(Call("Hour", {Call("DateAdd", {T("m"), I(1), Hours(kJan1st2024, 7)})}), I(7));
     EXPECT_EQ(RaisedNumber([] { Call("DateAdd", {T("x"), I(1), Date(1)}); }), 5);
