@@ -11,7 +11,7 @@ std::span<const BuiltinDef> BuiltinFunctions() {
         std::vector<BuiltinDef> joined;
         for (auto group : {builtins::MathFunctions(), builtins::ConversionFunctions(), builtins::StringFunctions(),
                            builtins::FormatFunctions(), builtins::InspectionFunctions(), builtins::ArrayFunctions(),
-                           builtins::DateFunctions()})
+                           builtins::DateFunctions(), builtins::InteractionFunctions()})
             joined.insert(joined.end(), group.begin(), group.end());
         return joined;
     }();
