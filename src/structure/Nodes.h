@@ -39,7 +39,6 @@ public:
     Node& FirstSibling() const;
     Node& LastSibling() const;
     Node* Next() const { return next_; }  // next sibling, or none
-    Node* Previous() const { return previous_; }
     // The parent; a top-level node has none and asking for it fails (error 91).
     Node& Parent() const;
     bool HasParent() const { return parent_ != nullptr; }

@@ -75,13 +75,14 @@ public:
 private:
     QString NovaChave() const;
     void ProcuraRaiz();
-    ctl::Nodes& Nos() const;
+    ctl::Nodes& Nos() const;  // the attached store; none fails (error 91)
+    // Adds a node with a new key and gives it its ordinal as Tag and Text.
     ctl::Node& AdicionaNo(const ctl::Nodes::Relative& relative, int relationship, int ordinal,
                           const vb::Variant& image = {});
-    static void Renumera(ctl::Node* oFrom, int delta);
-    ctl::Node* AdicionaNoTopo();
+    static void Renumera(ctl::Node* oFrom, int delta);  // oFrom and the siblings after it
+    ctl::Node* AdicionaNoTopo();                         // the first node of an empty store
 
-    std::shared_ptr<cItem> PedeItem(const QString& sId);
+    std::shared_ptr<cItem> PedeItem(const QString& sId);  // raises ItemInfo
     // The line that the owner returned; none fails as the first use of it would (error 91).
     static cItem& Usa(const std::shared_ptr<cItem>& oItem);
 
