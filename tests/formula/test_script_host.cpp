@@ -163,3 +163,17 @@ TEST_F(ScriptHost, AssignmentsOfAFormulaStayInTheEnvironment) {
     EXPECT_EQ(ambiente->Q(), 4);
     EXPECT_EQ(ambiente->QTL(), 4);
 }
+
+TEST(ScriptHostCreation, AFreshHostHoldsADefaultEnvironment) {
+    vb::ScopedRecordingUi ui;
+    frmScript host;
+    ASSERT_TRUE(host.Ambiente());
+    EXPECT_EQ(host.Ambiente()->MD1(), 0);
+    vb::Variant resultado;
+    EXPECT_TRUE(host.ExpressaoExecute("Ambiente.cEA2 + Ambiente.MD1", nullptr, resultado));
+    EXPECT_EQ(resultado, vb::Variant(2.5));
+    auto proprio = std::make_shared<cAmbiente>();
+    host.FuncClearAll();
+    host.Ambiente(proprio);
+    EXPECT_EQ(host.Ambiente(), proprio);
+}
