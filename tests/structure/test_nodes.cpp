@@ -154,3 +154,24 @@ TEST(Nodes, NodesWithoutKeysAreAllowed) {
     EXPECT_EQ(nodes.Count(), 2);
     EXPECT_EQ(nodes.Item(2).Text(), "y");
 }
+
+TEST(Nodes, LastRelationshipWithAChildAsRelativeAddsAmongItsSiblings) {
+    Nodes nodes;
+    Node& p = nodes.Add({}, ctl::tvwLast, "p", "");
+    Node& c1 = nodes.Add(&p, ctl::tvwChild, "c1", "");
+    nodes.Add(&p, ctl::tvwChild, "c2", "");
+    nodes.Add(&c1, ctl::tvwLast, "c3", "");
+    nodes.Add(&c1, ctl::tvwNext, "c15", "");
+    EXPECT_EQ(Siblings(p.Child()), QStringList({"c1", "c15", "c2", "c3"}));
+    EXPECT_EQ(p.Children(), 4);
+}
+
+TEST(Nodes, RemovingTheFirstTopLevelNodeMovesTheTopLevelOn) {
+    Nodes nodes;
+    nodes.Add({}, ctl::tvwLast, "a", "");
+    Node& b = nodes.Add({}, ctl::tvwLast, "b", "");
+    nodes.Remove(1);
+    EXPECT_EQ(nodes.FirstRoot(), &b);
+    EXPECT_EQ(&b.FirstSibling(), &b);
+    EXPECT_EQ(b.Index(), 1);
+}

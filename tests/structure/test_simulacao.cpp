@@ -326,3 +326,28 @@ TEST_F(SimulacaoFixture, AnEmptyTreeFailsWithTheStoresError) {
         EXPECT_EQ(e.Number(), ctl::ErrIndexOutOfBounds);
     }
 }
+
+TEST_F(SimulacaoFixture, FiltersCompareIdsExactly) {
+    Line("1_", "", "SP", "1.");
+    Line("a_", "1_", "CT", "1.1.");
+    Article("b_", "a_", "1.1.1.", 1, "OP");
+    Line("c_", "1_", "CT", "1.2.");
+    Article("d_", "c_", "1.2.1.", 1, "OP");
+    Select("A_", "b_", 1);  // other letter case
+    Select("c_", "d_ ", 1);  // blank after the key
+    Simula();
+    EXPECT_EQ(Column("Id"), QStringList({"1_", "c_"}));
+}
+
+TEST_F(SimulacaoFixture, AFailedWalkStillClearsTheExplosionFlagAndTheDestination) {
+    Line("1_", "", "SP", "1.");
+    Article("2_", "1_", "1.1.", 0, "OP");
+    Article("3_", "1_", "1.2.", 1).FormulaQuantidade("broken");
+    itens.Destino(1);
+    EXPECT_THROW(itens.ExplodeToTable("P", *rs, ambiente), vb::Error);
+    owner.lines["3_"]->FormulaQuantidade("");
+    rs = SimulationRecordset();
+    Simula();
+    EXPECT_TRUE(owner.exploded.empty());
+    EXPECT_EQ(Value("2_", "Imprime"), vb::Variant(false));
+}
