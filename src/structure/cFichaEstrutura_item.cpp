@@ -80,9 +80,10 @@ int cFichaEstrutura::LinhaDaTabela(const QString& Id) {
 std::shared_ptr<cItem> cFichaEstrutura::ItemDaTabela(const QString& Id) {
     const int linha = LinhaDaTabela(Id);
     const ado::RowStore& store = *m_rsFichaEstrutura->Store();
-    auto valor = [&](int coluna) -> const vb::Variant& {
+    auto valor = [&](int coluna) -> vb::Variant {
         if (coluna < 0) ado::RaiseAdo(ado::adErrItemNotFound, QStringLiteral("ADODB.Fields"));
-        return store.Value(linha, coluna);
+        const vb::Variant& v = store.Value(linha, coluna);
+        return v.IsEmpty() ? vb::Variant::Null() : v;
     };
     auto texto = [&](int coluna) { return vb::CStr(valor(coluna)); };
     auto marca = [&](int coluna) { return vb::CBool(valor(coluna)); };

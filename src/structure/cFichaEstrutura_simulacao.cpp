@@ -125,7 +125,10 @@ bool cFichaEstrutura::GetQntDoItemEmSimulacaoByOrdem(const QString& sOrdem, doub
         valor.replace(u'\'', QStringLiteral("''"));
         const std::vector<int> linhas =
             ado::FilterCriteria::Parse(QStringLiteral("Ordem = '") + valor + u'\'', store).MatchingRows(store);
-        if (!linhas.empty()) dQuant = vb::CDbl(store.Value(linhas.front(), store.FieldIndex(u"Quantidade")));
+        if (linhas.empty()) return true;
+        // A field that the walk did not write (a title row's Quantidade) reads as Null, as through the recordset.
+        const vb::Variant& vQuantidade = store.Value(linhas.front(), store.FieldIndex(u"Quantidade"));
+        dQuant = vb::CDbl(vQuantidade.IsEmpty() ? vb::Variant::Null() : vQuantidade);
         return true;
     });
 }

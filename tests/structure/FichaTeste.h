@@ -17,7 +17,7 @@
 struct LinhaFicha {
     QString produto, ordem, id, parent, grupo = "ES", tipo = "AT", codigo, descricao;
     double quantidade = 1;
-    vb::Variant frmQtd = QString(), frmArea = QString();
+    vb::Variant frmQtd = QString(""), frmArea = QString("");
     double perdas = 0;
     int imprime = -1, obrigatorio = 0, comercial = 0;
     vb::Variant etqImprime = int16_t(0), opDefeito = int16_t(0);

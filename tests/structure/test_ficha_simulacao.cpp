@@ -45,9 +45,10 @@ protected:
         branco.quantidade = -1;
         Insere(branco);
         Acrescenta("00001.00005.00002.", "9_", "7_", "OP", "PRETO", "");
-        Acrescenta("00001.00006.", "10_", "1_", "AT", "PEDIDO",
-              "7 + Ambiente.QuantidadeDoItem(\"1.6.\") + Ambiente.QuantidadeDoItem(\"1.7.\")"
-              " + Ambiente.QuantidadeDoItem(\"00001.00001.\")");
+        InsereFormula("Pedido", "Function Pedido()\r\n  Pedido = 7 + Ambiente.QuantidadeDoItem(\"1.6.\")"
+                                " + Ambiente.QuantidadeDoItem(\"1.7.\") + Ambiente.QuantidadeDoItem(\"00001.00001.\")"
+                                "\r\nEnd Function");
+        Acrescenta("00001.00006.", "10_", "1_", "AT", "PEDIDO", "Pedido");
         Acrescenta("00001.00007.", "11_", "1_", "AT", "TITULO", "Ambiente.QuantidadeDoItem(\"1.\") + 1");
         Insere({"PORTA", "00002.", "2_", "0_", "KE", "SP", "", "Kit de Montagem"});
         LinhaFicha parafuso{"PORTA", "00002.00001.", "12_", "2_", "KE", "AT", "PARAFUSO", "Parafuso"};
