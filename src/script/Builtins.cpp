@@ -9,9 +9,10 @@ namespace vbs {
 std::span<const BuiltinDef> BuiltinFunctions() {
     static const std::vector<BuiltinDef> all = [] {
         std::vector<BuiltinDef> joined;
-        for (auto group : {builtins::MathFunctions(), builtins::ConversionFunctions(), builtins::StringFunctions(),
-                           builtins::FormatFunctions(), builtins::InspectionFunctions(), builtins::ArrayFunctions(),
-                           builtins::DateFunctions(), builtins::InteractionFunctions()})
+        for (auto group :
+             {builtins::MathFunctions(), builtins::ConversionFunctions(), builtins::StringFunctions(),
+              builtins::FormatFunctions(), builtins::InspectionFunctions(), builtins::ArrayFunctions(),
+              builtins::DateFunctions(), builtins::InteractionFunctions()})
             joined.insert(joined.end(), group.begin(), group.end());
         return joined;
     }();

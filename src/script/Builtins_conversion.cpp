@@ -24,7 +24,8 @@ constexpr std::array<char16_t, 32> kWindows1252High = {
 int ToCodePage(char16_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return c;
     const auto* found = std::find(kWindows1252High.begin(), kWindows1252High.end(), c);
-    return found == kWindows1252High.end() ? '?' : static_cast<int>(0x80 + (found - kWindows1252High.begin()));
+    return found == kWindows1252High.end() ? '?'
+                                           : static_cast<int>(0x80 + (found - kWindows1252High.begin()));
 }
 
 QChar FirstCharacter(const Variant& v) {
@@ -33,7 +34,9 @@ QChar FirstCharacter(const Variant& v) {
     return text[0];
 }
 
-Variant Asc(Args args) { return Variant(static_cast<int16_t>(ToCodePage(FirstCharacter(args[0]).unicode()))); }
+Variant Asc(Args args) {
+    return Variant(static_cast<int16_t>(ToCodePage(FirstCharacter(args[0]).unicode())));
+}
 
 Variant AscW(Args args) { return Variant(static_cast<int16_t>(FirstCharacter(args[0]).unicode())); }
 
@@ -53,7 +56,8 @@ Variant ChrW(Args args) {
 Variant InBase(const Variant& v, int base) {
     if (v.IsNull()) return v;
     const VarType t = v.Type();
-    const bool narrow = t == VarType::Empty || t == VarType::Boolean || t == VarType::Integer || t == VarType::Byte;
+    const bool narrow =
+        t == VarType::Empty || t == VarType::Boolean || t == VarType::Integer || t == VarType::Byte;
     const uint32_t bits = narrow ? static_cast<uint16_t>(vb::CInt(v)) : static_cast<uint32_t>(vb::CLng(v));
     return Variant(QString::number(bits, base).toUpper());
 }

@@ -28,7 +28,9 @@ int32_t NowSecond() { return QTime::currentTime().msecsSinceStartOfDay() / 1000;
 Variant Today(Args) { return DateResult(DayOf(QDate::currentDate())); }
 Variant Now(Args) { return DateResult(DayOf(QDate::currentDate()), NowSecond()); }
 Variant TimeOfDay(Args) { return DateResult(0, NowSecond()); }
-Variant Timer(Args) { return Variant(static_cast<float>(QTime::currentTime().msecsSinceStartOfDay() / 1000.0)); }
+Variant Timer(Args) {
+    return Variant(static_cast<float>(QTime::currentTime().msecsSinceStartOfDay() / 1000.0));
+}
 
 // Year, Month, ...: one part of a date as an Integer, Null for Null.
 template <int (*Part)(const Moment&)>
@@ -170,7 +172,8 @@ Variant DateDiff(Args args) {
         break;
     }
     default:
-        difference = FloorDivide(b.Timeline(), SecondsPer(interval)) - FloorDivide(a.Timeline(), SecondsPer(interval));
+        difference =
+            FloorDivide(b.Timeline(), SecondsPer(interval)) - FloorDivide(a.Timeline(), SecondsPer(interval));
     }
     if (difference < INT32_MIN || difference > INT32_MAX) vb::Raise(vb::ErrOverflow);
     return Variant(static_cast<int32_t>(difference));
@@ -199,7 +202,8 @@ Variant DatePart(Args args) {
     return Variant(static_cast<int16_t>(part));
 }
 
-// MonthName(month[, abbreviate]) and WeekdayName(weekday[, abbreviate[, firstdayofweek]]) in the locale's words.
+// MonthName(month[, abbreviate]) and WeekdayName(weekday[, abbreviate[, firstdayofweek]]) in the locale's
+// words.
 QLocale::FormatType NameFormat(Args args, size_t index) {
     return !IsMissing(args, index) && IsTrue(args[index]) ? QLocale::ShortFormat : QLocale::LongFormat;
 }

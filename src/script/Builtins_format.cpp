@@ -90,8 +90,10 @@ Formatted FormatUnsigned(double value, Args args) {
     const Fixed fixed = ToFixed(std::fabs(value), decimals == -1 ? kDefaultDecimals : decimals);
     Formatted formatted;
     if (!(fixed.whole == "0" && !leadingDigit && !fixed.fraction.empty()))
-        formatted.text = grouping ? Grouped(fixed.whole, locale.groupSeparator()) : QString::fromStdString(fixed.whole);
-    if (!fixed.fraction.empty()) formatted.text += locale.decimalPoint() + QString::fromStdString(fixed.fraction);
+        formatted.text =
+            grouping ? Grouped(fixed.whole, locale.groupSeparator()) : QString::fromStdString(fixed.whole);
+    if (!fixed.fraction.empty())
+        formatted.text += locale.decimalPoint() + QString::fromStdString(fixed.fraction);
     formatted.negative = value < 0 && !fixed.IsZero();
     return formatted;
 }
@@ -133,7 +135,9 @@ Variant FormatDateTime(Args args) {
     case 0: return Variant(vb::DateToText(date));
     case 1: return Variant(locale.toString(moment.date(), QLocale::LongFormat));
     case 2: return Variant(vb::DateToText(vb::DateValue{std::trunc(date.serial)}));
-    case 3: return Variant(locale.toString(moment.time(), locale.timeFormat(QLocale::LongFormat).remove(zone).trimmed()));
+    case 3:
+        return Variant(
+            locale.toString(moment.time(), locale.timeFormat(QLocale::LongFormat).remove(zone).trimmed()));
     case 4: return Variant(moment.time().toString(QStringLiteral("HH:mm")));
     default: InvalidCall();
     }

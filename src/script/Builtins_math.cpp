@@ -132,8 +132,9 @@ Variant Rnd(Args args) {
 
 // The middle bits of the seed come from the high half of the Double; without an argument, from the clock.
 Variant Randomize(Args args) {
-    const double n = IsMissing(args, 0) ? static_cast<float>(QTime::currentTime().msecsSinceStartOfDay() / 1000.0)
-                                        : vb::CDbl(args[0]);
+    const double n = IsMissing(args, 0)
+                         ? static_cast<float>(QTime::currentTime().msecsSinceStartOfDay() / 1000.0)
+                         : vb::CDbl(args[0]);
     const auto high = static_cast<uint32_t>(std::bit_cast<uint64_t>(n) >> 32);
     uint32_t& seed = Random().seed;
     seed = (seed & 0xFF0000FFu) | (((high ^ (high >> 16)) & 0xFFFFu) << 8);

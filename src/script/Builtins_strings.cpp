@@ -159,7 +159,8 @@ Variant Split(Args args) {
     std::vector<Variant> pieces;
     if (text.isEmpty() || count == 0) return MakeArray(std::move(pieces));
     qsizetype from = 0;
-    for (qsizetype at; !delimiter.isEmpty() && (count == -1 || static_cast<int32_t>(pieces.size()) < count - 1) &&
+    for (qsizetype at; !delimiter.isEmpty() &&
+                       (count == -1 || static_cast<int32_t>(pieces.size()) < count - 1) &&
                        (at = text.indexOf(delimiter, from, sensitivity)) >= 0;) {
         pieces.emplace_back(text.mid(from, at - from));
         from = at + delimiter.size();

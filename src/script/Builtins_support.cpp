@@ -6,7 +6,8 @@
 namespace vbs::builtins {
 
 namespace {
-constexpr int32_t kParameterNotFound = static_cast<int32_t>(0x80020004);  // what OLE passes for an omitted argument
+constexpr int32_t kParameterNotFound =
+    static_cast<int32_t>(0x80020004);  // what OLE passes for an omitted argument
 }
 
 bool IsMissing(Args args, size_t index) {

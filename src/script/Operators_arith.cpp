@@ -50,6 +50,9 @@ struct MultiplyOp {
     }
 };
 
+// Single arithmetic rounds its operands to Single first.
+float ToSingle(const Number& n) { return static_cast<float>(ToReal(n)); }
+
 template <class Op>
 Variant ArithmeticSlow(const Variant& a, const Variant& b) {
     if (a.IsNull() || b.IsNull()) return Variant::Null();
@@ -57,7 +60,7 @@ Variant ArithmeticSlow(const Variant& a, const Variant& b) {
     const Number y = ToNumber(b);
     const NumKind kind = Op::Kind(x.kind, y.kind);
     switch (kind) {
-    case NumKind::Single: return FitSingle(Op::Real(static_cast<float>(ToReal(x)), static_cast<float>(ToReal(y))));
+    case NumKind::Single: return FitSingle(Op::Real(ToSingle(x), ToSingle(y)));
     case NumKind::Double: return CheckedDouble(Op::Real(ToReal(x), ToReal(y)));
     case NumKind::Currency: return Variant(Op::Money(x, y));
     case NumKind::Date: return FitDate(Op::Real(ToReal(x), ToReal(y)));
@@ -71,7 +74,8 @@ Variant Arithmetic(const Variant& a, const Variant& b) {
     const size_t ia = a.Data().index();
     const size_t ib = b.Data().index();
     if (ia == kIndexDouble && ib == kIndexDouble) return CheckedDouble(Op::Real(a.AsDouble(), b.AsDouble()));
-    if (ia == kIndexLong && ib == kIndexLong) return FitInteger(Op::Int(a.AsLong(), b.AsLong()), NumKind::Long);
+    if (ia == kIndexLong && ib == kIndexLong)
+        return FitInteger(Op::Int(a.AsLong(), b.AsLong()), NumKind::Long);
     if (ia == kIndexInteger && ib == kIndexInteger)
         return FitInteger(Op::Int(a.AsInteger(), b.AsInteger()), NumKind::Integer);
     return ArithmeticSlow<Op>(a, b);

@@ -8,7 +8,8 @@ namespace {
 
 Variant Constant(const char* name) {
     for (const vbs::ConstantDef& def : vbs::BuiltinConstants())
-        if (QString::fromLatin1(def.name).compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return def.value();
+        if (QString::fromLatin1(def.name).compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return def.value();
     ADD_FAILURE() << "no constant " << name;
     return {};
 }
@@ -52,17 +53,50 @@ TEST(BuiltinConstants, ValuesAndKinds) {
         const char* name;
         int32_t value;
     } numbers[] = {
-        {"vbEmpty", 0},          {"vbNull", 1},           {"vbInteger", 2},         {"vbLong", 3},
-        {"vbSingle", 4},         {"vbDouble", 5},         {"vbCurrency", 6},        {"vbDate", 7},
-        {"vbString", 8},         {"vbObject", 9},         {"vbError", 10},          {"vbBoolean", 11},
-        {"vbVariant", 12},       {"vbByte", 17},          {"vbArray", 8192},        {"vbBinaryCompare", 0},
-        {"vbTextCompare", 1},    {"vbUseDefault", -2},    {"vbTrue", -1},           {"vbFalse", 0},
-        {"vbOKOnly", 0},         {"vbOKCancel", 1},       {"vbYesNo", 4},           {"vbCritical", 16},
-        {"vbQuestion", 32},      {"vbExclamation", 48},   {"vbInformation", 64},    {"vbDefaultButton2", 256},
-        {"vbOK", 1},             {"vbCancel", 2},         {"vbYes", 6},             {"vbNo", 7},
-        {"vbSunday", 1},         {"vbSaturday", 7},       {"vbUseSystemDayOfWeek", 0}, {"vbFirstJan1", 1},
-        {"vbFirstFourDays", 2},  {"vbFirstFullWeek", 3},  {"vbGeneralDate", 0},     {"vbShortTime", 4},
-        {"vbRed", 0xFF},         {"vbBlue", 0xFF0000},    {"vbWhite", 0xFFFFFF},    {"vbObjectError", -2147221504},
+        {"vbEmpty", 0},
+        {"vbNull", 1},
+        {"vbInteger", 2},
+        {"vbLong", 3},
+        {"vbSingle", 4},
+        {"vbDouble", 5},
+        {"vbCurrency", 6},
+        {"vbDate", 7},
+        {"vbString", 8},
+        {"vbObject", 9},
+        {"vbError", 10},
+        {"vbBoolean", 11},
+        {"vbVariant", 12},
+        {"vbByte", 17},
+        {"vbArray", 8192},
+        {"vbBinaryCompare", 0},
+        {"vbTextCompare", 1},
+        {"vbUseDefault", -2},
+        {"vbTrue", -1},
+        {"vbFalse", 0},
+        {"vbOKOnly", 0},
+        {"vbOKCancel", 1},
+        {"vbYesNo", 4},
+        {"vbCritical", 16},
+        {"vbQuestion", 32},
+        {"vbExclamation", 48},
+        {"vbInformation", 64},
+        {"vbDefaultButton2", 256},
+        {"vbOK", 1},
+        {"vbCancel", 2},
+        {"vbYes", 6},
+        {"vbNo", 7},
+        {"vbSunday", 1},
+        {"vbSaturday", 7},
+        {"vbUseSystemDayOfWeek", 0},
+        {"vbFirstJan1", 1},
+        {"vbFirstFourDays", 2},
+        {"vbFirstFullWeek", 3},
+        {"vbGeneralDate", 0},
+        {"vbShortTime", 4},
+        {"vbRed", 0xFF},
+        {"vbBlue", 0xFF0000},
+        {"vbWhite", 0xFFFFFF},
+        {"vbObjectError", -2147221504},
     };
     for (const auto& n : numbers) EXPECT_EQ(Constant(n.name), L(n.value)) << n.name;
 }

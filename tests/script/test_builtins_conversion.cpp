@@ -53,7 +53,8 @@ TEST(BuiltinsConversion, TheCFunctionsReturnTheirKinds) {
                  {"CDate", VarType::Date},    {"CDbl", VarType::Double},    {"CInt", VarType::Integer},
                  {"CLng", VarType::Long},     {"CSng", VarType::Single},    {"CStr", VarType::String}};
     for (const auto& k : kinds) {
-        EXPECT_EQ(Call(k.name, {k.kind == VarType::Date ? T("2024-02-29") : T("1")}).Type(), k.kind) << k.name;
+        EXPECT_EQ(Call(k.name, {k.kind == VarType::Date ? T("2024-02-29") : T("1")}).Type(), k.kind)
+            << k.name;
         EXPECT_EQ(RaisedNumber([&] { Call(k.name, {Null()}); }), 94) << k.name;
     }
     EXPECT_EQ(Call("CInt", {D(2.5)}), I(2));

@@ -39,7 +39,8 @@ TEST(BuiltinsFormat, FormatNumberOptionsInEnglish) {
 TEST(BuiltinsFormat, FormatNumberUsesTheLocaleSeparators) {
     LocaleGuard guard(LocaleGuard::Portuguese());
     const QString group = vb::CurrentLocale().groupSeparator();
-    EXPECT_EQ(Call("FormatNumber", {D(1234567.891)}), Variant(QLatin1Char('1') + group + QStringLiteral("234") + group + QStringLiteral("567,89")));
+    EXPECT_EQ(Call("FormatNumber", {D(1234567.891)}),
+              Variant(QLatin1Char('1') + group + QStringLiteral("234") + group + QStringLiteral("567,89")));
     EXPECT_EQ(Call("FormatNumber", {D(0.5), I(1)}), T("0,5"));
 }
 
@@ -51,7 +52,8 @@ TEST(BuiltinsFormat, FormatCurrencyPlacesTheSymbolAsTheLocaleDoes) {
         EXPECT_EQ(Call("FormatCurrency", {D(-2), I(0), I(-1), I(-1)}), T("($2)"));
     }
     LocaleGuard guard(LocaleGuard::Portuguese());
-    EXPECT_EQ(Call("FormatCurrency", {D(2.5), I(2), I(-1), I(0), I(0)}), Variant(QStringLiteral("2,50\u00a0\u20ac")));
+    EXPECT_EQ(Call("FormatCurrency", {D(2.5), I(2), I(-1), I(0), I(0)}),
+              Variant(QStringLiteral("2,50\u00a0\u20ac")));
 }
 
 TEST(BuiltinsFormat, FormatDateTimeByNamedFormat) {

@@ -78,7 +78,8 @@ TEST(BuiltinsArrays, FilterIncludesExcludesAndIgnoresCase) {
     EXPECT_EQ(elements(Call("Filter", {list, T("porta")})), (std::vector<Variant>{T("porta seccionada")}));
     EXPECT_EQ(elements(Call("Filter", {list, T("porta"), Variant(true), I(1)})),
               (std::vector<Variant>{T("Porta"), T("porta seccionada")}));
-    EXPECT_EQ(elements(Call("Filter", {list, T("porta"), Variant(false)})), (std::vector<Variant>{T("Porta"), T("Mola")}));
+    EXPECT_EQ(elements(Call("Filter", {list, T("porta"), Variant(false)})),
+              (std::vector<Variant>{T("Porta"), T("Mola")}));
     const Variant none = Call("Filter", {list, T("xyz")});
     EXPECT_EQ(none.AsArray()->Bounds()[0].upper, -1);
     EXPECT_EQ(RaisedNumber([] { Call("Filter", {T("a"), T("a")}); }), 13);

@@ -34,7 +34,9 @@ void CheckErrors(std::initializer_list<ErrorCase> cases) {
 }
 
 // The elements of an array result.
-std::vector<Variant> Elements(const Variant& v) { return v.IsArray() ? v.AsArray()->Elements() : std::vector<Variant>{}; }
+std::vector<Variant> Elements(const Variant& v) {
+    return v.IsArray() ? v.AsArray()->Elements() : std::vector<Variant>{};
+}
 
 }  // namespace
 
