@@ -145,6 +145,7 @@ Variant OpNegate(const Variant& a) {
     case VarType::Single: return Variant(-a.AsSingle());
     case VarType::Currency: return Variant(-a.AsCurrency());
     case VarType::Date: return FitDate(-a.AsDate().serial);
+    case VarType::Object: return OpNegate(DefaultValue(a));
     default: break;
     }
     const Number n = ToNumber(a);

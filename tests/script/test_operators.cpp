@@ -274,6 +274,7 @@ TEST(Operators, ObjectsStandForTheirDefaultValue) {
     EXPECT_EQ(OpAdd(field, I(1)), D(3.5));
     EXPECT_EQ(OpEqual(field, D(2.5)), Variant(true));
     EXPECT_TRUE(IsTrue(field));
+    EXPECT_EQ(OpNegate(Variant(vb::ObjectRef(std::make_shared<Field>(C(1.5))))), C(-1.5));
     const Variant opaque(vb::ObjectRef(std::make_shared<Opaque>()));
     EXPECT_EQ(RaisedNumber([&] { OpAdd(opaque, I(1)); }), 438);
     EXPECT_EQ(RaisedNumber([] { OpAdd(Variant::Nothing(), I(1)); }), 91);
