@@ -13,6 +13,7 @@
 namespace vbs {
 
 struct Frame;
+struct PlainNumber;
 
 // How a statement ends: normally, or leaving the innermost loop or the procedure.
 enum class Flow : uint8_t { Normal, ExitDo, ExitFor, ExitProc };
@@ -25,8 +26,13 @@ struct Expr {
     virtual vb::Variant EvalObject(Frame& frame) const { return Eval(frame); }
     // The variable this expression names, for passing ByRef; nullptr for a value.
     virtual vb::Variant* Ref(Frame&) const { return nullptr; }
+    // The stored value when reading it has no effect at all (a literal, a plain variable or
+    // constant), so that it can be used without a copy; nullptr when the value must be evaluated.
+    virtual const vb::Variant* Peek(Frame&) const { return nullptr; }
+    // Evaluates once: true with the value as a plain number, or false with it in `value`.
+    virtual bool TryNumber(Frame& frame, PlainNumber& number, vb::Variant& value) const;
     // Assignment to the expression; an expression that names no variable fails.
-    virtual void Assign(Frame& frame, vb::Variant value) const;
+    virtual void Assign(Frame& frame, vb::Variant&& value) const;
     // Evaluation as a call statement, the result discarded.
     virtual void Call(Frame& frame) const { (void)Eval(frame); }
 };
@@ -46,6 +52,8 @@ using Block = std::vector<StmtPtr>;
 struct LiteralExpr final : Expr {
     vb::Variant value;
     vb::Variant Eval(Frame&) const override { return value; }
+    const vb::Variant* Peek(Frame&) const override { return &value; }
+    bool TryNumber(Frame& frame, PlainNumber& number, vb::Variant& value) const override;
 };
 
 using UnaryFn = vb::Variant (*)(const vb::Variant&);
@@ -57,13 +65,17 @@ struct UnaryExpr final : Expr {
     vb::Variant Eval(Frame& frame) const override;
 };
 
-enum class BinaryOp : uint8_t { Add, Subtract, Multiply, Divide, Other };
+// The operators with a fast path for plain numbers (Integer, Long, Byte, Double).
+enum class BinaryOp : uint8_t {
+    Add, Subtract, Multiply, Divide, Equal, NotEqual, Less, Greater, LessEqual, GreaterEqual, Other
+};
 
 struct BinaryExpr final : Expr {
     BinaryFn fn = nullptr;
-    BinaryOp op = BinaryOp::Other;  // the operators with a fast path for two Doubles
+    BinaryOp op = BinaryOp::Other;
     ExprPtr left, right;
     vb::Variant Eval(Frame& frame) const override;
+    bool TryNumber(Frame& frame, PlainNumber& number, vb::Variant& value) const override;
 };
 
 struct IsExpr final : Expr {
@@ -75,6 +87,10 @@ struct IsExpr final : Expr {
 struct ParenExpr final : Expr {
     ExprPtr inner;
     vb::Variant Eval(Frame& frame) const override { return inner->Eval(frame); }
+    const vb::Variant* Peek(Frame& frame) const override { return inner->Peek(frame); }
+    bool TryNumber(Frame& frame, PlainNumber& number, vb::Variant& value) const override {
+        return inner->TryNumber(frame, number, value);
+    }
 };
 
 // A name, with or without arguments: variable, array element, constant, procedure, built-in or object.
@@ -91,9 +107,14 @@ struct NameExpr final : Expr {
     vb::Variant Eval(Frame& frame) const override;
     vb::Variant EvalObject(Frame& frame) const override;
     vb::Variant* Ref(Frame& frame) const override;
-    void Assign(Frame& frame, vb::Variant value) const override;
+    const vb::Variant* Peek(Frame& frame) const override;
+    bool TryNumber(Frame& frame, PlainNumber& number, vb::Variant& value) const override;
+    void Assign(Frame& frame, vb::Variant&& value) const override;
     void Call(Frame& frame) const override;
 };
+
+// The truth of a condition, through the plain-number path when it applies.
+bool Truth(const Expr& condition, Frame& frame);
 
 // Object.Member [(args)], or .Member inside With (object null, the With value in withSlot).
 struct MemberExpr final : Expr {
@@ -108,7 +129,7 @@ struct MemberExpr final : Expr {
     mutable int cachedId = -1;
 
     vb::Variant Eval(Frame& frame) const override;
-    void Assign(Frame& frame, vb::Variant value) const override;
+    void Assign(Frame& frame, vb::Variant&& value) const override;
 };
 
 // ---- statements ----

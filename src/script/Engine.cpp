@@ -3,6 +3,7 @@
 #include "script/Parser.h"
 
 #include <pthread.h>
+#include <time.h>
 
 namespace vbs {
 
@@ -54,6 +55,14 @@ uintptr_t ThreadStackFloor() {
     return floor;
 }
 
+// Milliseconds of the monotonic clock at its coarse resolution (a few ms), which costs next to
+// nothing: the clock is read at every call of the face.
+int64_t CoarseNowMs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    return int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1000000;
+}
+
 uintptr_t StackHere() {
     return reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
 }
@@ -91,8 +100,7 @@ public:
         if (engine_.activeDepth_++ > 0) return;
         engine_.ticks_ = kTicksPerClockCheck;
         engine_.hasDeadline_ = engine_.timeoutMs >= 0;
-        if (engine_.hasDeadline_)
-            engine_.deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(engine_.timeoutMs);
+        if (engine_.hasDeadline_) engine_.deadline_ = CoarseNowMs() + engine_.timeoutMs;
         const uintptr_t here = StackHere();
         engine_.stackFloor_ = std::max(ThreadStackFloor(), here > kMaxNativeStack ? here - kMaxNativeStack : 0);
     }
@@ -301,7 +309,7 @@ vb::Variant Engine::Invoke(const GlobalEntry& entry, std::span<vb::Variant> args
 
 void Engine::TickSlow() {
     ticks_ = kTicksPerClockCheck;
-    if (hasDeadline_ && std::chrono::steady_clock::now() >= deadline_)
+    if (hasDeadline_ && CoarseNowMs() >= deadline_)
         throw ScriptAbort{vb::Error(ErrScriptTimeout, QStringLiteral("Script execution timed out"), RuntimeSource())};
 }
 

@@ -10,7 +10,6 @@
 #include "runtime/VbError.h"
 
 #include <QHash>
-#include <chrono>
 #include <deque>
 #include <memory>
 #include <span>
@@ -165,7 +164,7 @@ private:
     int activeDepth_ = 0;
     int ticks_ = 0;
     bool hasDeadline_ = false;
-    std::chrono::steady_clock::time_point deadline_;
+    int64_t deadline_ = 0;  // coarse monotonic milliseconds
     uintptr_t stackFloor_ = 0;
 };
 

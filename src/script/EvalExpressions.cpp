@@ -49,26 +49,9 @@ void RaiseNamed(int32_t number, const QString& name) {
     vb::Raise(number, vb::StandardDescription(number) + QStringLiteral(": '") + name + u'\'');
 }
 
-void Expr::Assign(Frame&, vb::Variant) const { vb::Raise(501, QStringLiteral("Illegal assignment")); }
+void Expr::Assign(Frame&, vb::Variant&&) const { vb::Raise(501, QStringLiteral("Illegal assignment")); }
 
 vb::Variant UnaryExpr::Eval(Frame& frame) const { return fn(operand->Eval(frame)); }
-
-vb::Variant BinaryExpr::Eval(Frame& frame) const {
-    const vb::Variant a = left->Eval(frame);
-    const vb::Variant b = right->Eval(frame);
-    if (op != BinaryOp::Other && a.Type() == vb::VarType::Double && b.Type() == vb::VarType::Double) {
-        const double x = a.AsDouble(), y = b.AsDouble();
-        double r;
-        switch (op) {
-            case BinaryOp::Add: r = x + y; break;
-            case BinaryOp::Subtract: r = x - y; break;
-            case BinaryOp::Multiply: r = x * y; break;
-            default: r = y != 0 ? x / y : NAN; break;
-        }
-        if (std::isfinite(r)) return vb::Variant(r);
-    }
-    return fn(a, b);
-}
 
 vb::Variant IsExpr::Eval(Frame& frame) const {
     const vb::Variant a = left->EvalObject(frame);
@@ -118,6 +101,23 @@ vb::Variant NameExpr::EvalObject(Frame& frame) const {
     return Eval(frame);
 }
 
+const vb::Variant* NameExpr::Peek(Frame& frame) const {
+    if (hasArgs) return nullptr;
+    switch (bind) {
+        case Bind::Local: return frame.vars[slot];
+        case Bind::Constant: return &constant;
+        case Bind::Global: break;
+        case Bind::Unresolved: return nullptr;
+    }
+    const GlobalEntry& entry = *frame.ext[ext];
+    switch (entry.kind) {
+        case GlobalEntry::Kind::Variable:
+        case GlobalEntry::Kind::Constant: return &entry.value;
+        case GlobalEntry::Kind::Object: return entry.isErr ? nullptr : &entry.value;
+        default: return nullptr;
+    }
+}
+
 vb::Variant* NameExpr::Ref(Frame& frame) const {
     vb::Variant* holder = nullptr;
     if (bind == Bind::Local) {
@@ -138,7 +138,7 @@ vb::Variant* NameExpr::Ref(Frame& frame) const {
     return &ArrayElement(*holder->AsArray(), args, frame);
 }
 
-void NameExpr::Assign(Frame& frame, vb::Variant value) const {
+void NameExpr::Assign(Frame& frame, vb::Variant&& value) const {
     vb::Variant* holder = nullptr;
     if (bind == Bind::Local) {
         holder = frame.vars[slot];
@@ -174,40 +174,48 @@ void NameExpr::Call(Frame& frame) const {
 
 namespace {
 
+// The object of a member access, read in place when possible (no reference count traffic).
 struct MemberSite {
-    vb::ObjectRef object;
+    vb::Variant holder;  // keeps an evaluated object alive
+    vb::Object* object;
     int id;
 };
 
-MemberSite ResolveMember(const MemberExpr& member, Frame& frame) {
-    vb::Variant holder = member.object ? member.object->EvalObject(frame) : *frame.vars[member.withSlot];
-    if (!holder.IsObject() || !holder.AsObject()) RaiseNamed(vb::ErrObjectRequired, MemberTitle(member));
-    vb::ObjectRef object = holder.AsObject();
-    // The cache key is the object and its class: a class registers the same members in every instance.
-    const void* key = object.get();
+void ResolveMember(const MemberExpr& member, Frame& frame, MemberSite& site) {
+    const vb::Variant* holder;
+    if (!member.object) holder = frame.vars[member.withSlot];
+    else if (!(holder = member.object->Peek(frame)))
+        holder = &(site.holder = member.object->EvalObject(frame));
+    if (!holder->IsObject() || !holder->AsObject()) RaiseNamed(vb::ErrObjectRequired, MemberTitle(member));
+    vb::Object* object = holder->AsObject().get();
+    // The cache key is the object and its class, so a freed object's address reused by another
+    // class cannot pick a wrong member.
     const std::type_info* type = &typeid(*object);
-    if (member.cachedObject != key || member.cachedType != type) {
+    if (member.cachedObject != object || member.cachedType != type) {
         const int id = object->MemberId(member.name);
         if (id < 0) RaiseNamed(vb::ErrObjectDoesntSupport, MemberTitle(member));
-        member.cachedObject = key;
+        member.cachedObject = object;
         member.cachedType = type;
         member.cachedId = id;
     }
-    return {std::move(object), member.cachedId};
+    site.object = object;
+    site.id = member.cachedId;
 }
 
 }  // namespace
 
 vb::Variant MemberExpr::Eval(Frame& frame) const {
-    MemberSite site = ResolveMember(*this, frame);
+    MemberSite site;
+    ResolveMember(*this, frame, site);
     const auto count = static_cast<int32_t>(args.size());
     ScriptStack::Block block(frame.engine.Stack(), count);
     for (int32_t i = 0; i < count; ++i) block.values[i] = args[i]->Eval(frame);
     return site.object->Invoke(site.id, std::span<vb::Variant>(block.values, static_cast<size_t>(count)));
 }
 
-void MemberExpr::Assign(Frame& frame, vb::Variant value) const {
-    MemberSite site = ResolveMember(*this, frame);
+void MemberExpr::Assign(Frame& frame, vb::Variant&& value) const {
+    MemberSite site;
+    ResolveMember(*this, frame, site);
     const auto count = static_cast<int32_t>(args.size());
     ScriptStack::Block block(frame.engine.Stack(), count);
     for (int32_t i = 0; i < count; ++i) block.values[i] = args[i]->Eval(frame);

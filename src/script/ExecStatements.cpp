@@ -2,6 +2,9 @@
 #include "script/Engine.h"
 #include "script/Operators.h"
 #include "runtime/Conversions.h"
+#include "script/PlainNumber.h"
+
+#include <cmath>
 
 namespace vbs {
 
@@ -24,15 +27,14 @@ Flow ExecBlock(const Block& block, Frame& frame) {
 namespace {
 
 // VBScript's assignment rules: Set wants an object; Let copies arrays and refuses objects.
-vb::Variant AssignedValue(vb::Variant value, bool isSet) {
+void CheckAssigned(vb::Variant& value, bool isSet) {
     if (isSet) {
         if (!value.IsObject()) vb::Raise(vb::ErrObjectRequired);
-        return value;
+        return;
     }
     if (value.IsObject()) vb::Raise(value.AsObject() ? vb::ErrObjectDoesntSupport : 91);
     if (value.IsArray() && value.AsArray() && value.AsArray().use_count() > 1)
-        return vb::Variant(value.AsArray()->Clone());
-    return value;
+        value = vb::Variant(value.AsArray()->Clone());
 }
 
 // The loop continues while the counter has not passed the end in the direction of the step.
@@ -74,7 +76,9 @@ std::vector<vb::Array::Bound> Bounds(const ExprList& uppers, Frame& frame) {
 }  // namespace
 
 Flow AssignStmt::Exec(Frame& frame) const {
-    target->Assign(frame, AssignedValue(isSet ? value->EvalObject(frame) : value->Eval(frame), isSet));
+    vb::Variant result = isSet ? value->EvalObject(frame) : value->Eval(frame);
+    if (isSet || result.IsObject() || result.IsArray()) CheckAssigned(result, isSet);
+    target->Assign(frame, std::move(result));
     return Flow::Normal;
 }
 
@@ -85,7 +89,7 @@ Flow CallStmt::Exec(Frame& frame) const {
 
 Flow IfStmt::Exec(Frame& frame) const {
     for (const Arm& arm : arms)
-        if (IsTrue(arm.condition->Eval(frame))) return ExecBlock(arm.body, frame);
+        if (Truth(*arm.condition, frame)) return ExecBlock(arm.body, frame);
     return ExecBlock(elseBody, frame);
 }
 
@@ -97,6 +101,39 @@ Flow SelectStmt::Exec(Frame& frame) const {
     return ExecBlock(elseBody, frame);
 }
 
+namespace {
+
+// counter + step for the common Integer and Double counters; the general operator otherwise.
+vb::Variant Advance(const vb::Variant& counter, const vb::Variant& increment) {
+    const auto& c = counter.Data();
+    const auto& i = increment.Data();
+    if (const int16_t* a = std::get_if<int16_t>(&c)) {
+        if (const int16_t* b = std::get_if<int16_t>(&i)) {
+            const int32_t sum = int32_t{*a} + *b;
+            if (sum >= INT16_MIN && sum <= INT16_MAX) return vb::Variant(static_cast<int16_t>(sum));
+        }
+    } else if (const int32_t* a = std::get_if<int32_t>(&c)) {
+        int64_t b = 0;
+        if (const int16_t* s16 = std::get_if<int16_t>(&i)) b = *s16;
+        else if (const int32_t* s32 = std::get_if<int32_t>(&i)) b = *s32;
+        else return OpAdd(counter, increment);
+        const int64_t sum = int64_t{*a} + b;
+        if (sum >= INT32_MIN && sum <= INT32_MAX) return vb::Variant(static_cast<int32_t>(sum));
+    } else if (const double* a = std::get_if<double>(&c)) {
+        double b;
+        if (AsPlainNumber(increment, b) && std::isfinite(*a + b)) return vb::Variant(*a + b);
+    }
+    return OpAdd(counter, increment);
+}
+
+bool PastEndFast(const vb::Variant& counter, const vb::Variant& end, bool down) {
+    double x, y;
+    if (AsPlainNumber(counter, x) && AsPlainNumber(end, y)) return down ? x < y : x > y;
+    return PastEnd(counter, end, down);
+}
+
+}  // namespace
+
 // For counter = from To to [Step step]: the bounds and the step are evaluated once.
 Flow ForStmt::Exec(Frame& frame) const {
     const vb::Variant start = from->Eval(frame);
@@ -105,18 +142,16 @@ Flow ForStmt::Exec(Frame& frame) const {
     const Comparison direction = Compare(increment, vb::Variant(static_cast<int16_t>(0)));
     if (direction == Comparison::Null || start.IsNull() || end.IsNull()) vb::Raise(vb::ErrInvalidUseOfNull);
     const bool down = direction == Comparison::Less;
-    counter->Assign(frame, start);
+    counter->Assign(frame, vb::Variant(start));
+    // A plain variable stays where it is for the whole loop.
+    vb::Variant* const place = counter->Ref(frame);
     while (true) {
-        vb::Variant* place = counter->Ref(frame);
-        const vb::Variant current = place ? *place : counter->Eval(frame);
-        if (PastEnd(current, end, down)) return Flow::Normal;
+        if (place ? PastEndFast(*place, end, down) : PastEnd(counter->Eval(frame), end, down)) return Flow::Normal;
         Flow flow = ExecBlock(body, frame);
         if (LoopEnds(flow, Flow::ExitFor)) return flow;
         frame.engine.Tick();
-        place = counter->Ref(frame);
-        vb::Variant next = OpAdd(place ? *place : counter->Eval(frame), increment);
-        if (place) *place = std::move(next);
-        else counter->Assign(frame, std::move(next));
+        if (place) *place = Advance(*place, increment);
+        else counter->Assign(frame, Advance(counter->Eval(frame), increment));
     }
 }
 
@@ -126,7 +161,7 @@ Flow ForEachStmt::Exec(Frame& frame) const {
         vb::Raise(451, QStringLiteral("Object not a collection"));
     const vb::ArrayRef array = collection.AsArray();
     for (size_t i = 0; i < array->Size(); ++i) {
-        element->Assign(frame, array->Elements()[i]);
+        element->Assign(frame, vb::Variant(array->Elements()[i]));
         Flow flow = ExecBlock(body, frame);
         if (LoopEnds(flow, Flow::ExitFor)) return flow;
         frame.engine.Tick();
@@ -136,10 +171,10 @@ Flow ForEachStmt::Exec(Frame& frame) const {
 
 Flow DoStmt::Exec(Frame& frame) const {
     while (true) {
-        if (condition && !testAtEnd && IsTrue(condition->Eval(frame)) == until) return Flow::Normal;
+        if (condition && !testAtEnd && Truth(*condition, frame) == until) return Flow::Normal;
         Flow flow = ExecBlock(body, frame);
         if (LoopEnds(flow, Flow::ExitDo)) return flow;
-        if (condition && testAtEnd && IsTrue(condition->Eval(frame)) == until) return Flow::Normal;
+        if (condition && testAtEnd && Truth(*condition, frame) == until) return Flow::Normal;
         frame.engine.Tick();
     }
 }

@@ -1,0 +1,101 @@
+// Arithmetic and comparisons: plain numbers are computed as doubles with VBScript's result
+// kinds, and a Variant is built once for the outermost result; other values go to the operators.
+#include "script/Engine.h"
+#include "script/Operators.h"
+#include "script/PlainNumber.h"
+
+namespace vbs {
+
+namespace {
+
+using vb::VarType;
+
+bool IsComparison(BinaryOp op) { return op >= BinaryOp::Equal && op <= BinaryOp::GreaterEqual; }
+
+// The result kind of +, - or * on Integer and Long: the narrowest of the two that holds it, else Double.
+VarType IntegerResultKind(const PlainNumber& a, const PlainNumber& b, double r) {
+    if (a.kind == VarType::Integer && b.kind == VarType::Integer && r >= INT16_MIN && r <= INT16_MAX)
+        return VarType::Integer;
+    if (r >= INT32_MIN && r <= INT32_MAX) return VarType::Long;
+    return VarType::Double;
+}
+
+bool Compute(BinaryOp op, const PlainNumber& a, const PlainNumber& b, PlainNumber& out) {
+    if (op == BinaryOp::Other || a.kind == VarType::Boolean || b.kind == VarType::Boolean) return false;
+    const double x = a.value, y = b.value;
+    if (IsComparison(op)) {
+        bool r;
+        switch (op) {
+            case BinaryOp::Equal: r = x == y; break;
+            case BinaryOp::NotEqual: r = x != y; break;
+            case BinaryOp::Less: r = x < y; break;
+            case BinaryOp::Greater: r = x > y; break;
+            case BinaryOp::LessEqual: r = x <= y; break;
+            default: r = x >= y; break;
+        }
+        out = {r ? -1.0 : 0.0, VarType::Boolean};
+        return true;
+    }
+    if (op == BinaryOp::Divide) {
+        if (y == 0) return false;
+        out = {x / y, VarType::Double};
+        return std::isfinite(out.value);
+    }
+    const bool real = a.kind == VarType::Double || b.kind == VarType::Double;
+    if (!real && (a.kind == VarType::Byte || b.kind == VarType::Byte)) return false;
+    const double r = op == BinaryOp::Add ? x + y : op == BinaryOp::Subtract ? x - y : x * y;
+    if (!std::isfinite(r)) return false;
+    out = {r, real ? VarType::Double : IntegerResultKind(a, b, r)};
+    return true;
+}
+
+}  // namespace
+
+bool Expr::TryNumber(Frame& frame, PlainNumber& number, vb::Variant& value) const {
+    value = Eval(frame);
+    return ToPlain(value, number);
+}
+
+bool LiteralExpr::TryNumber(Frame&, PlainNumber& number, vb::Variant& result) const {
+    if (ToPlain(value, number)) return true;
+    result = value;
+    return false;
+}
+
+bool NameExpr::TryNumber(Frame& frame, PlainNumber& number, vb::Variant& value) const {
+    if (const vb::Variant* stored = Peek(frame)) {
+        if (ToPlain(*stored, number)) return true;
+        value = *stored;
+        return false;
+    }
+    value = Eval(frame);
+    return ToPlain(value, number);
+}
+
+bool BinaryExpr::TryNumber(Frame& frame, PlainNumber& number, vb::Variant& value) const {
+    PlainNumber a, b;
+    vb::Variant leftValue, rightValue;
+    const bool leftPlain = left->TryNumber(frame, a, leftValue);
+    const bool rightPlain = right->TryNumber(frame, b, rightValue);
+    if (leftPlain && rightPlain && Compute(op, a, b, number)) return true;
+    if (leftPlain) leftValue = FromPlain(a);
+    if (rightPlain) rightValue = FromPlain(b);
+    value = fn(leftValue, rightValue);
+    return ToPlain(value, number);
+}
+
+vb::Variant BinaryExpr::Eval(Frame& frame) const {
+    PlainNumber number;
+    vb::Variant value;
+    if (TryNumber(frame, number, value)) return FromPlain(number);
+    return value;
+}
+
+bool Truth(const Expr& condition, Frame& frame) {
+    PlainNumber number;
+    vb::Variant value;
+    if (condition.TryNumber(frame, number, value)) return number.value != 0;
+    return IsTrue(value);
+}
+
+}  // namespace vbs

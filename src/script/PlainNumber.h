@@ -1,0 +1,43 @@
+#pragma once
+// Plain numbers: Integer, Long, Byte, Double and Boolean values taken out of their Variant, so that
+// nested arithmetic and comparisons run on doubles and build a Variant only for the final result.
+#include "runtime/Variant.h"
+
+#include <cmath>
+
+namespace vbs {
+
+struct PlainNumber {
+    double value = 0;
+    vb::VarType kind = vb::VarType::Double;  // Double, Integer, Long, Byte or Boolean (True is -1)
+};
+
+inline bool ToPlain(const vb::Variant& v, PlainNumber& out) {
+    const auto& data = v.Data();
+    if (const double* d = std::get_if<double>(&data)) return out = {*d, vb::VarType::Double}, true;
+    if (const int16_t* i = std::get_if<int16_t>(&data)) return out = {double(*i), vb::VarType::Integer}, true;
+    if (const int32_t* l = std::get_if<int32_t>(&data)) return out = {double(*l), vb::VarType::Long}, true;
+    if (const bool* b = std::get_if<bool>(&data)) return out = {*b ? -1.0 : 0.0, vb::VarType::Boolean}, true;
+    if (const uint8_t* y = std::get_if<uint8_t>(&data)) return out = {double(*y), vb::VarType::Byte}, true;
+    return false;
+}
+
+inline vb::Variant FromPlain(const PlainNumber& n) {
+    switch (n.kind) {
+        case vb::VarType::Integer: return vb::Variant(static_cast<int16_t>(n.value));
+        case vb::VarType::Long: return vb::Variant(static_cast<int32_t>(n.value));
+        case vb::VarType::Byte: return vb::Variant(static_cast<uint8_t>(n.value));
+        case vb::VarType::Boolean: return vb::Variant(n.value != 0);
+        default: return vb::Variant(n.value);
+    }
+}
+
+// Numbers of the kinds whose arithmetic with a Double is double arithmetic (no Boolean).
+inline bool AsPlainNumber(const vb::Variant& value, double& number) {
+    PlainNumber n;
+    if (!ToPlain(value, n) || n.kind == vb::VarType::Boolean) return false;
+    number = n.value;
+    return true;
+}
+
+}  // namespace vbs
