@@ -42,4 +42,15 @@ QStringList SqlDialect::AlterColumnToText(const QString& table, const QString& c
     return {};
 }
 
+QString SqlDialect::Alias(const QString& name) const {
+    if (backend_ == Backend::SqlServer) return TextLiteral(name);
+    QString quoted = name;
+    return u'"' + quoted.replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+QString SqlDialect::TextLiteral(const QString& value) {
+    QString quoted = value;
+    return u'\'' + quoted.replace(u'\'', QStringLiteral("''")) + u'\'';
+}
+
 }  // namespace ado

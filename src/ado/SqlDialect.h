@@ -31,6 +31,13 @@ public:
     // columns take any width.
     QStringList AlterColumnToText(const QString& table, const QString& column, int width) const;
 
+    // A column alias with letters outside the plain identifier rules ("Descrição"): SQL Server's
+    // "'Descrição'" or the standard "\"Descrição\"".
+    QString Alias(const QString& name) const;
+    // A text as an SQL literal, apostrophes doubled: only for a component that takes query text
+    // and no parameters (the look-up list); everything else binds its values.
+    static QString TextLiteral(const QString& value);
+
 private:
     Backend backend_;
 };

@@ -108,12 +108,22 @@ vb::Variant AsTaken(const QVariant& value) {
     }
 }
 
+// SQLite keeps dates as ISO texts ("2024-05-17 10:30:00", "2024-05-17T10:30:00.000").
+vb::Variant DateFromText(const QString& text) {
+    QDateTime at = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!at.isValid()) at = QDateTime::fromString(text, Qt::ISODate);
+    if (!at.isValid()) at = QDateTime(QDate::fromString(text, Qt::ISODate), QTime(0, 0));
+    if (!at.isValid()) return text;
+    return vb::ToDateValue(at);
+}
+
 }  // namespace
 
 vb::Variant FromSqlValue(const QVariant& value, DataType type) {
     if (!value.isValid() || value.isNull()) return vb::Variant::Null();
-    vb::Variant taken = AsTaken(value);
-    // A flag read into a Boolean field keeps VB's -1 for true.
+    const bool dateType = type == adDate || type == adDBTimeStamp;
+    vb::Variant taken = dateType && value.metaType().id() == QMetaType::QString ? DateFromText(value.toString())
+                                                                                : AsTaken(value);
     return type == adVariant ? taken : CoerceToType(type, taken);
 }
 

@@ -77,6 +77,19 @@ TEST_P(SessaoDadosTest, FieldsAreTypedByTheDeclaredColumnTypes) {
     EXPECT_EQ(formulas->Field("TEXTFUNCAO").Type(), adLongVarWChar);
 }
 
+TEST_P(SessaoDadosTest, DatesComeBackAsDatesFromEveryDriver) {
+    db().Executa("CREATE TABLE datas (Id integer, Dia date, Momento timestamp)");
+    const vb::DateValue dia{45429.0};         // 2024-05-17
+    const vb::DateValue momento{45429.4375};  // 2024-05-17 10:30
+    db().Executa("INSERT INTO datas (Id, Dia, Momento) VALUES (?, ?, ?)", {int32_t{1}, dia, momento});
+    const auto rs = db().AbreRecordset("SELECT Dia, Momento FROM datas");
+    EXPECT_EQ(rs->Field("Dia").Type(), adDate);
+    EXPECT_EQ(rs->Field("Momento").Type(), adDBTimeStamp);
+    ASSERT_EQ(rs->Value("Dia").Type(), vb::VarType::Date);
+    EXPECT_DOUBLE_EQ(rs->Value("Dia").AsDate().serial, dia.serial);
+    EXPECT_NEAR(rs->Value("Momento").AsDate().serial, momento.serial, 1e-6);
+}
+
 TEST_P(SessaoDadosTest, AFailingStatementRaisesTheDriversMessage) {
     try {
         db().Executa("INSERT INTO tabela_que_nao_existe (x) VALUES (?)", {int32_t{1}});

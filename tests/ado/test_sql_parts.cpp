@@ -29,6 +29,10 @@ TEST(SqlParts, DialectFragments) {
               QStringList{"ALTER TABLE kro_FichaEstrutura ALTER COLUMN FRMQTD nvarchar (100) NULL "});
     EXPECT_TRUE(lite.AlterColumnToText("t", "c", 100).isEmpty());
     EXPECT_EQ(pg.AlterColumnToText("t", "c", 100).size(), 2);
+    EXPECT_EQ(server.Alias("Descrição"), "'Descrição'");
+    EXPECT_EQ(pg.Alias("Descrição"), "\"Descrição\"");
+    EXPECT_EQ(SqlDialect::TextLiteral("O'Neil"), "'O''Neil'");
+    EXPECT_EQ(SqlDialect::TextLiteral(""), "''");
 }
 
 TEST(SqlParts, ConnectionTextAndItsDescriptionWithoutPassword) {
