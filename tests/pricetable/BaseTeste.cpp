@@ -4,6 +4,11 @@
 #include "runtime/Conversions.h"
 #include "structure/OrdemTexto.h"
 
+namespace {
+// An absent text as the empty text, as the editor stores it (a null QString would be bound as NULL).
+vb::Variant Texto(const QString& s) { return s.isNull() ? vb::Variant(QStringLiteral("")) : vb::Variant(s); }
+}  // namespace
+
 BaseTeste::BaseTeste() {
     mBd.Abre(ado::ConnectionSettings::Sqlite(QStringLiteral(":memory:")));
     ado::ApplySchema(mBd);
@@ -28,7 +33,7 @@ void BaseTeste::Linha(const QString& produto, const QString& ordem, const QStrin
                                "DESCRICAO, NOME, QUANTIDADE, FRMQTD, FRMAREA, PERDAS, IMPRIME, OBRIGATORIO, COMERCIAL, "
                                "ETQIMPRIME, OPDEFEITO, INFLUENCIAPVP) "
                                "VALUES (?, ?, ?, ?, 'ES', ?, ?, ?, ?, ?, ?, '', 0, -1, 0, 0, 0, ?, 0)"),
-                {produto, FormataOrdem(ordem), id, parent, tipo, codigo, descricao, descricao, quantidade, frmQtd,
+                {produto, FormataOrdem(ordem), id, parent, tipo, Texto(codigo), descricao, descricao, quantidade, Texto(frmQtd),
                  int32_t{opDefeito ? -1 : 0}});
 }
 
@@ -51,7 +56,7 @@ int32_t BaseTeste::Dimensao(const LinhaDimensao& l) {
                                "QtdMolas, DimMola, MolaEsquerda, MolaDireita, Torcao, Classe, OD, OE, Pad) "
                                "VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                 {l.grupo, l.familia, l.subFamilia, l.modo, l.largura, l.altura, l.qtdMolas, l.dimMola,
-                 l.molaEsquerda, l.molaDireita, l.torcao, l.classe, l.od, l.oe, l.pad});
+                 Texto(l.molaEsquerda), Texto(l.molaDireita), Texto(l.torcao), l.classe, l.od, l.oe, l.pad});
     return vb::CLng(mBd.AbreRecordset(QStringLiteral("SELECT MAX(Id) AS Ultimo FROM kro_Param_Dunsel"))->Value(0));
 }
 

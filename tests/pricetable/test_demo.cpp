@@ -1,0 +1,75 @@
+#include "PastaTemporaria.h"
+#include "pricetable/BaseDemo.h"
+#include "pricetable/PriceTableBuild.h"
+#include "runtime/Conversions.h"
+#include "runtime/UiServices.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The demo catalogue, built once for every test of this file.
+class DemoTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        bd = new SessaoDados;
+        bd->Abre(ado::ConnectionSettings::Sqlite(QStringLiteral(":memory:")));
+        BaseDemo::Carrega(*bd);
+    }
+    static void TearDownTestSuite() {
+        delete bd;
+        bd = nullptr;
+    }
+    static SessaoDados* bd;
+    PastaTemporaria pasta;
+    vb::ScopedRecordingUi ui;
+};
+SessaoDados* DemoTest::bd = nullptr;
+
+TEST_F(DemoTest, EverySelectionBuildsPlausiblePrices) {
+    const struct { const char* familia; const char* sub; QStringList artigos; } selecoes[] = {
+        {"RES", "LIS", {"RL4001", "RL4002", "RL4003"}}, {"RES", "CAN", {"RC4001", "RC4002", "RC4003"}},
+        {"IND", "STD", {"IS4001", "IS4002", "IS4003"}}, {"IND", "ISO", {"II6001", "II6002", "II8001"}}};
+    for (const auto& selecao : selecoes) {
+        PriceTableBuild build(bd);
+        ASSERT_TRUE(build.Atualizar("PSEC", selecao.familia, selecao.sub, "30")) << selecao.sub;
+        ado::Recordset& rs = *build.rsValores;
+        ASSERT_EQ(rs.RecordCount(), selecao.artigos.size());
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+            const QString codigo = vb::CStr(rs.Value("Codigo"));
+            EXPECT_TRUE(selecao.artigos.contains(codigo)) << codigo.toStdString();
+            double anterior = 1e9;
+            for (int k = 1; k <= 5; ++k) {
+                const double mp = vb::CDbl(rs.Value(QStringLiteral("MP_%1").arg(k)));
+                const double pc = vb::CDbl(rs.Value(QStringLiteral("PC_%1").arg(k)));
+                const double pvp = vb::CDbl(rs.Value(QStringLiteral("PVP_%1").arg(k)));
+                // Per square metre: materials between 30 and 400, overheads on top, margin 30 %.
+                EXPECT_GT(mp, 30) << codigo.toStdString() << " class " << k;
+                EXPECT_LT(mp, 400) << codigo.toStdString() << " class " << k;
+                EXPECT_GT(pc, mp);
+                EXPECT_NEAR(pvp, pc / 0.7, 0.006);
+                // Larger doors cost less per square metre.
+                EXPECT_LT(pc, anterior * 1.05) << codigo.toStdString() << " class " << k;
+                anterior = pc;
+            }
+        }
+    }
+    EXPECT_TRUE(ui.boxes.empty()) << ui.boxes.front().text.toStdString();
+}
+
+TEST_F(DemoTest, TheLogHoldsEveryPricedSizeRow) {
+    PriceTableBuild build(bd);
+    ASSERT_TRUE(build.Atualizar("PSEC", "RES", "LIS", ""));
+    const QStringList logs = QDir(pasta.Caminho()).entryList({"DUNSEL_*.txt"});
+    ASSERT_EQ(logs.size(), 1);
+    QFile file(pasta.Caminho(logs.front()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList linhas = QString::fromUtf8(file.readAll()).split("\r\n");
+    // 21 main rows per article, each with its row line, and one closing line per article.
+    EXPECT_EQ(linhas.filter(QRegularExpression("^RL400[123] ")).size(), 3 * 21);
+    EXPECT_EQ(linhas.count(" "), 3);
+}
+
+}  // namespace
