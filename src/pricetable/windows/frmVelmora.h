@@ -4,9 +4,9 @@
 // recomputation, percentage edit and Excel export, and the launch of the analysis map.
 #include "ado/Recordset.h"
 #include "ado/SessaoDados.h"
+#include "pricetable/PriceTableBuild.h"
 #include "pricetable/windows/GrelhaDados.h"
 #include "pricetable/windows/kro_input.h"
-#include "structure/Nodes.h"
 
 #include <QWidget>
 #include <array>
@@ -19,7 +19,10 @@ class QPushButton;
 
 namespace windows {
 
-class frmVelmora : public QWidget, private kro_inputEvents, private GrelhaDadosEvents {
+class frmVelmora : public QWidget,
+                   private kro_inputEvents,
+                   private GrelhaDadosEvents,
+                   private PriceTableBuildEvents {
     Q_OBJECT
 public:
     explicit frmVelmora(QWidget* parent = nullptr);
@@ -52,7 +55,9 @@ public:
     QLabel& Versao() const { return *versao_; }
     GrelhaDados& Grelha() const { return *grelha_; }
     QProgressBar& Progresso() const { return *progresso_; }
-    ctl::Nodes& Arvore() { return arvore_; }
+    // The hidden tree control's node store, shared by every structure sheet of a build.
+    ctl::Nodes& Arvore() { return construcao_.Arvore(); }
+    bool Construindo() const { return construindo_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -84,6 +89,8 @@ private:
     // Build (frmVelmora_construcao.cpp)
     void btAtual_Click();
     void ConstrucaoEmCurso(bool emCurso);
+    void Progresso(const QString& sTexto) override;
+    void ArtigosCalculados(int iFeitos, int iTotal) override;
 
     std::array<kro_input*, 4> campo_{};
     std::array<QPushButton*, 4> btLista_{};  // element 2 unused: the margin has no list
@@ -98,8 +105,9 @@ private:
     QLabel* versao_ = nullptr;
     GrelhaDados* grelha_ = nullptr;
     QProgressBar* progresso_ = nullptr;
-    ctl::Nodes arvore_;  // the hidden tree control: only its node store is used
+    PriceTableBuild construcao_;
     bool construindo_ = false;
+    std::array<bool, 3> comandosAntes_{};  // Calcular, Excel and Análise as a build found them
 };
 
 }  // namespace windows
