@@ -32,7 +32,7 @@ Variant Position(qsizetype index) { return Variant(static_cast<int32_t>(index + 
 // InStr([start, ]string1, string2[, compare]): with three or more arguments the first is the start.
 Variant InStr(Args args) {
     const size_t first = args.size() >= 3 ? 1 : 0;
-    const int32_t start = first ? PositionArg(args[0]) : 1;
+    const int32_t start = first && !IsMissing(args, 0) ? PositionArg(args[0]) : 1;
     const CompareMode mode = CompareArg(args, first + 2);
     if (args[first].IsNull() || args[first + 1].IsNull()) return Variant::Null();
     const QString text = TextArg(args[first]);

@@ -100,3 +100,18 @@ TEST(BuiltinConstants, ValuesAndKinds) {
     };
     for (const auto& n : numbers) EXPECT_EQ(Constant(n.name), L(n.value)) << n.name;
 }
+
+TEST(BuiltinConstants, OmittedOptionalArgumentsTakeTheirDefaults) {
+    LocaleGuard guard(LocaleGuard::English());
+    const Variant missing(vb::ErrorValue{static_cast<int32_t>(0x80020004)});
+    EXPECT_EQ(Call("Mid", {T("abc"), I(2), missing}), T("bc"));
+    EXPECT_EQ(Call("Round", {D(2.5), missing}), D(2));
+    EXPECT_EQ(Call("InStrRev", {T("abcabc"), T("b"), missing, I(1)}), L(5));
+    EXPECT_EQ(Call("Replace", {T("a-b"), T("-"), T("+"), missing, missing, I(0)}), T("a+b"));
+    EXPECT_EQ(Call("Split", {T("a b"), missing, missing, missing}).AsArray()->Size(), 2u);
+    EXPECT_EQ(Call("Join", {Array({T("a"), T("b")}), missing}), T("a b"));
+    EXPECT_EQ(Call("FormatNumber", {D(1234.5), missing, missing, missing, I(0)}), T("1234.50"));
+    EXPECT_EQ(Call("DatePart", {T("ww"), Date(36526), missing, I(1)}), I(1));
+    EXPECT_EQ(Call("UBound", {Array({I(1)}), missing}), L(0));
+    EXPECT_EQ(Call("Rnd", {missing}).Type(), vb::VarType::Single);
+}

@@ -55,6 +55,7 @@ TEST(BuiltinsStrings, InStrWithAndWithoutStartAndCompare) {
         {"InStr", {Null(), T("a")}, Null()},
         {"InStr", {T("a"), Null()}, Null()},
         {"InStr", {I(12345), I(34)}, L(3)},
+        {"InStr", {Variant(vb::ErrorValue{static_cast<int32_t>(0x80020004)}), T("abc"), T("c")}, L(3)},
         {"InStrRev", {T("abcabc"), T("c")}, L(6)},
         {"InStrRev", {T("abcabc"), T("c"), L(5)}, L(3)},
         {"InStrRev", {T("abcabc"), T("bc"), L(2)}, L(0)},
