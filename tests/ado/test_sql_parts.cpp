@@ -1,6 +1,7 @@
 #include "ado/ConnectionSettings.h"
 #include "ado/Schema.h"
 #include "ado/SelectSource.h"
+#include "ado/SessaoDados.h"
 #include "ado/SqlDialect.h"
 
 #include <gtest/gtest.h>
@@ -56,4 +57,25 @@ TEST(SqlParts, ScriptsSplitIntoStatements) {
         EXPECT_EQ(SplitStatements(script).filter("CREATE TABLE").size(), 12) << backend;
         EXPECT_TRUE(script.contains("FRMQTD")) << backend;
     }
+}
+
+TEST(SqlParts, AConnectionThatFailsNamesItWithoutThePassword) {
+    ConnectionSettings settings;
+    settings.backend = Backend::Postgres;
+    settings.host = "127.0.0.1";
+    settings.port = 1;  // nothing listens there
+    settings.database = "velmora";
+    settings.user = "velmora";
+    settings.password = "s3cr3t-palavra";
+    SessaoDados session;
+    try {
+        session.Abre(settings);
+        FAIL();
+    } catch (const vb::Error& e) {
+        EXPECT_TRUE(e.Description().contains("127.0.0.1")) << e.Description().toStdString();
+        EXPECT_FALSE(e.Description().contains("s3cr3t")) << e.Description().toStdString();
+        EXPECT_EQ(e.Source(), "SessaoDados::Abre");
+    }
+    EXPECT_FALSE(session.Aberta());
+    EXPECT_THROW(session.Executa("SELECT 1"), vb::Error);
 }
