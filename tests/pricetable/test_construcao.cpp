@@ -1,0 +1,204 @@
+#include "../runtime/ErrorMatchers.h"
+#include "../runtime/LocaleGuard.h"
+#include "BaseTeste.h"
+#include "ImpressaoQt.h"
+#include "PastaTemporaria.h"
+#include "pricetable/PriceTableBuild.h"
+#include "runtime/Conversions.h"
+#include "runtime/UiServices.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using vb::Currency;
+
+Currency C(double valor) { return Currency::FromDouble(valor); }
+
+// A selection G / F / S of four doors: P1 priced, P2 referenced to another article, P3 without a
+// sheet, P4 with a sheet but no default option; and three size rows with an extra row.
+class ConstrucaoTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        base.Artigo("A", 0, 0, 10);
+        base.Artigo("B", 4, 10, 0);
+        base.Artigo("ME", 0, 0, 5);
+        base.Artigo("T", 0, 0, 1.5);
+        base.Porta("P1", "Porta um");
+        base.Porta("P2", "Porta dois", "P1");
+        base.Porta("P3", "Porta três");
+        base.Porta("P4", "Porta quatro");
+        base.FichaSimples("P1", {"A", "B"}, {"", "Ambiente.MD1 * 2"});
+        base.FichaSimples("P2", {"A"});
+        base.FichaSimples("P4", {"A"});
+        base.bd().Executa("UPDATE kro_FichaEstrutura SET OPDEFEITO = 0 WHERE PRODUTO = 'P4'");
+        base.CustosGerais("P1", "EGF1", 1.5, 2.25);
+        build.PastaRegisto(pasta.Caminho());
+    }
+    void LinhasDimensao() {
+        LinhaDimensao r1;
+        r1.largura = 2;
+        r1.altura = 2.5;
+        r1.qtdMolas = 1;
+        r1.molaEsquerda = "ME";
+        r1.torcao = "T";
+        base.Dimensao(r1);
+        LinhaDimensao extra;
+        extra.modo = int32_t{2};
+        extra.largura = 2;
+        extra.altura = 2.75;
+        extra.qtdMolas = 2;
+        extra.molaEsquerda = "ME";
+        base.Dimensao(extra);
+        LinhaDimensao r2;
+        r2.modo = int32_t{0};
+        r2.largura = 2;
+        r2.altura = 3;
+        base.Dimensao(r2);
+        LinhaDimensao r3;
+        r3.largura = 3;
+        r3.altura = 2;
+        r3.classe = 2;
+        base.Dimensao(r3);
+    }
+    QStringList Registos() const { return QDir(pasta.Caminho()).entryList({"DUNSEL_*.txt"}); }
+    QByteArray Registo() const {
+        QFile file(pasta.Caminho(Registos().value(0)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    Currency Valor(const QString& campo) const { return vb::CCur(build.rsValores->Value(campo)); }
+
+    LocaleGuard locale{LocaleGuard::English()};
+    vb::ScopedRecordingUi ui;
+    PastaTemporaria pasta;
+    BaseTeste base;
+    PriceTableBuild build{&base.bd()};
+};
+
+TEST_F(ConstrucaoTest, AWholeBuild) {
+    LinhasDimensao();
+    ASSERT_TRUE(build.Atualizar("G", "F", "S", "25"));
+    EXPECT_TRUE(ui.boxes.empty());
+    ado::Recordset& rs = *build.rsValores;
+    ASSERT_EQ(rs.RecordCount(), 1);
+    ASSERT_EQ(rs.Fields().Count(), 17);
+    EXPECT_EQ(vb::CStr(rs.Value("Codigo")), "P1");
+    EXPECT_EQ(vb::CStr(rs.Value("Nome")), "Porta um");
+    // Row 1: 10 + 4 × 2.5 + springs 5 + torsion 3 + extra springs 10 = 38 over 5 m²: 7.60, with
+    // overheads 11.35. Row 2: 20 over 6 m²: 3.33, 7.08. Row 3 (class 2): 25 over 6 m²: 4.17, 7.92.
+    const double esperados[5][3] = {{5.46, 9.22, 12.29}, {4.17, 7.92, 10.56}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
+    for (int k = 1; k <= 5; ++k) {
+        EXPECT_EQ(Valor(QStringLiteral("MP_%1").arg(k)), C(esperados[k - 1][0])) << k;
+        EXPECT_EQ(Valor(QStringLiteral("PC_%1").arg(k)), C(esperados[k - 1][1])) << k;
+        EXPECT_EQ(Valor(QStringLiteral("PVP_%1").arg(k)), C(esperados[k - 1][2])) << k;
+    }
+    ASSERT_EQ(Registos().size(), 1);
+    EXPECT_EQ(Registo(), QByteArray("A 1  10   10 \r\n"
+                                    "B 4  2.5   10 \r\n"
+                                    "P1  7.60   2.00   2.50   1.50   2.25   11.35\r\n"
+                                    "A 1  10   10 \r\n"
+                                    "B 4  2.5   10 \r\n"
+                                    "P1  3.33   2.00   3.00   1.50   2.25   7.08\r\n"
+                                    "A 1  10   10 \r\n"
+                                    "B 6  2.5   15 \r\n"
+                                    "P1  4.17   3.00   2.00   1.50   2.25   7.92\r\n"
+                                    " \r\n"));
+    EXPECT_FALSE(build.mFicheiroLog().Aberto());
+    EXPECT_EQ(build.mMargem, C(25));
+}
+
+TEST_F(ConstrucaoTest, AnEmptyMarginIsTwentyFive) {
+    LinhasDimensao();
+    ASSERT_TRUE(build.Atualizar("G", "F", "S", ""));
+    EXPECT_EQ(build.mMargem, C(25));
+    EXPECT_EQ(Valor("PVP_1"), C(12.29));
+    EXPECT_EQ(RaisedNumber([&] { build.Atualizar("G", "F", "S", "vinte"); }), vb::ErrTypeMismatch);
+}
+
+TEST_F(ConstrucaoTest, NoArticleInTheSelection) {
+    LinhasDimensao();
+    build.rsValores = PriceTableBuild::CriaRs(5);
+    const ado::RecordsetRef anterior = build.rsValores;
+    EXPECT_FALSE(build.Atualizar("G", "F", "OUTRA", ""));
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, "Não existe informação!");
+    EXPECT_EQ(ui.boxes[0].flags, vb::vbInformation);
+    EXPECT_TRUE(Registos().isEmpty());
+    EXPECT_EQ(build.rsValores, anterior);
+}
+
+TEST_F(ConstrucaoTest, OnlyExtraRows) {
+    LinhaDimensao extra;
+    extra.modo = int32_t{2};
+    base.Dimensao(extra);
+    extra.modo = vb::Variant::Null();
+    base.Dimensao(extra);
+    EXPECT_FALSE(build.Atualizar("G", "F", "S", ""));
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, "Não existe informação!");
+    EXPECT_TRUE(Registos().isEmpty());
+    EXPECT_EQ(build.Tabelas().Ultima(), 0);
+}
+
+TEST_F(ConstrucaoTest, NoArticlePriced) {
+    LinhasDimensao();
+    base.bd().Executa("DELETE FROM kro_FichaEstrutura WHERE PRODUTO = 'P1'");
+    build.rsValores = PriceTableBuild::CriaRs(5);
+    const ado::RecordsetRef anterior = build.rsValores;
+    EXPECT_FALSE(build.Atualizar("G", "F", "S", ""));
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, "Não existe informação!");
+    ASSERT_EQ(Registos().size(), 1);
+    EXPECT_EQ(Registo(), QByteArray());
+    EXPECT_FALSE(build.mFicheiroLog().Aberto());
+    EXPECT_NE(build.rsValores, anterior);
+    EXPECT_EQ(build.rsValores->RecordCount(), 0);
+}
+
+TEST_F(ConstrucaoTest, AZeroAreaStopsTheBuildAndClosesTheLog) {
+    base.Porta("P0", "Porta zero");  // priced before P1
+    base.FichaSimples("P0", {"A"});
+    LinhasDimensao();
+    base.bd().Executa("UPDATE kro_Param_Dunsel SET Altura = 0 WHERE Largura = 3");
+    try {
+        build.Atualizar("G", "F", "S", "");
+        FAIL() << "no error";
+    } catch (const vb::Error& erro) {
+        EXPECT_EQ(erro.Number(), vb::ErrDivisionByZero);
+        EXPECT_FALSE(erro.Description().isEmpty());
+    }
+    EXPECT_FALSE(build.mFicheiroLog().Aberto());
+    EXPECT_EQ(build.rsValores->RecordCount(), 0);
+    // P0's first two size rows are logged; the third, 3 × 0, stops the build.
+    EXPECT_EQ(Registo().count("P0 "), 2);
+    EXPECT_TRUE(ui.boxes.empty());
+}
+
+TEST_F(ConstrucaoTest, AMarginOfOneHundredStopsTheBuildAfterTheRowsAlreadyAdded) {
+    LinhasDimensao();
+    base.Porta("P5", "Porta cinco");
+    base.FichaSimples("P5", {"A"});
+    try {
+        build.Atualizar("G", "F", "S", "100");
+        FAIL() << "no error";
+    } catch (const vb::Error& erro) {
+        EXPECT_EQ(erro.Number(), vb::ErrDivisionByZero);
+    }
+    EXPECT_EQ(build.rsValores->RecordCount(), 0);  // P1 is the first priced article
+    EXPECT_FALSE(build.mFicheiroLog().Aberto());
+    EXPECT_TRUE(Registo().endsWith("P1  4.17   3.00   2.00   1.50   2.25   7.92\r\n"));
+}
+
+TEST_F(ConstrucaoTest, ASecondBuildReplacesTheTablesAndTheRecordset) {
+    LinhasDimensao();
+    ASSERT_TRUE(build.Atualizar("G", "F", "S", "25"));
+    const ado::RecordsetRef primeiro = build.rsValores;
+    ASSERT_TRUE(build.Atualizar("G", "F", "S", "50"));
+    EXPECT_NE(build.rsValores, primeiro);
+    EXPECT_EQ(build.rsValores->RecordCount(), 1);
+    EXPECT_EQ(Valor("PVP_1"), C(18.44));
+    EXPECT_EQ(build.Tabelas().Ultima(), 3);
+}
+
+}  // namespace
