@@ -54,7 +54,27 @@ void Parser::ParseStatement(Block& block) {
     --nesting_;
 }
 
+namespace {
+
+// The argument list of a call target, or null when the target is not a call.
+ExprList* ArgumentsOf(Expr& target, bool*& hasArgs) {
+    if (auto* name = dynamic_cast<NameExpr*>(&target)) return hasArgs = &name->hasArgs, &name->args;
+    if (auto* member = dynamic_cast<MemberExpr*>(&target)) return hasArgs = &member->hasArgs, &member->args;
+    return nullptr;
+}
+
+ExprPtr InParentheses(ExprPtr inner) {
+    auto paren = std::make_unique<ParenExpr>();
+    paren->pos = inner->pos;
+    paren->inner = std::move(inner);
+    return paren;
+}
+
+}  // namespace
+
 // assign -> ['Set'] chain '=' expr;  call -> chain [args] | 'Call' chain
+// In a call statement without Call, "Name (x)" passes x by value, as the parentheses make it an
+// expression; more than one argument in parentheses is an error there.
 StmtPtr Parser::ParseAssignOrCall(SourcePos pos, bool isSet, bool isCall) {
     ExprPtr target = ParseChain();
     if (!isCall && Accept(Tok::Equal)) {
@@ -65,14 +85,18 @@ StmtPtr Parser::ParseAssignOrCall(SourcePos pos, bool isSet, bool isCall) {
         return stmt;
     }
     if (isSet) ThrowCompile(CeExpectedEqual, Cur().pos);
+    bool* hasArgs = nullptr;
+    ExprList* args = ArgumentsOf(*target, hasArgs);
+    if (!isCall && args && *hasArgs) {
+        if (args->size() > 1) ThrowCompile(CeCannotUseParentheses, pos);
+        if (args->size() == 1) (*args)[0] = InParentheses(std::move((*args)[0]));
+    }
     if (!AtStatementEnd()) {
         // A call without parentheses: the arguments follow the name.
-        ExprList* args = nullptr;
-        bool* hasArgs = nullptr;
-        if (auto* name = dynamic_cast<NameExpr*>(target.get())) args = &name->args, hasArgs = &name->hasArgs;
-        else if (auto* member = dynamic_cast<MemberExpr*>(target.get())) args = &member->args, hasArgs = &member->hasArgs;
-        if (!args || *hasArgs || isCall) ThrowCompile(CeExpectedEndOfStatement, Cur().pos);
+        if (!args || isCall) ThrowCompile(CeExpectedEndOfStatement, Cur().pos);
+        if (*hasArgs && !(args->size() == 1 && Is(Tok::Comma))) ThrowCompile(CeExpectedEndOfStatement, Cur().pos);
         *hasArgs = true;
+        if (!args->empty()) Expect(Tok::Comma, CeExpectedEndOfStatement);
         do {
             args->push_back(ParseExpression());
         } while (Accept(Tok::Comma));

@@ -1,11 +1,15 @@
 // Runs golden scripts given on the command line and prints "N passed, M failed".
 #include "GoldenRunner.h"
 
+#include "runtime/Conversions.h"
+
 #include <QCoreApplication>
 #include <QTextStream>
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    // Expected outputs are written with English number and date forms.
+    vb::SetCurrentLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     QTextStream out(stdout);
     int passed = 0, failed = 0;
     const QStringList files = app.arguments().mid(1);

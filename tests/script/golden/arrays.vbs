@@ -1,0 +1,47 @@
+' Arrays: Dim, ReDim [Preserve], Erase, element access, copies and For Each.
+Dim a(3), m(2, 3), d(), i, s
+
+Echo UBound(a), LBound(a), IsEmpty(a(0))
+' expect: 3 0 True
+a(0) = "zero": a(3) = 3
+Echo a(0), a(3)
+' expect: zero 3
+Echo UBound(m, 1), UBound(m, 2)
+' expect: 2 3
+m(2, 3) = "corner"
+Echo m(2, 3)
+' expect: corner
+
+ReDim d(2)
+d(0) = 1: d(1) = 2: d(2) = 3
+ReDim Preserve d(4)
+Echo UBound(d), d(2), IsEmpty(d(4))
+' expect: 4 3 True
+ReDim d(1)
+Echo UBound(d), IsEmpty(d(0))
+' expect: 1 True
+
+' Assignment copies an array; changing the copy leaves the original.
+Dim b
+b = a
+b(0) = "changed"
+Echo a(0), b(0)
+' expect: zero changed
+
+s = 0
+For Each i In Array(1, 2, 3, 4)
+    s = s + i
+Next
+Echo s
+' expect: 10
+
+Sub Fill(target)
+    target(1) = "filled"
+End Sub
+Fill a
+Echo a(1)
+' expect: filled
+
+Erase a
+Echo UBound(a), IsEmpty(a(0)), IsEmpty(a(1))
+' expect: 3 True True
