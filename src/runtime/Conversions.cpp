@@ -33,6 +33,63 @@ std::optional<double> ParseRadix(QStringView text) {
     return static_cast<double>(static_cast<int32_t>(static_cast<uint32_t>(value)));
 }
 
+// Copies a number written by the locale's rules into the plain form that from_chars reads
+// ("-1234.5e3"): sign, digits with group separators, decimal separator, digits, exponent.
+class PlainNumber {
+public:
+    explicit PlainNumber(QStringView text) : text_(text) {}
+
+    std::optional<double> Read(const QString& decimal, const QString& group) {
+        Sign();
+        int digits = Digits(group);
+        if (!decimal.isEmpty() && Next(decimal)) {
+            plain_ += '.';
+            digits += Digits({});
+        }
+        if (digits == 0) return std::nullopt;
+        if (Next(u"E") || Next(u"e") || Next(u"D") || Next(u"d")) {
+            plain_ += 'e';
+            Sign();
+            if (Digits({}) == 0) return std::nullopt;
+        }
+        if (at_ != text_.size()) return std::nullopt;
+        double value = 0;
+        const char* first = plain_.data() + (plain_[0] == '+' ? 1 : 0);
+        const auto [end, ec] = std::from_chars(first, plain_.data() + plain_.size(), value);
+        if (ec != std::errc() || end != plain_.data() + plain_.size()) return std::nullopt;
+        return value;
+    }
+
+private:
+    // Consumes `s` when the text continues with it.
+    bool Next(QStringView s) {
+        if (!text_.mid(at_).startsWith(s)) return false;
+        at_ += s.size();
+        return true;
+    }
+    void Sign() {
+        if (Next(u"+")) plain_ += '+';
+        else if (Next(u"-")) plain_ += '-';
+    }
+    // Copies a run of digits, group separators allowed after the first; returns the digits' count.
+    int Digits(const QString& group) {
+        int count = 0;
+        while (at_ < text_.size()) {
+            if (text_[at_].isDigit()) {
+                plain_ += static_cast<char>('0' + text_[at_++].digitValue());
+                ++count;
+            } else if (count == 0 || group.isEmpty() || !Next(group)) {
+                break;
+            }
+        }
+        return count;
+    }
+
+    QStringView text_;
+    qsizetype at_ = 0;
+    std::string plain_;
+};
+
 template <class Int>
 Int ToInteger(const Variant& v) {
     double rounded = 0;
@@ -59,45 +116,7 @@ void SetCurrentLocale(const QLocale& locale) { LocaleSlot() = locale; }
 std::optional<double> ParseNumber(QStringView text) {
     text = text.trimmed();
     if (text.size() > 2 && text[0] == QLatin1Char('&')) return ParseRadix(text);
-    const QString decimal = CurrentLocale().decimalPoint();
-    const QString group = CurrentLocale().groupSeparator();
-    std::string plain;
-    qsizetype i = 0;
-    if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
-        plain += text[i++].toLatin1();
-    int digits = 0;
-    for (; i < text.size(); ++i) {
-        if (text[i].isDigit()) {
-            plain += static_cast<char>('0' + text[i].digitValue());
-            ++digits;
-        } else if (!(digits > 0 && !group.isEmpty() && text.mid(i).startsWith(group))) {
-            break;
-        } else {
-            i += group.size() - 1;
-        }
-    }
-    if (i < text.size() && text.mid(i).startsWith(decimal)) {
-        plain += '.';
-        for (i += decimal.size(); i < text.size() && text[i].isDigit(); ++i, ++digits)
-            plain += static_cast<char>('0' + text[i].digitValue());
-    }
-    if (digits == 0) return std::nullopt;
-    if (i < text.size() && QStringLiteral("EeDd").contains(text[i])) {
-        plain += 'e';
-        ++i;
-        if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
-            plain += text[i++].toLatin1();
-        int exponentDigits = 0;
-        for (; i < text.size() && text[i].isDigit(); ++i, ++exponentDigits)
-            plain += static_cast<char>('0' + text[i].digitValue());
-        if (exponentDigits == 0) return std::nullopt;
-    }
-    if (i != text.size()) return std::nullopt;
-    const char* first = plain.data() + (plain[0] == '+' ? 1 : 0);
-    double value = 0;
-    auto [end, ec] = std::from_chars(first, plain.data() + plain.size(), value);
-    if (ec != std::errc() || end != plain.data() + plain.size()) return std::nullopt;
-    return value;
+    return PlainNumber(text).Read(CurrentLocale().decimalPoint(), CurrentLocale().groupSeparator());
 }
 
 double CDbl(const Variant& v) {
