@@ -78,7 +78,7 @@ std::shared_ptr<colOpcFichEstr> InsereFicha(SessaoDados& bd) {
         const QString sep = g.Linha(Ordem({1, grupo}), raiz, "ES", "SP", "", "", "", 0);
         for (int i = 1; i <= 10; ++i) {
             const QString codigo = QStringLiteral("ART%1%2").arg(grupo).arg(i, 2, 10, QChar(u'0'));
-            const QString area = i % 3 == 0 ? QStringLiteral("LarguraUtil") : QString();
+            const QString area = i % 3 == 0 ? QStringLiteral("LarguraUtil") : QString("");
             g.Linha(Ordem({1, grupo, i}), sep, "ES", "AT", codigo, formulas[(grupo + i) % 10], area, 1 + i % 4);
         }
     }
@@ -107,8 +107,10 @@ int main(int argc, char** argv) {
     SessaoDados bd;
     bd.Abre(ado::ConnectionSettings::Sqlite(ficheiro));
     ado::ApplySchema(bd);
+    bd.IniciaTransacao();
     InsereFuncoes(bd);
     const auto opcoes = InsereFicha(bd);
+    bd.ConfirmaTransacao();
 
     ctl::Nodes nos;
     cFichaEstrutura ficha;

@@ -57,16 +57,31 @@ void cFichaEstrutura::IndexaColunasDaTabela() {
                  coluna("ETQIMPRIME"), coluna("OPDEFEITO")};
 }
 
-// The row that a filter on ID would make current, found through the store's field index so that
-// the walk's cursor is not moved. A key with no row reads the filtered recordset, which raises
-// the recordset's own error.
+// The first row that a filter "campo = 'valor'" would present: the rows whose value has the
+// literal's lookup keys (its text, and its number when the text reads as one), through the
+// store's field index, so that no cursor moves and no criteria text is parsed.
+int cFichaEstrutura::PrimeiraLinha(ado::Recordset& rs, const QString& sCampo, const QString& sValor) {
+    ado::RowStore& store = *rs.Store();
+    const int campo = store.FieldIndex(sCampo);
+    if (campo < 0) ado::RaiseAdo(ado::adErrItemNotFound, QStringLiteral("ADODB.Recordset"));
+    int primeira = -1;
+    auto considera = [&](const vb::Variant& literal) {
+        const std::vector<int>& linhas = store.RowsWithKey(campo, *ado::LookupKey(literal));
+        if (!linhas.empty() && (primeira < 0 || linhas.front() < primeira)) primeira = linhas.front();
+    };
+    considera(vb::Variant(sValor));
+    bool numerico = false;
+    const double numero = sValor.trimmed().toDouble(&numerico);
+    if (numerico) considera(vb::Variant(numero));
+    return primeira;
+}
+
+// A key with no row reads the filtered recordset, which raises the recordset's own error.
 int cFichaEstrutura::LinhaDaTabela(const QString& Id) {
     if (!m_rsFichaEstrutura) vb::Raise(91);
-    ado::RowStore& store = *m_rsFichaEstrutura->Store();
-    const QString criterio = CriterioIgual(QStringLiteral("ID"), Id);
-    const std::vector<int> linhas = ado::FilterCriteria::Parse(criterio, store).MatchingRows(store);
-    if (!linhas.empty()) return linhas.front();
-    m_rsFichaEstrutura->Filter(criterio);
+    const int linha = PrimeiraLinha(*m_rsFichaEstrutura, QStringLiteral("ID"), Id);
+    if (linha >= 0) return linha;
+    m_rsFichaEstrutura->Filter(CriterioIgual(QStringLiteral("ID"), Id));
     try {
         m_rsFichaEstrutura->Value(QStringLiteral("ID"));
     } catch (...) {

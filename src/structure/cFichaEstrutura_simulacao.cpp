@@ -2,7 +2,6 @@
 // library, formula evaluation, the answer to a running formula's quantity request, the totals row.
 #include "structure/cFichaEstrutura.h"
 
-#include "ado/FilterCriteria.h"
 #include "formula/cAmbiente.h"
 #include "formula/cScript.h"
 #include "formula/frmScript.h"
@@ -115,19 +114,16 @@ bool cFichaEstrutura::pCalcFormulaOuExpressao(const QString& sNomeFormula, cAmbi
     });
 }
 
-// The Quantidade of the first row already written with that order text, found as a filter on
-// Ordem would find it, through the store's field index, without moving the walk's cursor.
+// The Quantidade of the first row already written with that order text, as a filter on Ordem
+// would find it, without moving the walk's cursor.
 bool cFichaEstrutura::GetQntDoItemEmSimulacaoByOrdem(const QString& sOrdem, double& dQuant) {
     return vb::WithSource(kOrigem + QStringLiteral("GetQntDoItemEmSimulacaoByOrdem"), [&] {
         if (!m_rsSimula) vb::Raise(91);
-        ado::RowStore& store = *m_rsSimula->Store();
-        QString valor = sOrdem;
-        valor.replace(u'\'', QStringLiteral("''"));
-        const std::vector<int> linhas =
-            ado::FilterCriteria::Parse(QStringLiteral("Ordem = '") + valor + u'\'', store).MatchingRows(store);
-        if (linhas.empty()) return true;
+        const int linha = PrimeiraLinha(*m_rsSimula, QStringLiteral("Ordem"), sOrdem);
+        if (linha < 0) return true;
         // A field that the walk did not write (a title row's Quantidade) reads as Null, as through the recordset.
-        const vb::Variant& vQuantidade = store.Value(linhas.front(), store.FieldIndex(u"Quantidade"));
+        const ado::RowStore& store = *m_rsSimula->Store();
+        const vb::Variant& vQuantidade = store.Value(linha, store.FieldIndex(u"Quantidade"));
         dQuant = vb::CDbl(vQuantidade.IsEmpty() ? vb::Variant::Null() : vQuantidade);
         return true;
     });

@@ -48,6 +48,9 @@ public:
     static void CriaRsSimulacao(ado::RecordsetRef& rs) { cFichaEstrutura::CriaRsSimulacao(rs); }
     static void Grelha(cFichaEstrutura& f, ctl::GrelhaUI* g) { f.m_oGrelha = g; }
     static const ado::RecordsetRef& Simulacao(cFichaEstrutura& f) { return f.m_rsSimula; }
+    static int PrimeiraLinha(ado::Recordset& rs, const QString& c, const QString& v) {
+        return cFichaEstrutura::PrimeiraLinha(rs, c, v);
+    }
 };
 
 // Runs `operation` and returns the vb::Error it raised; fails the test when it raised none.
