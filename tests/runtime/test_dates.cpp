@@ -57,6 +57,8 @@ TEST(Dates, CStrOfADateUsesTheShortDateAndTime) {
     EXPECT_EQ(CStr(Variant(DateValue{46374})), "18/12/2026");
     EXPECT_EQ(CStr(Variant(DateValue{46374.75})), "18/12/2026 18:00:00");
     EXPECT_EQ(CStr(Variant(DateValue{0.5})), "12:00:00");
+    LocaleGuard english(LocaleGuard::English());
+    EXPECT_EQ(CStr(Variant(DateValue{46374.75})), "12/18/2026 6:00:00 PM");
 }
 
 TEST(Dates, CDateOfEachKind) {
