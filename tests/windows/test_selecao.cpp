@@ -1,6 +1,7 @@
 // The selection fields of the main window: their checks when the user leaves them, what each
 // check clears, the look-up lists, clearing and the end of the program.
 #include "JanelaTeste.h"
+#include "pricetable/windows/ConsultasVelmora.h"
 #include "pricetable/windows/DialogoLista.h"
 
 #include <QLabel>
@@ -33,6 +34,8 @@ protected:
             auto* vista = lista->findChild<QTableView*>();
             linhas = vista->model()->rowCount();
             larguras = {vista->columnWidth(0), vista->columnWidth(1)};
+            cabecalhos = {vista->model()->headerData(0, Qt::Horizontal).toString(),
+                          vista->model()->headerData(1, Qt::Horizontal).toString()};
             escolha(*lista);
         });
         QTest::mouseClick(&J().btLista(index), Qt::LeftButton);
@@ -47,6 +50,7 @@ protected:
     }
 
     QString titulo, consulta;
+    QStringList cabecalhos;
     int linhas = 0;
     std::vector<int> larguras;
 };
@@ -136,7 +140,8 @@ TEST_F(Selecao, ACodeWithAnApostropheIsCheckedAsAParameterAndListedDoubled) {
 TEST_F(Selecao, AGroupChosenInTheListIsTypedInAndChecked) {
     Lista(0, [](windows::DialogoLista& lista) { EscolheLinha(lista, 1); });
     EXPECT_EQ(titulo, "Grupos");
-    EXPECT_EQ(consulta, "  SELECT Cod AS 'Grupo', DESCR AS 'Descrição'  FROM Grupos");
+    EXPECT_EQ(consulta, windows::ConsultasVelmora::ListaGrupos(bd->Dialect()));
+    EXPECT_EQ(cabecalhos, (QStringList{"Grupo", "Descrição"}));
     EXPECT_EQ(linhas, 3);
     EXPECT_EQ(larguras, (std::vector<int>{67, 200}));  // 1000 and 3000 twips
     EXPECT_EQ(J().campo(0).Valor(), "G2");

@@ -1,6 +1,5 @@
 #include "pricetable/windows/ConsultasVelmora.h"
 
-#include "pricetable/windows/LiteralSql.h"
 #include "runtime/Conversions.h"
 
 namespace windows::ConsultasVelmora {
@@ -14,23 +13,30 @@ std::optional<QString> Descricao(SessaoDados& bd, const QString& sql, const ado:
     return descr.IsNull() ? QString() : vb::CStr(descr);
 }
 
+// "  SELECT <code> AS <alias>, DESCR AS <Descrição>"
+QString Colunas(const ado::SqlDialect& dialecto, const QString& codigo, const QString& alias) {
+    return QStringLiteral("  SELECT ") + codigo + QStringLiteral(" AS ") + dialecto.Alias(alias) +
+           QStringLiteral(", DESCR AS ") + dialecto.Alias(QStringLiteral("Descrição"));
+}
+
+QString Literal(const QString& valor) { return ado::SqlDialect::TextLiteral(valor); }
+
 }  // namespace
 
-QString ListaGrupos() {
-    QString consulta = QStringLiteral("  SELECT Cod AS 'Grupo', DESCR AS 'Descrição'");
+QString ListaGrupos(const ado::SqlDialect& dialecto) {
+    QString consulta = Colunas(dialecto, QStringLiteral("Cod"), QStringLiteral("Grupo"));
     consulta += QStringLiteral("  FROM Grupos");
     return consulta;
 }
 
-QString ListaFamilias(const QString& sGrupo) {
-    return QStringLiteral("  SELECT COD AS 'Família', DESCR AS 'Descrição'") + QStringLiteral("  FROM Familia") +
-           QStringLiteral("  WHERE Grupo = ") + LiteralSql(sGrupo);
+QString ListaFamilias(const ado::SqlDialect& dialecto, const QString& sGrupo) {
+    return Colunas(dialecto, QStringLiteral("COD"), QStringLiteral("Família")) + QStringLiteral("  FROM Familia") +
+           QStringLiteral("  WHERE Grupo = ") + Literal(sGrupo);
 }
 
-QString ListaSubFamilias(const QString& sGrupo, const QString& sFamilia) {
-    return QStringLiteral("  SELECT COD AS 'SubFamil', DESCR AS 'Descrição'") + QStringLiteral("  FROM SubFamil") +
-           QStringLiteral("  WHERE Grupo = ") + LiteralSql(sGrupo) + QStringLiteral("  AND Familia = ") +
-           LiteralSql(sFamilia);
+QString ListaSubFamilias(const ado::SqlDialect& dialecto, const QString& sGrupo, const QString& sFamilia) {
+    return Colunas(dialecto, QStringLiteral("COD"), QStringLiteral("SubFamil")) + QStringLiteral("  FROM SubFamil") +
+           QStringLiteral("  WHERE Grupo = ") + Literal(sGrupo) + QStringLiteral("  AND Familia = ") + Literal(sFamilia);
 }
 
 std::optional<QString> Grupo(SessaoDados& bd, const QString& sCodigo) {

@@ -1,16 +1,18 @@
 #pragma once
 // The queries of the main window's selection fields: the look-up lists' texts (values quoted, as
-// the list dialog takes its query only as text) and the checks of a code (values bound).
+// the list dialog takes its query only as text; aliases in the backend's form) and the checks of a
+// code (values bound).
 #include "ado/SessaoDados.h"
+#include "ado/SqlDialect.h"
 
 #include <QString>
 #include <optional>
 
 namespace windows::ConsultasVelmora {
 
-QString ListaGrupos();
-QString ListaFamilias(const QString& sGrupo);
-QString ListaSubFamilias(const QString& sGrupo, const QString& sFamilia);
+QString ListaGrupos(const ado::SqlDialect& dialecto);
+QString ListaFamilias(const ado::SqlDialect& dialecto, const QString& sGrupo);
+QString ListaSubFamilias(const ado::SqlDialect& dialecto, const QString& sGrupo, const QString& sFamilia);
 
 // The description of the group, family or sub-family with that code; nothing when the ERP has none.
 std::optional<QString> Grupo(SessaoDados& bd, const QString& sCodigo);

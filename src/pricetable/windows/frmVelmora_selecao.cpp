@@ -21,15 +21,15 @@ void frmVelmora::btLista_Click(int Index) {
     switch (Index) {
         case 0:
             lista.Titulo(QStringLiteral("Grupos"));
-            lista.Consulta(ConsultasVelmora::ListaGrupos());
+            lista.Consulta(ConsultasVelmora::ListaGrupos(mybd->Dialect()));
             break;
         case 1:
             lista.Titulo(QStringLiteral("Famílias"));
-            lista.Consulta(ConsultasVelmora::ListaFamilias(campo(0).Valor()));
+            lista.Consulta(ConsultasVelmora::ListaFamilias(mybd->Dialect(), campo(0).Valor()));
             break;
         case 3:
             lista.Titulo(QStringLiteral("Sub Famílias"));
-            lista.Consulta(ConsultasVelmora::ListaSubFamilias(campo(0).Valor(), campo(1).Valor()));
+            lista.Consulta(ConsultasVelmora::ListaSubFamilias(mybd->Dialect(), campo(0).Valor(), campo(1).Valor()));
             break;
         default: break;
     }
