@@ -4,6 +4,8 @@
 
 #include "runtime/Object.h"
 
+#include <cmath>
+
 using vb::Variant;
 using namespace vbs;
 
@@ -278,4 +280,50 @@ TEST(Operators, ObjectsStandForTheirDefaultValue) {
     const Variant opaque(vb::ObjectRef(std::make_shared<Opaque>()));
     EXPECT_EQ(RaisedNumber([&] { OpAdd(opaque, I(1)); }), 438);
     EXPECT_EQ(RaisedNumber([] { OpAdd(Variant::Nothing(), I(1)); }), 91);
+}
+
+TEST(Operators, EveryPairOfNumericKindsComputesTheSameValueAsDoubles) {
+    LocaleGuard guard(LocaleGuard::English());
+    const Variant values[] = {I(-3),  L(100000),  B(200),        S(1.5f),   D(-2.25),
+                              C(3.5), Date(10.5), Variant(true), Variant(), T("4")};
+    const struct {
+        const char* name;
+        Binary op;
+        double (*expected)(double, double);
+    } ops[] = {
+        {"+", OpAdd, [](double x, double y) { return x + y; }},
+        {"-", OpSubtract, [](double x, double y) { return x - y; }},
+        {"*", OpMultiply, [](double x, double y) { return x * y; }},
+        {"/", OpDivide, [](double x, double y) { return x / y; }},
+    };
+    for (const auto& op : ops) {
+        for (const Variant& x : values) {
+            for (const Variant& y : values) {
+                if (x.IsString() || (y.IsString() && op.op == OpAdd && x.IsEmpty())) continue;
+                if (op.op == OpDivide && vb::CDbl(y) == 0) continue;
+                const double expected = op.expected(vb::CDbl(x), vb::CDbl(y));
+                const double actual = vb::CDbl(op.op(x, y));
+                EXPECT_NEAR(actual, expected, 1e-9 * std::max(1.0, std::fabs(expected)))
+                    << "VarType " << static_cast<int>(x.Type()) << " " << op.name << " VarType "
+                    << static_cast<int>(y.Type());
+            }
+        }
+    }
+}
+
+TEST(Operators, EveryPairOfNumericKindsComparesAsDoubles) {
+    LocaleGuard guard(LocaleGuard::English());
+    const Variant values[] = {I(-3),  L(100000), B(200),     S(1.5f),       D(-2.25),
+                              C(3.5), C(-3),     Date(10.5), Variant(true), Variant()};
+    for (const Variant& x : values) {
+        for (const Variant& y : values) {
+            const double dx = vb::CDbl(x);
+            const double dy = vb::CDbl(y);
+            const Comparison expected = dx < dy   ? Comparison::Less
+                                        : dx > dy ? Comparison::Greater
+                                                  : Comparison::Equal;
+            EXPECT_EQ(Compare(x, y), expected)
+                << "VarType " << static_cast<int>(x.Type()) << " vs VarType " << static_cast<int>(y.Type());
+        }
+    }
 }
