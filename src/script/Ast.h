@@ -29,7 +29,8 @@ struct Expr {
     // The stored value when reading it has no effect at all (a literal, a plain variable or
     // constant), so that it can be used without a copy; nullptr when the value must be evaluated.
     virtual const vb::Variant* Peek(Frame&) const { return nullptr; }
-    // Evaluates once: true with the value as a plain number, or false with it in `value`.
+    // Evaluates once: true with the value as a plain number (and `value` left unspecified),
+    // or false with the value in `value`.
     virtual bool TryNumber(Frame& frame, PlainNumber& number, vb::Variant& value) const;
     // Assignment to the expression; an expression that names no variable fails.
     virtual void Assign(Frame& frame, vb::Variant&& value) const;
@@ -129,6 +130,7 @@ struct MemberExpr final : Expr {
     mutable int cachedId = -1;
 
     vb::Variant Eval(Frame& frame) const override;
+    bool TryNumber(Frame& frame, PlainNumber& number, vb::Variant& value) const override;
     void Assign(Frame& frame, vb::Variant&& value) const override;
 };
 

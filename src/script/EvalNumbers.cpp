@@ -72,16 +72,29 @@ bool NameExpr::TryNumber(Frame& frame, PlainNumber& number, vb::Variant& value) 
     return ToPlain(value, number);
 }
 
+// `value` serves as the left operand's scratch: on success its content is unspecified.
 bool BinaryExpr::TryNumber(Frame& frame, PlainNumber& number, vb::Variant& value) const {
     PlainNumber a, b;
-    vb::Variant leftValue, rightValue;
-    const bool leftPlain = left->TryNumber(frame, a, leftValue);
-    const bool rightPlain = right->TryNumber(frame, b, rightValue);
-    if (leftPlain && rightPlain && Compute(op, a, b, number)) return true;
-    if (leftPlain) leftValue = FromPlain(a);
-    if (rightPlain) rightValue = FromPlain(b);
-    value = fn(leftValue, rightValue);
+    if (left->TryNumber(frame, a, value)) {
+        if (right->TryNumber(frame, b, value)) {
+            if (Compute(op, a, b, number)) return true;
+            value = fn(FromPlain(a), FromPlain(b));
+        } else {
+            value = fn(FromPlain(a), value);
+        }
+        return ToPlain(value, number);
+    }
+    vb::Variant rightValue;
+    if (right->TryNumber(frame, b, rightValue)) rightValue = FromPlain(b);
+    value = fn(value, rightValue);
     return ToPlain(value, number);
+}
+
+bool MemberExpr::TryNumber(Frame& frame, PlainNumber& number, vb::Variant& value) const {
+    vb::Variant result = Eval(frame);
+    if (ToPlain(result, number)) return true;
+    value = std::move(result);
+    return false;
 }
 
 vb::Variant BinaryExpr::Eval(Frame& frame) const {

@@ -75,10 +75,22 @@ std::vector<vb::Array::Bound> Bounds(const ExprList& uppers, Frame& frame) {
 
 }  // namespace
 
+// A plain number goes straight into the variable; a variable is written in place when it has one.
 Flow AssignStmt::Exec(Frame& frame) const {
-    vb::Variant result = isSet ? value->EvalObject(frame) : value->Eval(frame);
+    vb::Variant result;
+    if (isSet) {
+        result = value->EvalObject(frame);
+    } else {
+        PlainNumber number;
+        if (value->TryNumber(frame, number, result)) {
+            if (vb::Variant* place = target->Ref(frame)) StorePlain(*place, number);
+            else target->Assign(frame, FromPlain(number));
+            return Flow::Normal;
+        }
+    }
     if (isSet || result.IsObject() || result.IsArray()) CheckAssigned(result, isSet);
-    target->Assign(frame, std::move(result));
+    if (vb::Variant* place = target->Ref(frame)) *place = std::move(result);
+    else target->Assign(frame, std::move(result));
     return Flow::Normal;
 }
 
@@ -103,27 +115,22 @@ Flow SelectStmt::Exec(Frame& frame) const {
 
 namespace {
 
-// counter + step for the common Integer and Double counters; the general operator otherwise.
-vb::Variant Advance(const vb::Variant& counter, const vb::Variant& increment) {
-    const auto& c = counter.Data();
-    const auto& i = increment.Data();
-    if (const int16_t* a = std::get_if<int16_t>(&c)) {
-        if (const int16_t* b = std::get_if<int16_t>(&i)) {
-            const int32_t sum = int32_t{*a} + *b;
-            if (sum >= INT16_MIN && sum <= INT16_MAX) return vb::Variant(static_cast<int16_t>(sum));
+// counter += step: in place for Integer, Long and Double counters; the general operator otherwise.
+void Advance(vb::Variant& counter, const vb::Variant& increment) {
+    PlainNumber c, i;
+    if (ToPlain(counter, c) && ToPlain(increment, i) && c.kind != vb::VarType::Boolean &&
+        c.kind != vb::VarType::Byte && i.kind != vb::VarType::Boolean && i.kind != vb::VarType::Byte) {
+        const double sum = c.value + i.value;
+        vb::VarType kind = vb::VarType::Double;
+        if (c.kind != vb::VarType::Double && i.kind != vb::VarType::Double) {
+            if (c.kind == vb::VarType::Integer && i.kind == vb::VarType::Integer && sum >= INT16_MIN && sum <= INT16_MAX)
+                kind = vb::VarType::Integer;
+            else if (sum >= INT32_MIN && sum <= INT32_MAX)
+                kind = vb::VarType::Long;
         }
-    } else if (const int32_t* a = std::get_if<int32_t>(&c)) {
-        int64_t b = 0;
-        if (const int16_t* s16 = std::get_if<int16_t>(&i)) b = *s16;
-        else if (const int32_t* s32 = std::get_if<int32_t>(&i)) b = *s32;
-        else return OpAdd(counter, increment);
-        const int64_t sum = int64_t{*a} + b;
-        if (sum >= INT32_MIN && sum <= INT32_MAX) return vb::Variant(static_cast<int32_t>(sum));
-    } else if (const double* a = std::get_if<double>(&c)) {
-        double b;
-        if (AsPlainNumber(increment, b) && std::isfinite(*a + b)) return vb::Variant(*a + b);
+        if (std::isfinite(sum)) return StorePlain(counter, {sum, kind});
     }
-    return OpAdd(counter, increment);
+    counter = OpAdd(counter, increment);
 }
 
 bool PastEndFast(const vb::Variant& counter, const vb::Variant& end, bool down) {
@@ -150,8 +157,13 @@ Flow ForStmt::Exec(Frame& frame) const {
         Flow flow = ExecBlock(body, frame);
         if (LoopEnds(flow, Flow::ExitFor)) return flow;
         frame.engine.Tick();
-        if (place) *place = Advance(*place, increment);
-        else counter->Assign(frame, Advance(counter->Eval(frame), increment));
+        if (place) {
+            Advance(*place, increment);
+        } else {
+            vb::Variant next = counter->Eval(frame);
+            Advance(next, increment);
+            counter->Assign(frame, std::move(next));
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "runtime/Variant.h"
 
 #include <cmath>
+#include <memory>
 
 namespace vbs {
 
@@ -29,6 +30,18 @@ inline vb::Variant FromPlain(const PlainNumber& n) {
         case vb::VarType::Byte: return vb::Variant(static_cast<uint8_t>(n.value));
         case vb::VarType::Boolean: return vb::Variant(n.value != 0);
         default: return vb::Variant(n.value);
+    }
+}
+
+// Replaces a variable's value with the number, building it in place.
+inline void StorePlain(vb::Variant& place, const PlainNumber& n) {
+    std::destroy_at(&place);
+    switch (n.kind) {
+        case vb::VarType::Integer: std::construct_at(&place, static_cast<int16_t>(n.value)); break;
+        case vb::VarType::Long: std::construct_at(&place, static_cast<int32_t>(n.value)); break;
+        case vb::VarType::Byte: std::construct_at(&place, static_cast<uint8_t>(n.value)); break;
+        case vb::VarType::Boolean: std::construct_at(&place, n.value != 0); break;
+        default: std::construct_at(&place, n.value); break;
     }
 }
 

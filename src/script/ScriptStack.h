@@ -22,8 +22,17 @@ public:
     // redirects to the caller's variable); given back when the block goes out of scope.
     class Block {
     public:
-        Block(ScriptStack& stack, int32_t count);
-        ~Block();
+        Block(ScriptStack& stack, int32_t n) : count(n), stack_(stack) {
+            if (stack.top_ + static_cast<size_t>(n) > kCapacity) Overflow();
+            values = stack.values_.get() + stack.top_;
+            refs = stack.refs_.get() + stack.top_;
+            for (int32_t i = 0; i < n; ++i) refs[i] = values + i;
+            stack.top_ += static_cast<size_t>(n);
+        }
+        ~Block() {
+            for (int32_t i = 0; i < count; ++i) values[i] = vb::Variant();
+            stack_.top_ -= static_cast<size_t>(count);
+        }
         Block(const Block&) = delete;
         Block& operator=(const Block&) = delete;
         vb::Variant* values;
@@ -36,6 +45,7 @@ public:
 
 private:
     ScriptStack();
+    [[noreturn]] static void Overflow();
     static constexpr size_t kCapacity = 1 << 15;
     std::unique_ptr<vb::Variant[]> values_;
     std::unique_ptr<vb::Variant*[]> refs_;
