@@ -48,6 +48,13 @@ public:
     static void CriaRsSimulacao(ado::RecordsetRef& rs) { cFichaEstrutura::CriaRsSimulacao(rs); }
     static void Grelha(cFichaEstrutura& f, ctl::GrelhaUI* g) { f.m_oGrelha = g; }
     static const ado::RecordsetRef& Simulacao(cFichaEstrutura& f) { return f.m_rsSimula; }
+    static bool pCalcFormulaOuExpressao(cFichaEstrutura& f, const QString& s, cAmbiente& a, double& d) {
+        return f.pCalcFormulaOuExpressao(s, a, d);
+    }
+    static void CalcularFormula(cFichaEstrutura& f, const QString& s, double& d, cAmbiente& a) {
+        f.CalcularFormula(s, d, a);
+    }
+    static bool GetQnt(cFichaEstrutura& f, const QString& s, double& d) { return f.GetQntDoItemEmSimulacaoByOrdem(s, d); }
     static int PrimeiraLinha(ado::Recordset& rs, const QString& c, const QString& v) {
         return cFichaEstrutura::PrimeiraLinha(rs, c, v);
     }
