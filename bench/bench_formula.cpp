@@ -12,7 +12,9 @@
 
 namespace {
 
-constexpr int kIterations = 200000;
+constexpr int kIterations = 100000;
+// The machine may be shared: both sides run in alternating rounds and the best round counts.
+constexpr int kRounds = 5;
 
 class Ambiente final : public vb::HostObject {
 public:
@@ -131,15 +133,24 @@ std::optional<Timing> RunLua() {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
-    const Timing ours = RunOurs();
-    out << "iterations: " << kIterations << " (library function, inline expression, loop function)\n";
-    out << "VBScript engine: " << ours.seconds << " s, checksum " << QString::number(ours.checksum, 'f', 4) << '\n';
-    const std::optional<Timing> lua = RunLua();
+    std::optional<Timing> ours, lua;
+    bool luaRuns = true;
+    for (int round = 0; round < kRounds; ++round) {
+        const Timing mine = RunOurs();
+        if (!ours || mine.seconds < ours->seconds) ours = mine;
+        if (!luaRuns) continue;
+        const std::optional<Timing> theirs = RunLua();
+        luaRuns = theirs.has_value();
+        if (theirs && (!lua || theirs->seconds < lua->seconds)) lua = theirs;
+    }
+    out << "iterations: " << kIterations << " (library function, inline expression, loop function), best of "
+        << kRounds << " rounds\n";
+    out << "VBScript engine: " << ours->seconds << " s, checksum " << QString::number(ours->checksum, 'f', 4) << '\n';
     if (!lua) {
         out << "lua5.4 could not be run: no ratio\n";
         return 0;
     }
     out << "lua5.4:          " << lua->seconds << " s, checksum " << QString::number(lua->checksum, 'f', 4) << '\n';
-    out << "ratio (ours / Lua): " << QString::number(ours.seconds / lua->seconds, 'f', 2) << '\n';
+    out << "ratio (ours / Lua): " << QString::number(ours->seconds / lua->seconds, 'f', 2) << '\n';
     return 0;
 }

@@ -214,6 +214,7 @@ void Engine::Define(const LoadedUnit& loaded) {
     const Unit& unit = *loaded.unit;
     for (size_t i = 0; i < unit.procedures.size(); ++i) {
         GlobalEntry& entry = *loaded.procEntries[i];
+        if (entry.kind == GlobalEntry::Kind::Procedure && entry.proc == unit.procedures[i].get()) continue;
         entry.kind = GlobalEntry::Kind::Procedure;
         entry.isErr = false;
         entry.proc = unit.procedures[i].get();
@@ -359,9 +360,8 @@ void Engine::RecordRuntimeError(const vb::Error& error) {
 // One operation of the face: its outcome goes to the error record, and a failure leaves as vb::Error.
 template <class Operation>
 auto Engine::Guarded(const QString& text, Operation&& operation) {
-    const bool outermost = activeDepth_ == 0;
-    if (outermost) fault_ = {};
-    lastError_ = {};
+    if (activeDepth_ == 0 && fault_.noted) fault_ = {};
+    if (lastError_.Number != 0 || !lastError_.Description.isEmpty()) lastError_ = {};
     Activation activation(*this);
     try {
         return operation();

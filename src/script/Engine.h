@@ -58,6 +58,7 @@ struct Frame {
     const Unit* unit;
     const Procedure* proc;  // null in global code
     bool resumeNext = false;
+    vb::Variant scratch{};  // an assignment's value on its way to the variable
 };
 
 // The state of VBScript's Err object.

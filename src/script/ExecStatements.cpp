@@ -77,7 +77,7 @@ std::vector<vb::Array::Bound> Bounds(const ExprList& uppers, Frame& frame) {
 
 // A plain number goes straight into the variable; a variable is written in place when it has one.
 Flow AssignStmt::Exec(Frame& frame) const {
-    vb::Variant result;
+    vb::Variant& result = frame.scratch;
     if (isSet) {
         result = value->EvalObject(frame);
     } else {
