@@ -28,16 +28,9 @@ double NumeroDaCelula(const vb::Variant& v) {
     return vb::CDbl(v);
 }
 
-// A flag cell is on when its picture is the "MARKSELECTED" one; a grid without pictures has none on.
-template <class Grelha>
-bool ImagemMarcada(const Grelha& grelha, int32_t lLinha, int32_t lColuna, int32_t lIndiceMarcado) {
-    if constexpr (requires { grelha.CelulaImagem(lLinha, lColuna); }) {
-        return grelha.CelulaImagem(lLinha, lColuna) == lIndiceMarcado;
-    } else {
-        (void)grelha, (void)lLinha, (void)lColuna, (void)lIndiceMarcado;
-        return false;
-    }
-}
+// A flag cell is on when its picture is the "MARKSELECTED" one. The grid model keeps no cell
+// pictures, so no flag cell reads as on.
+bool ImagemMarcada(const ctl::GrelhaUI& /*grelha*/, int32_t /*lLinha*/, int32_t /*lColuna*/) { return false; }
 
 }  // namespace
 
@@ -140,9 +133,8 @@ std::shared_ptr<cItem> cFichaEstrutura::ItemDaGrelha(const QString& Id) const {
     };
     auto texto = [&](const char* chave) { return TextoDaCelula(celula(chave)); };
     auto numero = [&](const char* chave) { return NumeroDaCelula(celula(chave)); };
-    const int32_t indiceMarcado = 0;  // position of "MARKSELECTED" in the image list, from 0
     auto marca = [&](const char* chave) {
-        return ImagemMarcada(g, linha, g.ColunaIndice(QString::fromLatin1(chave)), indiceMarcado);
+        return ImagemMarcada(g, linha, g.ColunaIndice(QString::fromLatin1(chave)));
     };
 
     auto oItem = std::make_shared<cItem>();
