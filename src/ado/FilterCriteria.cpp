@@ -119,6 +119,10 @@ FilterClause CriteriaReader::Literal() {
         clause.isNull = true;
         return clause;
     }
+    if (word.compare(u"True", Qt::CaseInsensitive) == 0 || word.compare(u"False", Qt::CaseInsensitive) == 0) {
+        clause.keys << LookupKey(word.compare(u"True", Qt::CaseInsensitive) == 0).value();
+        return clause;
+    }
     bool numeric = false;
     const double number = word.toDouble(&numeric);
     if (!numeric) BadCriteria();

@@ -69,7 +69,7 @@ public:
 
     // Criteria: comparisons of a field with a literal by "=" or "<>", joined by AND:
     //   "ID = '12_'", "Ordem = '1.2.'", "Imprime <> 0", "Serie = 'A' AND NoOF = 12".
-    // Texts in apostrophes (an apostrophe doubled inside), numbers bare, #dates#, Null.
+    // Texts in apostrophes (an apostrophe doubled inside), numbers bare, True/False, #dates#, Null.
     // Texts compare without regard to letter case; a text literal also matches a number equal to
     // it and a number literal a text written as it. A Null value matches no comparison with a
     // value ("= Null" selects Null values). "" removes the filter. The first matching row becomes

@@ -67,6 +67,8 @@ TEST(RecordsetFilter, SelectsTheRowsThatMeetTheCriteria) {
         {"Ordem = '1.2.'", {2, 4}},
         {"Imprime <> 0", {1, 3, 4}},
         {"Imprime = -1", {1, 3, 4}},
+        {"Imprime = True", {1, 3, 4}},
+        {"Imprime = false", {2, 5}},
         {"Serie = 'a' AND NoOF = 12", {1}},
         {"Serie = 'A' AND NoOF = 12 AND ID = '12_'", {1}},
         {"NoOF = '12'", {1, 2, 4}},
