@@ -30,6 +30,7 @@ private:
 bool PriceTableBuild::Atualizar(const QString& sGrupo, const QString& sFamilia, const QString& sSubFamilia,
                                 const QString& sMargem) {
     mTabelas.Limpa();
+    mCustosArtigos.Limpa();
     mMargem = sMargem.isEmpty() ? vb::Currency::FromInteger(25) : vb::CCur(vb::Variant(sMargem));
 
     const ado::RecordsetRef rsArtigos = LeArtigos(sGrupo, sFamilia, sSubFamilia);

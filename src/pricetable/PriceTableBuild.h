@@ -5,6 +5,7 @@
 // prices) into rsValores, and writes the build log. The window owns one and shows rsValores.
 #include "ado/Recordset.h"
 #include "ado/SessaoDados.h"
+#include "pricetable/CustosArtigos.h"
 #include "pricetable/CustosClasse.h"
 #include "pricetable/RegistoConstrucao.h"
 #include "pricetable/TabelasDimensao.h"
@@ -96,5 +97,5 @@ private:
     RegistoConstrucao mRegisto;
     ctl::Nodes mArvore;
     CustosClasse mCustos;  // mCustoPC and mCustoMP of the article being priced
-    ado::RecordsetRef mRsArtigo;  // reused by every article read
+    CustosArtigos mCustosArtigos;  // the unit costs read by this build
 };

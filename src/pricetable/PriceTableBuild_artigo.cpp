@@ -130,12 +130,11 @@ Currency PriceTableBuild::TotalSimulacao(ado::Recordset& rsSimula) {
     for (; !rsSimula.Eof(); rsSimula.MoveNext()) {
         const QString codigo = SemBrancos(vb::CStr(rsSimula.Value(QStringLiteral("Artigo"))));
         if (codigo.isEmpty()) continue;
-        Tools::LerArtigo(Dados(), mRsArtigo, codigo);
-        if (mRsArtigo->RecordCount() == 0) continue;
-        const CustoUnitario custo = CustoUnitario::DoArtigo(*mRsArtigo);
+        const std::optional<CustoUnitario>& custo = mCustosArtigos.Custo(Dados(), codigo);
+        if (!custo) continue;
         const vb::Variant quantidade = rsSimula.Value(QStringLiteral("Quantidade"));
-        total = Currency::FromDouble(total.ToDouble() + vb::CDbl(quantidade) * custo.Valor());
-        mRegisto.LinhaItem(codigo, quantidade, custo);
+        total = Currency::FromDouble(total.ToDouble() + vb::CDbl(quantidade) * custo->Valor());
+        mRegisto.LinhaItem(codigo, quantidade, *custo);
     }
     return total;
 }

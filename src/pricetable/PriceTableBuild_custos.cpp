@@ -32,7 +32,6 @@ void PriceTableBuild::CalcularTorcao(vb::Currency& cValorTorcao, vb::Currency Qu
 }
 
 void PriceTableBuild::SomarComponente(vb::Currency& cResultado, vb::Currency QuantM, const QString& sArtigo) {
-    Tools::LerArtigo(Dados(), mRsArtigo, sArtigo);
-    if (mRsArtigo->RecordCount() == 0) return;
-    cResultado = CustoUnitario::DoArtigo(*mRsArtigo).SomaA(cResultado, QuantM);
+    const std::optional<CustoUnitario>& custo = mCustosArtigos.Custo(Dados(), sArtigo);
+    if (custo) cResultado = custo->SomaA(cResultado, QuantM);
 }
