@@ -160,7 +160,7 @@ struct IfStmt final : Stmt {
 struct SelectStmt final : Stmt {
     struct Test {
         enum class Kind : uint8_t { Value, Range, Is } kind = Kind::Value;
-        BinaryFn compare = nullptr;  // Is: the comparison operator
+        BinaryOp op = BinaryOp::Equal;  // Is: the comparison
         ExprPtr low, high;
     };
     struct Arm {

@@ -117,6 +117,8 @@ Engine::Engine() : errObject_(MakeErrObject(err)), stack_(&ScriptStack::ForThrea
 Engine::~Engine() = default;
 
 void Engine::Reset() {
+    lastRunEntry_ = nullptr;
+    lastRunName_.clear();
     runNames_.clear();
     index_.clear();
     loadedIndex_.clear();
@@ -171,6 +173,18 @@ bool Engine::BindHostMember(GlobalEntry& entry) {
 }
 
 GlobalEntry* Engine::FindRunEntry(const QString& name) {
+    // The host runs the same name string again and again.
+    if (lastRunEntry_ && name.constData() == lastRunName_.constData() && name.size() == lastRunName_.size())
+        return lastRunEntry_;
+    GlobalEntry* entry = FindRunEntryByText(name);
+    if (entry) {
+        lastRunName_ = name;
+        lastRunEntry_ = entry;
+    }
+    return entry;
+}
+
+GlobalEntry* Engine::FindRunEntryByText(const QString& name) {
     if (GlobalEntry* entry = runNames_.value(name)) return entry;
     GlobalEntry* entry = index_.value(name.toLower());
     if (entry) runNames_.insert(name, entry);

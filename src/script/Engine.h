@@ -134,6 +134,7 @@ private:
     GlobalEntry& EntryFor(const QString& lowerName);
     bool BindHostMember(GlobalEntry& entry);
     GlobalEntry* FindRunEntry(const QString& name);
+    GlobalEntry* FindRunEntryByText(const QString& name);
     LoadedUnit Bind(const std::shared_ptr<const Unit>& unit);
     const LoadedUnit& Load(const std::shared_ptr<const Unit>& unit);
     void Define(const LoadedUnit& loaded);
@@ -151,6 +152,8 @@ private:
     std::deque<GlobalEntry> entries_;
     QHash<QString, GlobalEntry*> index_;
     QHash<QString, GlobalEntry*> runNames_;  // names as given to Run
+    QString lastRunName_;
+    GlobalEntry* lastRunEntry_ = nullptr;
     QHash<const Unit*, LoadedUnit*> loadedIndex_;
     std::deque<LoadedUnit> loaded_;
     vb::ObjectRef errObject_;

@@ -51,17 +51,49 @@ bool LoopEnds(Flow& flow, Flow own) {
     return true;
 }
 
-bool Matches(const SelectStmt::Test& test, const vb::Variant& subject, Frame& frame) {
+// The subject of Select Case, evaluated once, as a plain number when it is one.
+struct Subject {
+    vb::Variant value;
+    PlainNumber number;
+    bool plain = false;
+};
+
+// A Case value compared with the subject: numbers directly, anything else by Compare.
+Comparison CompareCase(const Subject& subject, const Expr& caseValue, Frame& frame) {
+    PlainNumber n;
+    vb::Variant value;
+    if (caseValue.TryNumber(frame, n, value)) {
+        if (subject.plain && subject.number.kind != vb::VarType::Boolean && n.kind != vb::VarType::Boolean) {
+            const double a = subject.number.value, b = n.value;
+            return a < b ? Comparison::Less : a > b ? Comparison::Greater : Comparison::Equal;
+        }
+        value = FromPlain(n);
+    }
+    return Compare(subject.value, value);
+}
+
+bool Matches(const SelectStmt::Test& test, const Subject& subject, Frame& frame) {
     using Kind = SelectStmt::Test::Kind;
     switch (test.kind) {
-        case Kind::Value: return Compare(subject, test.low->Eval(frame)) == Comparison::Equal;
+        case Kind::Value: return CompareCase(subject, *test.low, frame) == Comparison::Equal;
         case Kind::Range: {
-            const Comparison low = Compare(subject, test.low->Eval(frame));
+            const Comparison low = CompareCase(subject, *test.low, frame);
             if (low != Comparison::Equal && low != Comparison::Greater) return false;
-            const Comparison high = Compare(subject, test.high->Eval(frame));
+            const Comparison high = CompareCase(subject, *test.high, frame);
             return high == Comparison::Equal || high == Comparison::Less;
         }
-        case Kind::Is: return IsTrue(test.compare(subject, test.low->Eval(frame)));
+        case Kind::Is: {
+            const Comparison c = CompareCase(subject, *test.low, frame);
+            if (c == Comparison::Null) return false;
+            switch (test.op) {
+                case BinaryOp::Equal: return c == Comparison::Equal;
+                case BinaryOp::NotEqual: return c != Comparison::Equal;
+                case BinaryOp::Less: return c == Comparison::Less;
+                case BinaryOp::Greater: return c == Comparison::Greater;
+                case BinaryOp::LessEqual: return c != Comparison::Greater;
+                default: return c != Comparison::Less;
+            }
+        }
     }
     return false;
 }
@@ -106,7 +138,9 @@ Flow IfStmt::Exec(Frame& frame) const {
 }
 
 Flow SelectStmt::Exec(Frame& frame) const {
-    const vb::Variant value = subject->Eval(frame);
+    Subject value;
+    value.plain = subject->TryNumber(frame, value.number, value.value);
+    if (value.plain) value.value = FromPlain(value.number);
     for (const Arm& arm : arms)
         for (const Test& test : arm.tests)
             if (Matches(test, value, frame)) return ExecBlock(arm.body, frame);

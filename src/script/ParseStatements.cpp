@@ -176,12 +176,12 @@ SelectStmt::Test Parser::ParseCaseTest() {
     if (AcceptKw(Kw::Is)) {
         test.kind = SelectStmt::Test::Kind::Is;
         switch (Take().kind) {
-            case Tok::Equal: test.compare = OpEqual; break;
-            case Tok::NotEqual: test.compare = OpNotEqual; break;
-            case Tok::Less: test.compare = OpLess; break;
-            case Tok::Greater: test.compare = OpGreater; break;
-            case Tok::LessEqual: test.compare = OpLessEqual; break;
-            case Tok::GreaterEqual: test.compare = OpGreaterEqual; break;
+            case Tok::Equal: test.op = BinaryOp::Equal; break;
+            case Tok::NotEqual: test.op = BinaryOp::NotEqual; break;
+            case Tok::Less: test.op = BinaryOp::Less; break;
+            case Tok::Greater: test.op = BinaryOp::Greater; break;
+            case Tok::LessEqual: test.op = BinaryOp::LessEqual; break;
+            case Tok::GreaterEqual: test.op = BinaryOp::GreaterEqual; break;
             default: ThrowCompile(CeSyntax, tokens_[at_ - 1].pos);
         }
         test.low = ParseExpression();

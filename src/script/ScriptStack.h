@@ -29,8 +29,13 @@ public:
             for (int32_t i = 0; i < n; ++i) refs[i] = values + i;
             stack.top_ += static_cast<size_t>(n);
         }
+        // Free slots are kept Empty, so only the used ones need clearing.
         ~Block() {
-            for (int32_t i = 0; i < count; ++i) values[i] = vb::Variant();
+            for (int32_t i = 0; i < count; ++i) {
+                if (values[i].IsEmpty()) continue;
+                std::destroy_at(values + i);
+                std::construct_at(values + i);
+            }
             stack_.top_ -= static_cast<size_t>(count);
         }
         Block(const Block&) = delete;
