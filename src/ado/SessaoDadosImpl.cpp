@@ -40,7 +40,9 @@ void Configure(QSqlDatabase& db, const ConnectionSettings& s) {
     if (s.backend == Backend::SqlServer) {
         QString text = QStringLiteral("DRIVER={%1};SERVER=%2;DATABASE=%3").arg(s.odbcDriver, s.host, s.database);
         if (s.port > 0) text += QStringLiteral(";PORT=%1").arg(s.port);
-        db.setDatabaseName(text);
+        // FreeTDS speaks an old protocol version unless told; SQL Server 2012 and later take 7.4.
+        if (s.odbcDriver.compare(u"FreeTDS", Qt::CaseInsensitive) == 0) text += QStringLiteral(";TDS_Version=7.4");
+        db.setDatabaseName(text);  // the user and password go to the driver apart from this text
     } else {
         db.setDatabaseName(s.database);
     }

@@ -60,22 +60,25 @@ TEST(SqlParts, ScriptsSplitIntoStatements) {
 }
 
 TEST(SqlParts, AConnectionThatFailsNamesItWithoutThePassword) {
-    ConnectionSettings settings;
-    settings.backend = Backend::Postgres;
-    settings.host = "127.0.0.1";
-    settings.port = 1;  // nothing listens there
-    settings.database = "velmora";
-    settings.user = "velmora";
-    settings.password = "s3cr3t-palavra";
-    SessaoDados session;
-    try {
-        session.Abre(settings);
-        FAIL();
-    } catch (const vb::Error& e) {
-        EXPECT_TRUE(e.Description().contains("127.0.0.1")) << e.Description().toStdString();
-        EXPECT_FALSE(e.Description().contains("s3cr3t")) << e.Description().toStdString();
-        EXPECT_EQ(e.Source(), "SessaoDados::Abre");
+    // Nothing listens on port 1: each server driver fails at once, with its own message.
+    for (Backend backend : {Backend::Postgres, Backend::SqlServer}) {
+        ConnectionSettings settings;
+        settings.backend = backend;
+        settings.host = "127.0.0.1";
+        settings.port = 1;
+        settings.database = "velmora";
+        settings.user = "velmora";
+        settings.password = "s3cr3t-palavra";
+        SessaoDados session;
+        try {
+            session.Abre(settings);
+            ADD_FAILURE() << "opened";
+        } catch (const vb::Error& e) {
+            EXPECT_TRUE(e.Description().contains("127.0.0.1")) << e.Description().toStdString();
+            EXPECT_FALSE(e.Description().contains("s3cr3t")) << e.Description().toStdString();
+            EXPECT_EQ(e.Source(), "SessaoDados::Abre");
+        }
+        EXPECT_FALSE(session.Aberta());
+        EXPECT_THROW(session.Executa("SELECT 1"), vb::Error);
     }
-    EXPECT_FALSE(session.Aberta());
-    EXPECT_THROW(session.Executa("SELECT 1"), vb::Error);
 }
