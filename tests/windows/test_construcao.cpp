@@ -1,6 +1,7 @@
 // Atualizar: a build on a small catalogue shown in the grid, its progress, the commands held back
 // while it yields, and the builds that end without a table or with an error.
 #include "GrelhaTeste.h"
+#include "pricetable/BaseDemo.h"
 
 #include <QDir>
 #include <QLabel>
@@ -170,6 +171,20 @@ TEST_F(Construcao, AnErrorThatStopsABuildIsShownAndTheWindowStaysUsable) {
     Escreve(2, "25");
     Clica(J().btAtual());
     EXPECT_EQ(J().Grelha().Rows(), 1);
+}
+
+// The program's own catalogue, as the run command opens it: a selection builds a table.
+TEST_F(Construcao, ASelectionOfTheDemoCatalogueFillsTheGrid) {
+    auto demo = std::make_shared<SessaoDados>();
+    demo->Abre(ado::ConnectionSettings::Sqlite(pasta.filePath("demo.db")));
+    BaseDemo::Carrega(*demo);
+    J().mybd = demo;
+    Seleciona("PSEC", "RES", "LIS");
+    EXPECT_EQ(J().Tit(3).text(), "Painel liso");
+    Clica(J().btAtual());
+    EXPECT_TRUE(ui.boxes.empty());
+    EXPECT_GT(J().Grelha().Rows(), 0);
+    EXPECT_TRUE(J().btExcel().isEnabled());
 }
 
 }  // namespace

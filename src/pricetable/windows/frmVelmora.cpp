@@ -34,7 +34,10 @@ QLabel* Etiqueta(QWidget* parent, const QString& text, QRect twips, bool bold) {
 // A label on the system's own window background and text colours.
 QLabel* EtiquetaSistema(QWidget* parent, QRect twips) {
     QLabel* label = Etiqueta(parent, QString(), twips, false);
-    label->setPalette(QApplication::palette());
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+    colours.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
+    label->setPalette(colours);
     label->setAutoFillBackground(true);
     return label;
 }

@@ -1,0 +1,43 @@
+#pragma once
+// Lays a grid's rows out on pages and paints them: on every page the header (picture on the left,
+// text lines centred), the column captions, as many rows as fit and the footer with the page
+// numbers. Columns keep the widths they have in the grid, in proportion, scaled down together when
+// they are wider than the page. The pages are in landscape.
+#include "pricetable/windows/ImpressaoGrelha.h"
+
+#include <QFont>
+#include <vector>
+
+class QPainter;
+class QPrinter;
+
+namespace windows {
+
+class RecordsetModel;
+
+class PaginasGrelha {
+public:
+    // `larguras`: the columns' widths in twips, one per column of the model.
+    PaginasGrelha(const RecordsetModel& model, std::vector<int> larguras, ImpressaoGrelha impressao, QFont fonte);
+
+    // The page size, orientation and margins of these pages, given to a printer before it paints.
+    void Prepara(QPrinter& printer) const;
+    // Paints every page (or the printer's page range) on the printer.
+    void Desenha(QPrinter& printer) const;
+    int Paginas(QPainter& painter, const QRectF& pagina) const;
+
+private:
+    struct Medidas;
+    Medidas Mede(QPainter& painter, const QRectF& pagina) const;
+    void DesenhaPagina(QPainter& painter, const Medidas& m, int pagina, int paginas) const;
+    void DesenhaCabecalho(QPainter& painter, const Medidas& m) const;
+    void DesenhaLinha(QPainter& painter, const Medidas& m, double topo, int row) const;
+    void DesenhaRodape(QPainter& painter, const Medidas& m, int pagina, int paginas) const;
+
+    const RecordsetModel& model_;
+    std::vector<int> larguras_;
+    ImpressaoGrelha impressao_;
+    QFont fonte_;
+};
+
+}  // namespace windows
