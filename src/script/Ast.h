@@ -18,8 +18,12 @@ struct PlainNumber;
 // How a statement ends: normally, or leaving the innermost loop or the procedure.
 enum class Flow : uint8_t { Normal, ExitDo, ExitFor, ExitProc };
 
+// What the evaluator may read without a virtual call: a literal or a plain local variable.
+enum class Shape : uint8_t { Other, Literal, Local };
+
 struct Expr {
     SourcePos pos;
+    Shape shape = Shape::Other;
     virtual ~Expr() = default;
     virtual vb::Variant Eval(Frame& frame) const = 0;
     // The value where an object is wanted (Set, member access): differs from Eval only for Err.
@@ -51,6 +55,7 @@ using Block = std::vector<StmtPtr>;
 // ---- expressions ----
 
 struct LiteralExpr final : Expr {
+    LiteralExpr() { shape = Shape::Literal; }
     vb::Variant value;
     vb::Variant Eval(Frame&) const override { return value; }
     const vb::Variant* Peek(Frame&) const override { return &value; }

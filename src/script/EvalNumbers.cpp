@@ -49,6 +49,20 @@ bool Compute(BinaryOp op, const PlainNumber& a, const PlainNumber& b, PlainNumbe
     return true;
 }
 
+// TryNumber without a virtual call for the two commonest operands.
+inline bool NumberOf(const Expr& e, Frame& frame, PlainNumber& number, vb::Variant& value) {
+    switch (e.shape) {
+        case Shape::Literal:
+            if (ToPlain(static_cast<const LiteralExpr&>(e).value, number)) return true;
+            break;
+        case Shape::Local:
+            if (ToPlain(*frame.vars[static_cast<const NameExpr&>(e).slot], number)) return true;
+            break;
+        case Shape::Other: break;
+    }
+    return e.TryNumber(frame, number, value);
+}
+
 }  // namespace
 
 bool Expr::TryNumber(Frame& frame, PlainNumber& number, vb::Variant& value) const {
@@ -75,8 +89,8 @@ bool NameExpr::TryNumber(Frame& frame, PlainNumber& number, vb::Variant& value) 
 // `value` serves as the left operand's scratch: on success its content is unspecified.
 bool BinaryExpr::TryNumber(Frame& frame, PlainNumber& number, vb::Variant& value) const {
     PlainNumber a, b;
-    if (left->TryNumber(frame, a, value)) {
-        if (right->TryNumber(frame, b, value)) {
+    if (NumberOf(*left, frame, a, value)) {
+        if (NumberOf(*right, frame, b, value)) {
             if (Compute(op, a, b, number)) return true;
             value = fn(FromPlain(a), FromPlain(b));
         } else {
@@ -85,7 +99,7 @@ bool BinaryExpr::TryNumber(Frame& frame, PlainNumber& number, vb::Variant& value
         return ToPlain(value, number);
     }
     vb::Variant rightValue;
-    if (right->TryNumber(frame, b, rightValue)) rightValue = FromPlain(b);
+    if (NumberOf(*right, frame, b, rightValue)) rightValue = FromPlain(b);
     value = fn(value, rightValue);
     return ToPlain(value, number);
 }
@@ -107,7 +121,7 @@ vb::Variant BinaryExpr::Eval(Frame& frame) const {
 bool Truth(const Expr& condition, Frame& frame) {
     PlainNumber number;
     vb::Variant value;
-    if (condition.TryNumber(frame, number, value)) return number.value != 0;
+    if (NumberOf(condition, frame, number, value)) return number.value != 0;
     return IsTrue(value);
 }
 

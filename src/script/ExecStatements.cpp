@@ -115,7 +115,8 @@ Flow AssignStmt::Exec(Frame& frame) const {
     } else {
         PlainNumber number;
         if (value->TryNumber(frame, number, result)) {
-            if (vb::Variant* place = target->Ref(frame)) StorePlain(*place, number);
+            if (target->shape == Shape::Local) StorePlain(*frame.vars[static_cast<const NameExpr&>(*target).slot], number);
+            else if (vb::Variant* place = target->Ref(frame)) StorePlain(*place, number);
             else target->Assign(frame, FromPlain(number));
             return Flow::Normal;
         }

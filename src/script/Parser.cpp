@@ -271,11 +271,13 @@ void Parser::ResolveName(Scope& scope, NameExpr& name) {
     if (lower == scope.resultName && !name.hasArgs) {
         name.bind = NameExpr::Bind::Local;
         name.slot = scope.proc->resultSlot;
+        name.shape = Shape::Local;
         return;
     }
     if (const auto it = scope.locals.constFind(lower); it != scope.locals.constEnd() && lower != scope.resultName) {
         name.bind = NameExpr::Bind::Local;
         name.slot = *it;
+        if (!name.hasArgs) name.shape = Shape::Local;
         return;
     }
     const Scope& global = *scopes_.front();
