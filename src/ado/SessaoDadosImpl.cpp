@@ -103,6 +103,9 @@ void SessaoDadosImpl::DropStatements() {
 QSqlQuery& SessaoDadosImpl::Prepared(const QString& sql, const QString& source) {
     auto found = statements_.find(sql);
     if (found != statements_.end()) return **found;
+    // A program repeats a few texts many times; a script of distinct statements should not pile up.
+    constexpr qsizetype kMostKept = 256;
+    if (statements_.size() >= kMostKept) DropStatements();
     auto query = std::make_shared<QSqlQuery>(Database());
     query->setForwardOnly(true);
     if (!query->prepare(sql)) Fail(query->lastError().text(), source);
