@@ -1,0 +1,30 @@
+#pragma once
+// The analysis map's rows: for every row of the price table, the average class cost and sale
+// price, the margin, the ERP's average table price of the article's variants and the deviation.
+#include "ado/Recordset.h"
+#include "ado/SessaoDados.h"
+#include "runtime/Currency.h"
+
+#include <QString>
+
+class MapaAnaliseValores {
+public:
+    // The new, empty, open analysis recordset: "Artigo", "Designação", "Custo Ind.", "Mrg. %",
+    // "Mrg Valor", "Venda Calc", "Venda Tab.", "Dsv. Valor" and "Dsv. %".
+    static ado::RecordsetRef CriaRs();
+
+    // Walks rsValores from its first row to its end (it is left there) and gives one analysis row
+    // per price-table row. One ERP query per row; errors are not handled here.
+    static ado::RecordsetRef CalculaValores(SessaoDados& mybd, ado::Recordset& rsValores, vb::Currency Margem);
+
+    // The average of the current row's fields prefix1 to prefix5 that are above 0, rounded to two
+    // decimals (halves to even); 0 when none is.
+    static vb::Currency MediaColunas(const ado::Recordset& rsValores, const QString& sPrefixo);
+
+    // The average PVPSIVA of the ERP articles whose code is LIKE sCodigo followed by the wildcard
+    // (the code's own '_' and '%' keep their meaning) and longer than six characters; 0 when none.
+    static vb::Currency VendaTabela(SessaoDados& mybd, const QString& sCodigo);
+
+    // ("Venda Calc" − "Venda Tab.") ÷ "Venda Tab." × 100, rounded to two decimals; 0 when "Venda Tab." is 0.
+    static vb::Currency DesvioPercentagem(vb::Currency cVendaCalc, vb::Currency cVendaTab);
+};
