@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 struct LinhaDimensao {
     QString familia = QStringLiteral("F");
@@ -19,8 +20,9 @@ struct LinhaDimensao {
 
 class BaseTeste {
 public:
-    BaseTeste();
-    SessaoDados& bd() { return mBd; }
+    BaseTeste();  // SQLite in memory
+    explicit BaseTeste(SessaoDados& bd) : mBd(&bd) {}  // a session whose tables are already in place
+    SessaoDados& bd() { return *mBd; }
 
     void Artigo(const QString& codigo, double stDisp, double vlrExist, double ultPrCom);
     // A door of the selection G / F / S (CodRef empty unless given).
@@ -38,5 +40,6 @@ public:
     void Formula(const QString& nome, const QString& texto);
 
 private:
-    SessaoDados mBd;
+    std::unique_ptr<SessaoDados> mPropria;
+    SessaoDados* mBd;
 };

@@ -4,6 +4,7 @@
 #include "ImpressaoQt.h"
 #include "PastaTemporaria.h"
 #include "pricetable/PriceTableBuild.h"
+#include "support/DatabaseTest.h"
 #include "runtime/Conversions.h"
 #include "runtime/UiServices.h"
 
@@ -18,22 +19,26 @@ Currency C(double valor) { return Currency::FromDouble(valor); }
 
 // A selection G / F / S of four doors: P1 priced, P2 referenced to another article, P3 without a
 // sheet, P4 with a sheet but no default option; and three size rows with an extra row.
-class ConstrucaoTest : public ::testing::Test {
+class ConstrucaoTest : public velmora::test::DatabaseTest {
 protected:
     void SetUp() override {
-        base.Artigo("A", 0, 0, 10);
-        base.Artigo("B", 4, 10, 0);
-        base.Artigo("ME", 0, 0, 5);
-        base.Artigo("T", 0, 0, 1.5);
-        base.Porta("P1", "Porta um");
-        base.Porta("P2", "Porta dois", "P1");
-        base.Porta("P3", "Porta três");
-        base.Porta("P4", "Porta quatro");
-        base.FichaSimples("P1", {"A", "B"}, {"", "Ambiente.MD1 * 2"});
-        base.FichaSimples("P2", {"A"});
-        base.FichaSimples("P4", {"A"});
-        base.bd().Executa("UPDATE kro_FichaEstrutura SET OPDEFEITO = 0 WHERE PRODUTO = 'P4'");
-        base.CustosGerais("P1", "EGF1", 1.5, 2.25);
+        velmora::test::DatabaseTest::SetUp();
+        if (IsSkipped()) return;
+        base = std::make_unique<BaseTeste>(db());
+        build.mybd(&db());
+        base->Artigo("A", 0, 0, 10);
+        base->Artigo("B", 4, 10, 0);
+        base->Artigo("ME", 0, 0, 5);
+        base->Artigo("T", 0, 0, 1.5);
+        base->Porta("P1", "Porta um");
+        base->Porta("P2", "Porta dois", "P1");
+        base->Porta("P3", "Porta três");
+        base->Porta("P4", "Porta quatro");
+        base->FichaSimples("P1", {"A", "B"}, {"", "Ambiente.MD1 * 2"});
+        base->FichaSimples("P2", {"A"});
+        base->FichaSimples("P4", {"A"});
+        base->bd().Executa("UPDATE kro_FichaEstrutura SET OPDEFEITO = 0 WHERE PRODUTO = 'P4'");
+        base->CustosGerais("P1", "EGF1", 1.5, 2.25);
         build.PastaRegisto(pasta.Caminho());
     }
     void LinhasDimensao() {
@@ -43,24 +48,24 @@ protected:
         r1.qtdMolas = 1;
         r1.molaEsquerda = "ME";
         r1.torcao = "T";
-        base.Dimensao(r1);
+        base->Dimensao(r1);
         LinhaDimensao extra;
         extra.modo = int32_t{2};
         extra.largura = 2;
         extra.altura = 2.75;
         extra.qtdMolas = 2;
         extra.molaEsquerda = "ME";
-        base.Dimensao(extra);
+        base->Dimensao(extra);
         LinhaDimensao r2;
         r2.modo = int32_t{0};
         r2.largura = 2;
         r2.altura = 3;
-        base.Dimensao(r2);
+        base->Dimensao(r2);
         LinhaDimensao r3;
         r3.largura = 3;
         r3.altura = 2;
         r3.classe = 2;
-        base.Dimensao(r3);
+        base->Dimensao(r3);
     }
     QStringList Registos() const { return QDir(pasta.Caminho()).entryList({"DUNSEL_*.txt"}); }
     QByteArray Registo() const {
@@ -72,11 +77,11 @@ protected:
     LocaleGuard locale{LocaleGuard::English()};
     vb::ScopedRecordingUi ui;
     PastaTemporaria pasta;
-    BaseTeste base;
-    PriceTableBuild build{&base.bd()};
+    std::unique_ptr<BaseTeste> base;
+    PriceTableBuild build;
 };
 
-TEST_F(ConstrucaoTest, AWholeBuild) {
+TEST_P(ConstrucaoTest, AWholeBuild) {
     LinhasDimensao();
     ASSERT_TRUE(build.Atualizar("G", "F", "S", "25"));
     EXPECT_TRUE(ui.boxes.empty());
@@ -108,7 +113,7 @@ TEST_F(ConstrucaoTest, AWholeBuild) {
     EXPECT_EQ(build.mMargem, C(25));
 }
 
-TEST_F(ConstrucaoTest, AnEmptyMarginIsTwentyFive) {
+TEST_P(ConstrucaoTest, AnEmptyMarginIsTwentyFive) {
     LinhasDimensao();
     ASSERT_TRUE(build.Atualizar("G", "F", "S", ""));
     EXPECT_EQ(build.mMargem, C(25));
@@ -116,7 +121,7 @@ TEST_F(ConstrucaoTest, AnEmptyMarginIsTwentyFive) {
     EXPECT_EQ(RaisedNumber([&] { build.Atualizar("G", "F", "S", "vinte"); }), vb::ErrTypeMismatch);
 }
 
-TEST_F(ConstrucaoTest, NoArticleInTheSelection) {
+TEST_P(ConstrucaoTest, NoArticleInTheSelection) {
     LinhasDimensao();
     build.rsValores = PriceTableBuild::CriaRs(5);
     const ado::RecordsetRef anterior = build.rsValores;
@@ -128,12 +133,12 @@ TEST_F(ConstrucaoTest, NoArticleInTheSelection) {
     EXPECT_EQ(build.rsValores, anterior);
 }
 
-TEST_F(ConstrucaoTest, OnlyExtraRows) {
+TEST_P(ConstrucaoTest, OnlyExtraRows) {
     LinhaDimensao extra;
     extra.modo = int32_t{2};
-    base.Dimensao(extra);
+    base->Dimensao(extra);
     extra.modo = vb::Variant::Null();
-    base.Dimensao(extra);
+    base->Dimensao(extra);
     EXPECT_FALSE(build.Atualizar("G", "F", "S", ""));
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(ui.boxes[0].text, "Não existe informação!");
@@ -141,9 +146,9 @@ TEST_F(ConstrucaoTest, OnlyExtraRows) {
     EXPECT_EQ(build.Tabelas().Ultima(), 0);
 }
 
-TEST_F(ConstrucaoTest, NoArticlePriced) {
+TEST_P(ConstrucaoTest, NoArticlePriced) {
     LinhasDimensao();
-    base.bd().Executa("DELETE FROM kro_FichaEstrutura WHERE PRODUTO = 'P1'");
+    base->bd().Executa("DELETE FROM kro_FichaEstrutura WHERE PRODUTO = 'P1'");
     build.rsValores = PriceTableBuild::CriaRs(5);
     const ado::RecordsetRef anterior = build.rsValores;
     EXPECT_FALSE(build.Atualizar("G", "F", "S", ""));
@@ -156,11 +161,11 @@ TEST_F(ConstrucaoTest, NoArticlePriced) {
     EXPECT_EQ(build.rsValores->RecordCount(), 0);
 }
 
-TEST_F(ConstrucaoTest, AZeroAreaStopsTheBuildAndClosesTheLog) {
-    base.Porta("P0", "Porta zero");  // priced before P1
-    base.FichaSimples("P0", {"A"});
+TEST_P(ConstrucaoTest, AZeroAreaStopsTheBuildAndClosesTheLog) {
+    base->Porta("P0", "Porta zero");  // priced before P1
+    base->FichaSimples("P0", {"A"});
     LinhasDimensao();
-    base.bd().Executa("UPDATE kro_Param_Dunsel SET Altura = 0 WHERE Largura = 3");
+    base->bd().Executa("UPDATE kro_Param_Dunsel SET Altura = 0 WHERE Largura = 3");
     try {
         build.Atualizar("G", "F", "S", "");
         FAIL() << "no error";
@@ -175,10 +180,10 @@ TEST_F(ConstrucaoTest, AZeroAreaStopsTheBuildAndClosesTheLog) {
     EXPECT_TRUE(ui.boxes.empty());
 }
 
-TEST_F(ConstrucaoTest, AMarginOfOneHundredStopsTheBuildAfterTheRowsAlreadyAdded) {
+TEST_P(ConstrucaoTest, AMarginOfOneHundredStopsTheBuildAfterTheRowsAlreadyAdded) {
     LinhasDimensao();
-    base.Porta("P5", "Porta cinco");
-    base.FichaSimples("P5", {"A"});
+    base->Porta("P5", "Porta cinco");
+    base->FichaSimples("P5", {"A"});
     try {
         build.Atualizar("G", "F", "S", "100");
         FAIL() << "no error";
@@ -190,7 +195,7 @@ TEST_F(ConstrucaoTest, AMarginOfOneHundredStopsTheBuildAfterTheRowsAlreadyAdded)
     EXPECT_TRUE(Registo().endsWith("P1  4.17   3.00   2.00   1.50   2.25   7.92\r\n"));
 }
 
-TEST_F(ConstrucaoTest, ASecondBuildReplacesTheTablesAndTheRecordset) {
+TEST_P(ConstrucaoTest, ASecondBuildReplacesTheTablesAndTheRecordset) {
     LinhasDimensao();
     ASSERT_TRUE(build.Atualizar("G", "F", "S", "25"));
     const ado::RecordsetRef primeiro = build.rsValores;
@@ -200,5 +205,7 @@ TEST_F(ConstrucaoTest, ASecondBuildReplacesTheTablesAndTheRecordset) {
     EXPECT_EQ(Valor("PVP_1"), C(18.44));
     EXPECT_EQ(build.Tabelas().Ultima(), 3);
 }
+
+VELMORA_INSTANTIATE_DATABASE_TESTS(ConstrucaoTest);
 
 }  // namespace

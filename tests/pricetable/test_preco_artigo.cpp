@@ -4,6 +4,7 @@
 #include "ImpressaoQt.h"
 #include "PastaTemporaria.h"
 #include "pricetable/PriceTableBuild.h"
+#include "support/DatabaseTest.h"
 #include "runtime/Conversions.h"
 #include "runtime/UiServices.h"
 
@@ -17,10 +18,14 @@ using vb::Currency;
 
 Currency C(double valor) { return Currency::FromDouble(valor); }
 
-class PrecoArtigoTest : public ::testing::Test {
+class PrecoArtigoTest : public velmora::test::DatabaseTest {
 protected:
     void SetUp() override {
-        base.Porta("P1", "Porta um");
+        velmora::test::DatabaseTest::SetUp();
+        if (IsSkipped()) return;
+        base = std::make_unique<BaseTeste>(db());
+        build.mybd(&db());
+        base->Porta("P1", "Porta um");
         build.PastaRegisto(pasta.Caminho());
     }
     // Builds G / F / S and returns the log's lines.
@@ -39,15 +44,15 @@ protected:
     LocaleGuard locale{LocaleGuard::English()};
     vb::ScopedRecordingUi ui;
     PastaTemporaria pasta;
-    BaseTeste base;
-    PriceTableBuild build{&base.bd()};
+    std::unique_ptr<BaseTeste> base;
+    PriceTableBuild build;
 };
 
-TEST_F(PrecoArtigoTest, SpringsAddBothSidesAndTorsionCountsTwice) {
-    base.Artigo("ML", 0, 0, 10);
-    base.Artigo("MR", 0, 0, 12);
-    base.Artigo("T", 0, 0, 3.5);
-    base.Artigo("MS", 3, 10, 0);  // 10 / 3 each, in double precision
+TEST_P(PrecoArtigoTest, SpringsAddBothSidesAndTorsionCountsTwice) {
+    base->Artigo("ML", 0, 0, 10);
+    base->Artigo("MR", 0, 0, 12);
+    base->Artigo("T", 0, 0, 3.5);
+    base->Artigo("MS", 3, 10, 0);  // 10 / 3 each, in double precision
     Currency molas, torcao;
     build.CalcularMolas(molas, C(2), C(99), "ML", "MR");
     EXPECT_EQ(molas, C(44));
@@ -61,14 +66,14 @@ TEST_F(PrecoArtigoTest, SpringsAddBothSidesAndTorsionCountsTwice) {
     EXPECT_EQ(torcao, Currency());
 }
 
-TEST_F(PrecoArtigoTest, CostPerAreaWithOverheads) {
-    base.Artigo("A", 0, 0, 100);
-    base.FichaSimples("P1", {"A"});
-    base.CustosGerais("P1", "EGF1", 1.5, 2.25);
+TEST_P(PrecoArtigoTest, CostPerAreaWithOverheads) {
+    base->Artigo("A", 0, 0, 100);
+    base->FichaSimples("P1", {"A"});
+    base->CustosGerais("P1", "EGF1", 1.5, 2.25);
     LinhaDimensao linha;
     linha.largura = 2;
     linha.altura = 2.5;
-    base.Dimensao(linha);
+    base->Dimensao(linha);
     const QStringList log = Constroi();
     EXPECT_EQ(Valor("MP_1"), C(20.00));
     EXPECT_EQ(Valor("PC_1"), C(23.75));
@@ -76,17 +81,17 @@ TEST_F(PrecoArtigoTest, CostPerAreaWithOverheads) {
     EXPECT_EQ(log, QStringList({"A 1  100   100 ", "P1  20.00   2.00   2.50   1.50   2.25   23.75", " "}));
 }
 
-TEST_F(PrecoArtigoTest, OverheadsOnlyWithBothRows) {
-    base.Artigo("A", 0, 0, 100);
-    base.FichaSimples("P1", {"A"});
-    base.bd().Executa("INSERT INTO U_kro_Art (CODIGO, GrpEgf) VALUES ('P1', 'SEM')");
-    base.Dimensao(LinhaDimensao());
+TEST_P(PrecoArtigoTest, OverheadsOnlyWithBothRows) {
+    base->Artigo("A", 0, 0, 100);
+    base->FichaSimples("P1", {"A"});
+    base->bd().Executa("INSERT INTO U_kro_Art (CODIGO, GrpEgf) VALUES ('P1', 'SEM')");
+    base->Dimensao(LinhaDimensao());
     EXPECT_EQ(Constroi().at(1), "P1  25.00   2.00   2.00   .00   .00   25.00");
 }
 
-TEST_F(PrecoArtigoTest, TheEnvironmentCarriesTheDoorsDimensionsBetweenSizeRows) {
-    base.Artigo("E", 0, 0, 1);
-    base.FichaSimples("P1", {"E"}, {"Ambiente.OMD * 100 + Ambiente.OME * 1000 + Ambiente.PAD * 10000 + "
+TEST_P(PrecoArtigoTest, TheEnvironmentCarriesTheDoorsDimensionsBetweenSizeRows) {
+    base->Artigo("E", 0, 0, 1);
+    base->FichaSimples("P1", {"E"}, {"Ambiente.OMD * 100 + Ambiente.OME * 1000 + Ambiente.PAD * 10000 + "
                                     "Ambiente.MD3 + Ambiente.Q * 100000"});
     const double dimensoes[][3] = {{0, 0, 0}, {0.2, 0.3, 0.5}, {0.4, 0, 0}, {0, 0, 0.7}, {0.5, 0.6, 0.8}};
     for (int n = 0; n < 5; ++n) {
@@ -95,54 +100,54 @@ TEST_F(PrecoArtigoTest, TheEnvironmentCarriesTheDoorsDimensionsBetweenSizeRows) 
         linha.od = dimensoes[n][0];
         linha.oe = dimensoes[n][1];
         linha.pad = dimensoes[n][2];
-        base.Dimensao(linha);
+        base->Dimensao(linha);
     }
     const QStringList itens = Constroi().filter(QRegularExpression("^E "));
     EXPECT_EQ(itens, QStringList({"E 104610  1   104610 ", "E 105320  1   105320 ", "E 105320  1   105320 ",
                                   "E 105320  1   105320 ", "E 108650  1   108650 "}));
 }
 
-TEST_F(PrecoArtigoTest, DoorDefaultsOfTheArticle) {
-    base.Artigo("E", 0, 0, 1);
-    base.FichaSimples("P1", {"E"}, {"Ambiente.OMD * 100 + Ambiente.OME * 1000 + Ambiente.PAD * 10000"});
-    base.DefeitosPorta("P1", 0.15, 0.25, 0.35);
-    base.Dimensao(LinhaDimensao());
+TEST_P(PrecoArtigoTest, DoorDefaultsOfTheArticle) {
+    base->Artigo("E", 0, 0, 1);
+    base->FichaSimples("P1", {"E"}, {"Ambiente.OMD * 100 + Ambiente.OME * 1000 + Ambiente.PAD * 10000"});
+    base->DefeitosPorta("P1", 0.15, 0.25, 0.35);
+    base->Dimensao(LinhaDimensao());
     EXPECT_EQ(Constroi().at(0), "E 3765  1   3765 ");
 }
 
-TEST_F(PrecoArtigoTest, LinesThatAreNoArticleAddNothing) {
-    base.Artigo("A", 0, 0, 10);
-    base.FichaSimples("P1", {"A", "NINGUEM", ""});
-    base.Dimensao(LinhaDimensao());
+TEST_P(PrecoArtigoTest, LinesThatAreNoArticleAddNothing) {
+    base->Artigo("A", 0, 0, 10);
+    base->FichaSimples("P1", {"A", "NINGUEM", ""});
+    base->Dimensao(LinhaDimensao());
     EXPECT_EQ(Constroi(), QStringList({"A 1  10   10 ", "P1  2.50   2.00   2.00   .00   .00   2.50", " "}));
 }
 
-TEST_F(PrecoArtigoTest, ATitleRowNamedAsAnArticleIsAnError) {
-    base.Artigo("Estrutura", 0, 0, 10);
-    base.FichaSimples("P1", {});
-    base.Dimensao(LinhaDimensao());
+TEST_P(PrecoArtigoTest, ATitleRowNamedAsAnArticleIsAnError) {
+    base->Artigo("Estrutura", 0, 0, 10);
+    base->FichaSimples("P1", {});
+    base->Dimensao(LinhaDimensao());
     EXPECT_EQ(RaisedNumber([&] { build.Atualizar("G", "F", "S", "0"); }), vb::ErrInvalidUseOfNull);
 }
 
-TEST_F(PrecoArtigoTest, ExtraRowsArePricedOnlyWithTheirMainRowsModoOne) {
-    base.Artigo("A", 0, 0, 20);
-    base.Artigo("ML", 0, 0, 10);
-    base.Artigo("T", 0, 0, 1);
-    base.FichaSimples("P1", {"A"});
+TEST_P(PrecoArtigoTest, ExtraRowsArePricedOnlyWithTheirMainRowsModoOne) {
+    base->Artigo("A", 0, 0, 20);
+    base->Artigo("ML", 0, 0, 10);
+    base->Artigo("T", 0, 0, 1);
+    base->FichaSimples("P1", {"A"});
     for (int modo : {1, 0}) {
         LinhaDimensao principal;
         principal.modo = int32_t(modo);
         principal.classe = modo == 1 ? 1 : 2;
         principal.largura = modo == 1 ? 2 : 4;
         principal.altura = 1;
-        base.Dimensao(principal);
+        base->Dimensao(principal);
         for (double molas : {1.0, 2.0}) {
             LinhaDimensao extra = principal;
             extra.modo = int32_t{2};
             extra.qtdMolas = molas;
             extra.molaEsquerda = "ML";
             extra.torcao = "T";
-            base.Dimensao(extra);
+            base->Dimensao(extra);
         }
     }
     Constroi();
@@ -151,19 +156,19 @@ TEST_F(PrecoArtigoTest, ExtraRowsArePricedOnlyWithTheirMainRowsModoOne) {
     EXPECT_EQ(Valor("MP_2"), C(5));
 }
 
-TEST_F(PrecoArtigoTest, AnExtraRowThatNoLongerExistsAddsNothing) {
-    base.Artigo("A", 0, 0, 20);
-    base.FichaSimples("P1", {"A"});
-    base.Dimensao(LinhaDimensao());
+TEST_P(PrecoArtigoTest, AnExtraRowThatNoLongerExistsAddsNothing) {
+    base->Artigo("A", 0, 0, 20);
+    base->FichaSimples("P1", {"A"});
+    base->Dimensao(LinhaDimensao());
     LinhaDimensao extra;
     extra.modo = vb::Variant::Null();
     extra.qtdMolas = 1;
     extra.molaEsquerda = "A";
-    const int32_t id = base.Dimensao(extra);
+    const int32_t id = base->Dimensao(extra);
     build.Atualizar("G", "F", "S", "0");
     EXPECT_EQ(Valor("MP_1"), C(10));  // (20 + 20) / 4
     // Priced again with the same tables after the extra row went away.
-    base.bd().Executa("DELETE FROM kro_Param_Dunsel WHERE Id = ?", {id});
+    base->bd().Executa("DELETE FROM kro_Param_Dunsel WHERE Id = ?", {id});
     build.rsValores = PriceTableBuild::CriaRs(5);
     QDir().mkpath(pasta.Caminho("outro"));
     build.mFicheiroLog().Abre(pasta.Caminho("outro"), QDateTime::currentDateTime());
@@ -172,25 +177,25 @@ TEST_F(PrecoArtigoTest, AnExtraRowThatNoLongerExistsAddsNothing) {
     EXPECT_EQ(Valor("MP_1"), C(5));
 }
 
-TEST_F(PrecoArtigoTest, NoDefaultOptionNoRowNoLogNoProgress) {
+TEST_P(PrecoArtigoTest, NoDefaultOptionNoRowNoLogNoProgress) {
     struct Eventos : PriceTableBuildEvents {
         QStringList textos;
         void Progresso(const QString& s) override { textos << s; }
     } eventos;
     build.Eventos(&eventos);
-    base.Artigo("A", 0, 0, 20);
-    base.FichaSimples("P1", {"A"});
-    base.bd().Executa("UPDATE kro_FichaEstrutura SET ID = '' WHERE OPDEFEITO = -1");
-    base.Porta("P2", "Porta dois");
-    base.FichaSimples("P2", {"A"});
-    base.bd().Executa("UPDATE kro_FichaEstrutura SET OPDEFEITO = 0 WHERE PRODUTO = 'P2'");
-    base.Dimensao(LinhaDimensao());
+    base->Artigo("A", 0, 0, 20);
+    base->FichaSimples("P1", {"A"});
+    base->bd().Executa("UPDATE kro_FichaEstrutura SET ID = '' WHERE OPDEFEITO = -1");
+    base->Porta("P2", "Porta dois");
+    base->FichaSimples("P2", {"A"});
+    base->bd().Executa("UPDATE kro_FichaEstrutura SET OPDEFEITO = 0 WHERE PRODUTO = 'P2'");
+    base->Dimensao(LinhaDimensao());
     EXPECT_FALSE(build.Atualizar("G", "F", "S", ""));
     EXPECT_TRUE(eventos.textos.isEmpty());
     EXPECT_EQ(build.rsValores->RecordCount(), 0);
 }
 
-TEST_F(PrecoArtigoTest, ProgressLineAndYields) {
+TEST_P(PrecoArtigoTest, ProgressLineAndYields) {
     struct Eventos : PriceTableBuildEvents {
         QStringList textos;
         std::vector<std::pair<int, int>> artigos;
@@ -205,14 +210,14 @@ TEST_F(PrecoArtigoTest, ProgressLineAndYields) {
     uiComYield.textos = &eventos.textos;
     vb::SetUi(&uiComYield);
     build.Eventos(&eventos);
-    base.Artigo("A", 0, 0, 20);
-    base.FichaSimples("P1", {"A"});
+    base->Artigo("A", 0, 0, 20);
+    base->FichaSimples("P1", {"A"});
     LinhaDimensao linha;
     linha.largura = 2.125;
     linha.altura = 2.5;
-    base.Dimensao(linha);
+    base->Dimensao(linha);
     linha.largura = 3;
-    base.Dimensao(linha);
+    base->Dimensao(linha);
     Constroi();
     vb::SetUi(&ui);
     const QStringList progresso = eventos.textos.filter(QRegularExpression("^(?!\\(yield\\))"));
@@ -220,5 +225,7 @@ TEST_F(PrecoArtigoTest, ProgressLineAndYields) {
     for (const QString& texto : progresso.mid(0, 2)) EXPECT_EQ(eventos.textos.at(eventos.textos.indexOf(texto) - 1), "(yield)");
     EXPECT_EQ(eventos.artigos, (std::vector<std::pair<int, int>>{{0, 1}, {1, 1}}));
 }
+
+VELMORA_INSTANTIATE_DATABASE_TESTS(PrecoArtigoTest);
 
 }  // namespace
