@@ -139,6 +139,15 @@ struct MemberExpr final : Expr {
     void Assign(Frame& frame, vb::Variant&& value) const override;
 };
 
+// Indices applied to the value of a call or an element: Rows(1)(2), Split(s)(0).
+struct IndexExpr final : Expr {
+    ExprPtr target;
+    ExprList args;
+    vb::Variant Eval(Frame& frame) const override;
+    vb::Variant* Ref(Frame& frame) const override;
+    void Assign(Frame& frame, vb::Variant&& value) const override;
+};
+
 // ---- statements ----
 
 struct AssignStmt final : Stmt {
@@ -195,6 +204,7 @@ struct DoStmt final : Stmt {
     ExprPtr condition;  // null: an endless Do ... Loop
     bool until = false;
     bool testAtEnd = false;
+    bool isWhileWend = false;  // While ... Wend: Exit Do inside it leaves the enclosing Do
     Block body;
     Flow Exec(Frame& frame) const override;
 };

@@ -223,3 +223,26 @@ void MemberExpr::Assign(Frame& frame, vb::Variant&& value) const {
 }
 
 }  // namespace vbs
+
+namespace vbs {
+
+vb::Variant IndexExpr::Eval(Frame& frame) const {
+    vb::Variant holder = target->Eval(frame);
+    if (!holder.IsArray() || !holder.AsArray()) vb::Raise(vb::ErrTypeMismatch);
+    return ArrayElement(*holder.AsArray(), args, frame);
+}
+
+vb::Variant* IndexExpr::Ref(Frame& frame) const {
+    vb::Variant* holder = target->Ref(frame);
+    if (!holder || !holder->IsArray() || !holder->AsArray()) return nullptr;
+    return &ArrayElement(*holder->AsArray(), args, frame);
+}
+
+void IndexExpr::Assign(Frame& frame, vb::Variant&& value) const {
+    vb::Variant* holder = target->Ref(frame);
+    if (!holder) vb::Raise(501, QStringLiteral("Illegal assignment"));
+    if (!holder->IsArray() || !holder->AsArray()) vb::Raise(vb::ErrTypeMismatch);
+    ArrayElement(*holder->AsArray(), args, frame) = std::move(value);
+}
+
+}  // namespace vbs

@@ -220,7 +220,7 @@ Flow DoStmt::Exec(Frame& frame) const {
     while (true) {
         if (condition && !testAtEnd && Truth(*condition, frame) == until) return Flow::Normal;
         Flow flow = ExecBlock(body, frame);
-        if (LoopEnds(flow, Flow::ExitDo)) return flow;
+        if (LoopEnds(flow, isWhileWend ? Flow::Normal : Flow::ExitDo)) return flow;
         if (condition && testAtEnd && Truth(*condition, frame) == until) return Flow::Normal;
         frame.engine.Tick();
     }
@@ -233,8 +233,10 @@ Flow WithStmt::Exec(Frame& frame) const {
     return flow;
 }
 
+// An array is made when its Dim is first reached; reaching the Dim again (in a loop) keeps it.
 Flow DimStmt::Exec(Frame& frame) const {
     for (const Dimension& item : items) {
+        if (const vb::Variant* current = item.target->Peek(frame); current && current->IsArray()) continue;
         if (item.bounds.empty()) {
             item.target->Assign(frame, vb::Variant(std::make_shared<vb::Array>()));
             continue;

@@ -66,6 +66,12 @@ ExprPtr Negate(ExprPtr operand, SourcePos pos) {
     return node;
 }
 
+bool HasArguments(const Expr& e) {
+    if (const auto* name = dynamic_cast<const NameExpr*>(&e)) return name->hasArgs;
+    if (const auto* member = dynamic_cast<const MemberExpr*>(&e)) return member->hasArgs;
+    return dynamic_cast<const IndexExpr*>(&e) != nullptr;
+}
+
 }  // namespace
 
 // expr -> imp
@@ -229,8 +235,16 @@ ExprPtr Parser::MakeWithMember(SourcePos pos) {
     return member;
 }
 
+// members -> {'.' member ['(' args ')'] | '(' args ')'}   (indices only after a call or an element)
 ExprPtr Parser::ParseMembers(ExprPtr object) {
-    while (Is(Tok::Dot)) {
+    while (Is(Tok::Dot) || (Is(Tok::LParen) && HasArguments(*object))) {
+        if (Is(Tok::LParen)) {
+            auto index = Node<IndexExpr>(Cur().pos);
+            ParseArguments(index->args);
+            index->target = std::move(object);
+            object = std::move(index);
+            continue;
+        }
         auto member = Node<MemberExpr>(Take().pos);
         member->object = std::move(object);
         member->name = ExpectMemberName();

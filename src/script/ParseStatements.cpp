@@ -264,6 +264,7 @@ StmtPtr Parser::ParseDo(SourcePos pos) {
 // while -> 'While' expr NEWLINE block 'Wend'
 StmtPtr Parser::ParseWhile(SourcePos pos) {
     auto stmt = Node<DoStmt>(pos);
+    stmt->isWhileWend = true;
     stmt->condition = ParseExpression();
     stmt->body = ParseBlock();
     ExpectKw(Kw::Wend, CeExpectedWend);

@@ -45,3 +45,20 @@ Echo a(1)
 Erase a
 Echo UBound(a), IsEmpty(a(0)), IsEmpty(a(1))
 ' expect: 3 True True
+
+' Indices on the value of a call or of an element.
+Dim nested
+nested = Array(Array(1, 2), Array(3, 4))
+Echo nested(1)(0), Split("a,b,c", ",")(2)
+' expect: 3 c
+nested(0)(1) = 20
+Echo nested(0)(1)
+' expect: 20
+
+' A Dim reached again keeps its array.
+For i = 1 To 3
+    Dim kept(2)
+    kept(i - 1) = i
+Next
+Echo kept(0), kept(1), kept(2)
+' expect: 1 2 3

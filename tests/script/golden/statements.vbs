@@ -162,3 +162,14 @@ Rem a comment line
 a = 4: Rem a comment after a colon
 Echo a
 ' expect: 4
+
+' Exit Do inside While ... Wend leaves the enclosing Do.
+i = 0
+Do
+    While True
+        i = i + 1
+        If i = 3 Then Exit Do
+    Wend
+Loop
+Echo i
+' expect: 3
