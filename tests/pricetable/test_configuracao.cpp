@@ -2,6 +2,7 @@
 #include "PastaTemporaria.h"
 #include "pricetable/ConstrutorLigacao.h"
 #include "pricetable/LeitorConfiguracao.h"
+#include "pricetable/PastaComum.h"
 #include "pricetable/mod_main.h"
 
 #include <QDir>
@@ -32,6 +33,15 @@ QString MensagemDeErro(const std::function<void()>& operacao) {
         return erro.Description();
     }
     return {};
+}
+
+TEST(PastaComum, TheFirstSystemWideConfigurationFolder) {
+    {
+        VariavelAmbiente xdg("XDG_CONFIG_DIRS", "/opt/empresa/config:/etc/xdg");
+        EXPECT_EQ(PastaComum().Caminho(), "/opt/empresa/config");
+    }
+    VariavelAmbiente xdg("XDG_CONFIG_DIRS", QByteArray());
+    EXPECT_EQ(PastaComum().Caminho(), "/etc/xdg");
 }
 
 TEST(FicheiroConfiguracao, InTheMakersFolderWhenItPassesTheCheck) {

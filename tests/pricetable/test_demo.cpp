@@ -1,6 +1,7 @@
 #include "PastaTemporaria.h"
 #include "pricetable/BaseDemo.h"
 #include "pricetable/PriceTableBuild.h"
+#include "pricetable/mod_main.h"
 #include "runtime/Conversions.h"
 #include "runtime/UiServices.h"
 
@@ -70,6 +71,21 @@ TEST_F(DemoTest, TheLogHoldsEveryPricedSizeRow) {
     // 21 main rows per article, each with its row line, and one closing line per article.
     EXPECT_EQ(linhas.filter(QRegularExpression("^RL400[123] ")).size(), 3 * 21);
     EXPECT_EQ(linhas.count(" "), 3);
+}
+
+TEST(DemoSemConfiguracao, AFreshMachineStartsOnTheEmbeddedDemoDatabase) {
+    PastaTemporaria programa;
+    BaseDemo::Cria(programa.Caminho());
+    EXPECT_TRUE(QFile::exists(programa.Caminho("Catalogos/bd.sql")));
+    QTemporaryDir semTervon;
+    mod_main::gFicheiroConfig = mod_main::FicheiroConfiguracao(semTervon.path());
+    mod_main::AbreLigacao();
+    ASSERT_NE(mod_main::gAcessoDados, nullptr);
+    vb::ScopedRecordingUi ui;
+    PriceTableBuild build(mod_main::gAcessoDados.get());
+    EXPECT_TRUE(build.Atualizar("PSEC", "IND", "STD", ""));
+    EXPECT_EQ(build.rsValores->RecordCount(), 3);
+    mod_main::gAcessoDados.reset();
 }
 
 }  // namespace
