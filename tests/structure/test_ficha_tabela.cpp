@@ -141,6 +141,24 @@ TEST_P(FichaTabela, SaveWritesTheTreeUnderTheGivenCode) {
     EXPECT_EQ(ContaLinhas("P1"), 4);
 }
 
+TEST_P(FichaTabela, SavedSheetLoadsBackWithTheSameTreeAndEmptyDescriptions) {
+    Insere({"P1", "00001.", "1_", "0_", "ES", "SP", "", ""});
+    Insere({"P1", "00001.00001.", "5_", "1_", "ES", "AT", "ART1", ""});
+    ficha.ModoGrelha(false);
+    ASSERT_TRUE(ficha.Load("P1"));
+    T::pSave(ficha, "P4");
+    auto rs = db().AbreRecordset(QStringLiteral("SELECT DESCRICAO, NOME FROM kro_FichaEstrutura WHERE PRODUTO = ?"),
+                                 {QString("P4")});
+    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
+        EXPECT_EQ(rs->Value("DESCRICAO"), vb::Variant(QString("")));
+        EXPECT_EQ(rs->Value("NOME"), vb::Variant(QString("")));
+    }
+    ASSERT_TRUE(ficha.Load("P4"));
+    EXPECT_EQ(ficha.Produto(), QString("P4"));
+    EXPECT_EQ(nos.Count(), 2);
+    EXPECT_EQ(nos.Item(QString("5_")).Parent().Key(), QString("1_"));
+}
+
 TEST_P(FichaTabela, ErrorsLeaveUnderTheOperationsSource) {
     db().Executa(QStringLiteral("DROP TABLE kro_FichaEstrutura"));
     ado::RecordsetRef rs;
