@@ -82,8 +82,9 @@ void PaginasGrelha::Desenha(QPrinter& printer) const {
     const QRectF pagina(QPointF(), printer.pageLayout().paintRect(QPageLayout::Inch).size() * kTwipsPorPolegada);
     const Medidas m = Mede(painter, pagina);
     painter.scale(m.escala, m.escala);
-    const int primeira = printer.fromPage() > 0 ? printer.fromPage() : 1;
-    const int ultima = printer.toPage() > 0 ? std::min(printer.toPage(), m.paginas) : m.paginas;
+    const bool intervalo = printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0;
+    const int primeira = intervalo ? printer.fromPage() : 1;
+    const int ultima = intervalo ? std::min(printer.toPage(), m.paginas) : m.paginas;
     for (int p = primeira; p <= ultima; ++p) {
         if (p > primeira) printer.newPage();
         DesenhaPagina(painter, m, p, m.paginas);

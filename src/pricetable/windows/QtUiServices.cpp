@@ -124,8 +124,15 @@ void QtUiServices::SendKeys(const QString& keys) {
         Qt::QueuedConnection);
 }
 
+// A name typed without an extension gets the filter's first one.
 QString QtUiServices::ChooseSaveFile(const QString& title, const QString& filter, const QString& initialName) {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, initialName, QtNameFilter(filter));
+    QFileDialog dialog(QApplication::activeWindow(), title, initialName, QtNameFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const QRegularExpressionMatch extension =
+        QRegularExpression(QStringLiteral("\\*\\.([A-Za-z0-9]+)")).match(filter.section(u'|', 1, 1));
+    if (extension.hasMatch()) dialog.setDefaultSuffix(extension.captured(1));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 bool QtUiServices::OpenDocument(const QString& path) {

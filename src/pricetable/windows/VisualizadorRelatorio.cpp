@@ -1,0 +1,156 @@
+#include "pricetable/windows/VisualizadorRelatorio.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace windows {
+
+VisualizadorRelatorio::VisualizadorRelatorio(QWidget* parent)
+    : QWidget(parent),
+      printer_(QPrinter::HighResolution),
+      toolbar_(new QToolBar(this)),
+      preview_(new QPrintPreviewWidget(&printer_, this)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(toolbar_);
+    layout->addWidget(preview_, 1);
+    toolbar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    CriaFerramentas();
+    connect(preview_, &QPrintPreviewWidget::paintRequested, this, &VisualizadorRelatorio::Pinta);
+}
+
+VisualizadorRelatorio::~VisualizadorRelatorio() = default;
+
+// The viewer's own tools and texts; a window changes captions and tooltips by position.
+void VisualizadorRelatorio::CriaFerramentas() {
+    QAction* indice = Acrescenta(QStringLiteral("Contents"), nullptr);
+    indice->setEnabled(false);  // these documents have no table of contents
+    Separador();
+    Acrescenta(QStringLiteral("&Print..."), &VisualizadorRelatorio::ImprimeComDialogo);
+    Separador();
+    Acrescenta(QStringLiteral("&Copy"), &VisualizadorRelatorio::CopiarClick);
+    Separador();
+    Acrescenta(QStringLiteral("&Find"), nullptr)->setEnabled(false);
+    Separador();
+    Acrescenta(QStringLiteral("Single Page"), nullptr);
+    Acrescenta(QStringLiteral("Multiple Pages"), nullptr);
+    connect(tools_[PaginaSimples], &QAction::triggered, preview_, &QPrintPreviewWidget::setSinglePageViewMode);
+    connect(tools_[PaginasMultiplas], &QAction::triggered, preview_, &QPrintPreviewWidget::setAllPagesViewMode);
+    Separador();
+    Acrescenta(QStringLiteral("Zoom Out"), nullptr);
+    Acrescenta(QStringLiteral("Zoom In"), nullptr);
+    connect(tools_[Diminuir], &QAction::triggered, preview_, [this] { preview_->zoomOut(); });
+    connect(tools_[Aumentar], &QAction::triggered, preview_, [this] { preview_->zoomIn(); });
+    Separador();
+    Separador();
+    Acrescenta(QStringLiteral("Previous Page"), &VisualizadorRelatorio::PaginaAnteriorClick);
+    Acrescenta(QStringLiteral("Next Page"), &VisualizadorRelatorio::PaginaSeguinteClick);
+    numero_ = new QLabel(this);
+    tools_.push_back(toolbar_->addWidget(numero_));
+    Separador();
+    Acrescenta(QStringLiteral("Forward"), &VisualizadorRelatorio::AvancarClick);
+    Acrescenta(QStringLiteral("Back"), &VisualizadorRelatorio::RecuarClick);
+}
+
+QAction* VisualizadorRelatorio::Acrescenta(const QString& caption, void (VisualizadorRelatorio::*acao)()) {
+    QAction* tool = toolbar_->addAction(caption);
+    tool->setToolTip(QString(caption).remove(u'&').remove(QStringLiteral("...")));
+    if (acao != nullptr) connect(tool, &QAction::triggered, this, acao);
+    tools_.push_back(tool);
+    return tool;
+}
+
+void VisualizadorRelatorio::Separador() { tools_.push_back(toolbar_->addSeparator()); }
+
+QAction& VisualizadorRelatorio::Tool(int index) const { return *tools_.at(static_cast<size_t>(index)); }
+
+QAction& VisualizadorRelatorio::InsereTool(int index, const QString& caption) {
+    auto* tool = new QAction(caption, this);
+    tool->setToolTip(QString(caption).remove(u'&'));
+    const auto posicao = tools_.begin() + index;
+    toolbar_->insertAction(posicao == tools_.end() ? nullptr : *posicao, tool);
+    tools_.insert(posicao, tool);
+    return *tool;
+}
+
+int VisualizadorRelatorio::ProcuraTool(int identificador) const {
+    for (size_t i = 0; i < tools_.size(); ++i) {
+        bool numero = false;
+        if (tools_[i]->data().toInt(&numero) == identificador && numero) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void VisualizadorRelatorio::Documento(std::shared_ptr<const PaginasGrelha> paginas) {
+    paginas_ = std::move(paginas);
+    historico_.clear();
+    posicaoHistorico_ = 0;
+}
+
+void VisualizadorRelatorio::Mostra() {
+    if (paginas_ != nullptr) paginas_->Prepara(printer_);
+    preview_->updatePreview();
+    historico_.clear();
+    MudaPagina(1);
+}
+
+int VisualizadorRelatorio::PaginaActual() const { return preview_->currentPage(); }
+int VisualizadorRelatorio::NumeroPaginas() const { return preview_->pageCount(); }
+
+void VisualizadorRelatorio::ImprimeComDialogo() {
+    QPrintDialog dialogo(&printer_, this);
+    if (dialogo.exec() != QDialog::Accepted) return;
+    preview_->print();
+    printer_.setPrintRange(QPrinter::AllPages);
+}
+
+void VisualizadorRelatorio::Imprime(QPrinter& printer) const {
+    if (paginas_ == nullptr) return;
+    paginas_->Prepara(printer);
+    paginas_->Desenha(printer);
+}
+
+void VisualizadorRelatorio::Pinta(QPrinter* printer) {
+    if (paginas_ != nullptr) paginas_->Desenha(*printer);
+}
+
+void VisualizadorRelatorio::MudaPagina(int pagina) {
+    if (pagina < 1 || pagina > std::max(1, NumeroPaginas())) return;
+    preview_->setCurrentPage(pagina);
+    if (!navegandoHistorico_) {
+        if (!historico_.empty()) historico_.resize(posicaoHistorico_ + 1);
+        historico_.push_back(pagina);
+        posicaoHistorico_ = historico_.size() - 1;
+    }
+    ActualizaNumero();
+}
+
+void VisualizadorRelatorio::ActualizaNumero() {
+    numero_->setText(QStringLiteral(" %1 / %2 ").arg(PaginaActual()).arg(NumeroPaginas()));
+}
+
+void VisualizadorRelatorio::AvancarClick() {
+    if (posicaoHistorico_ + 1 >= historico_.size()) return;
+    navegandoHistorico_ = true;
+    MudaPagina(historico_[++posicaoHistorico_]);
+    navegandoHistorico_ = false;
+}
+
+void VisualizadorRelatorio::RecuarClick() {
+    if (posicaoHistorico_ == 0 || historico_.empty()) return;
+    navegandoHistorico_ = true;
+    MudaPagina(historico_[--posicaoHistorico_]);
+    navegandoHistorico_ = false;
+}
+
+// The page in view, as a picture, to the clipboard.
+void VisualizadorRelatorio::CopiarClick() { QApplication::clipboard()->setPixmap(preview_->grab()); }
+
+}  // namespace windows

@@ -1,0 +1,89 @@
+#pragma once
+// Stand-in for the report viewer: a toolbar of tools counted from 0 (each with a caption, a tooltip,
+// visibility and a numeric identifier) over a print preview of a grid's pages. Its print tool asks
+// for a printer in the system's print dialog and prints the pages shown.
+#include "pricetable/windows/PaginasGrelha.h"
+
+#include <QPrinter>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QPrintPreviewWidget;
+class QToolBar;
+
+namespace windows {
+
+class VisualizadorRelatorio : public QWidget {
+    Q_OBJECT
+public:
+    // The viewer's own tools, by position.
+    enum Ferramenta {
+        Indice = 0,
+        Imprimir = 2,
+        Copiar = 4,
+        Procurar = 6,
+        PaginaSimples = 8,
+        PaginasMultiplas = 9,
+        Diminuir = 11,
+        Aumentar = 12,
+        PaginaAnterior = 15,
+        PaginaSeguinte = 16,
+        NumeroPagina = 17,
+        Avancar = 19,
+        Recuar = 20,
+    };
+
+    explicit VisualizadorRelatorio(QWidget* parent = nullptr);
+    ~VisualizadorRelatorio() override;
+
+    // The tools of the toolbar, from 0; a tool is a QAction (caption = text, identifier = data).
+    int Ferramentas() const { return static_cast<int>(tools_.size()); }
+    QAction& Tool(int index) const;
+    // A new tool with its caption at a position; the tools from there on move one place up.
+    QAction& InsereTool(int index, const QString& caption);
+    // The position of the tool with this identifier, -1 when there is none.
+    int ProcuraTool(int identificador) const;
+
+    // The pages to show (the grid being the viewer's source); nullptr takes them away.
+    void Documento(std::shared_ptr<const PaginasGrelha> paginas);
+    const PaginasGrelha* Documento() const { return paginas_.get(); }
+    // The display call: lays the document's pages out again and shows the first.
+    void Mostra();
+    int PaginaActual() const;
+    int NumeroPaginas() const;
+
+    // The print tool: the system's print dialog, then the pages on the chosen printer.
+    void ImprimeComDialogo();
+    // The pages on a printer of the caller's (a PDF file, for instance).
+    void Imprime(QPrinter& printer) const;
+
+    QPrintPreviewWidget& Previsao() const { return *preview_; }
+
+private:
+    void CriaFerramentas();
+    QAction* Acrescenta(const QString& caption, void (VisualizadorRelatorio::*acao)());
+    void Separador();
+    void Pinta(QPrinter* printer);
+    void MudaPagina(int pagina);
+    void ActualizaNumero();
+    void PaginaAnteriorClick() { MudaPagina(PaginaActual() - 1); }
+    void PaginaSeguinteClick() { MudaPagina(PaginaActual() + 1); }
+    void AvancarClick();
+    void RecuarClick();
+    void CopiarClick();
+
+    QPrinter printer_;
+    QToolBar* toolbar_;
+    QPrintPreviewWidget* preview_;
+    QLabel* numero_ = nullptr;
+    std::vector<QAction*> tools_;
+    std::shared_ptr<const PaginasGrelha> paginas_;
+    std::vector<int> historico_;  // the pages shown, for Back and Forward
+    size_t posicaoHistorico_ = 0;
+    bool navegandoHistorico_ = false;
+};
+
+}  // namespace windows
