@@ -24,7 +24,11 @@ struct KindCache {
     std::array<Recent, kRecentSlots> recent;
 };
 
+thread_local uint64_t compiledTexts = 0;
+
 }  // namespace
+
+uint64_t CompiledTextCount() { return compiledTexts; }
 
 std::shared_ptr<const Unit> CompileCached(const QString& text, UnitKind kind) {
     thread_local std::array<KindCache, 3> caches;
@@ -36,6 +40,7 @@ std::shared_ptr<const Unit> CompileCached(const QString& text, UnitKind kind) {
     std::shared_ptr<const Unit> unit = cache.byText.value(text);
     if (!unit) {
         unit = Compile(text, kind);
+        ++compiledTexts;
         if (cache.byText.size() >= kMaxCachedTexts) cache.byText.clear();
         cache.byText.insert(text, unit);
     }

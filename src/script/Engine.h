@@ -95,6 +95,8 @@ vb::ObjectRef MakeErrObject(ErrState& state);
 
 // A compiled text for a source text, compiled once per thread and then shared by every engine.
 std::shared_ptr<const Unit> CompileCached(const QString& text, UnitKind kind);
+// How many texts CompileCached has compiled on this thread (its misses).
+uint64_t CompiledTextCount();
 
 class Engine {
 public:

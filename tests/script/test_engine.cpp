@@ -1,0 +1,103 @@
+// Engine behaviour behind the face: the compile cache, arguments of Run, nested use from a host
+// callback, statements in the global scope, the error record of Eval.
+#include "script/Engine.h"
+#include "script/ScriptControl.h"
+#include "runtime/Conversions.h"
+#include "runtime/Object.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using vb::Variant;
+using vbs::ScriptControl;
+
+TEST(Engine, ReAddedTextIsCompiledOnce) {
+    ScriptControl control;
+    const QString text = "Function Once()\nOnce = 41 + 1\nEnd Function";
+    const uint64_t before = vbs::CompiledTextCount();
+    control.AddCode(text);
+    control.AddCode(text);
+    control.AddCode(QString(text.toUtf8()));  // equal text, other string
+    ScriptControl other;
+    other.AddCode(text);
+    EXPECT_EQ(vbs::CompiledTextCount(), before + 1);
+    EXPECT_EQ(control.Run("Once"), Variant(int16_t{42}));
+    EXPECT_EQ(other.Run("Once"), Variant(int16_t{42}));
+}
+
+TEST(Engine, RunPassesArgumentsByReference) {
+    ScriptControl control;
+    control.AddCode("Sub Inc(n, ByVal m)\nn = n + 1\nm = m + 1\nEnd Sub");
+    Variant args[] = {Variant(int16_t{1}), Variant(int16_t{5})};
+    control.Run("Inc", args);
+    EXPECT_EQ(args[0], Variant(int16_t{2}));
+    EXPECT_EQ(args[1], Variant(int16_t{5}));
+}
+
+// A host method that evaluates through the same control while a Run is in progress.
+class Reentrant final : public vb::HostObject {
+public:
+    explicit Reentrant(ScriptControl& control) {
+        AddMethod("Inner", 1, [&control](std::span<Variant> args) -> Variant {
+            return control.Eval(vb::CStr(args[0]));
+        });
+    }
+    QString TypeName() const override { return "Reentrant"; }
+};
+
+TEST(Engine, HostCallbacksMayUseTheEngineAgain) {
+    ScriptControl control;
+    control.AddObject("Host", std::make_shared<Reentrant>(control));
+    control.AddCode("Function Outer()\nDim a\na = 10\nOuter = a + Host.Inner(\"2 * 3\")\nEnd Function");
+    EXPECT_EQ(control.Run("Outer"), Variant(int16_t{16}));
+    EXPECT_EQ(control.Error().Number, 0);
+}
+
+TEST(Engine, StatementsRunInTheGlobalScope) {
+    ScriptControl control;
+    control.ExecuteStatement("Dim total : total = 2 : total = total * 21");
+    EXPECT_EQ(control.Eval("total"), Variant(int16_t{42}));
+    control.AddCode("Function Plus()\nPlus = total + 1\nEnd Function");
+    EXPECT_EQ(control.Run("Plus"), Variant(int16_t{43}));
+}
+
+TEST(Engine, EvalErrorsDescribeTheExpression) {
+    ScriptControl control;
+    EXPECT_THROW(control.Eval("1 + * 2"), vb::Error);
+    EXPECT_EQ(control.Error().Number, 1023);
+    EXPECT_EQ(control.Error().Line, 1);
+    EXPECT_EQ(control.Error().Column, 4);
+    EXPECT_EQ(control.Error().Text, QString("1 + * 2"));
+    EXPECT_THROW(control.Eval("10 \\ 0"), vb::Error);
+    EXPECT_EQ(control.Error().Number, 11);
+    EXPECT_EQ(control.Error().Line, 1);
+    EXPECT_EQ(control.Error().Text, QString("10 \\ 0"));
+}
+
+TEST(Engine, ErrObjectSurvivesAcrossCallsUntilCleared) {
+    ScriptControl control;
+    control.AddCode("Sub Fail()\nOn Error Resume Next\nErr.Raise 5\nEnd Sub");
+    control.Run("Fail");
+    EXPECT_EQ(control.Eval("Err.Number"), Variant(int32_t{5}));
+    control.ExecuteStatement("Err.Clear");
+    EXPECT_EQ(control.Eval("Err.Number"), Variant(int32_t{0}));
+}
+
+TEST(Engine, ObjectsAddedWithTheirMembersAreGlobalNames) {
+    class Counter final : public vb::HostObject {
+    public:
+        int count = 0;
+        Counter() { AddProperty("Count", [this] { return Variant(int32_t{count}); }, [this](const Variant& v) { count = vb::CLng(v); }); }
+        QString TypeName() const override { return "Counter"; }
+    };
+    ScriptControl control;
+    auto counter = std::make_shared<Counter>();
+    control.AddCode("Function Before()\nBefore = Count\nEnd Function");
+    control.AddObject("Counter", counter, true);
+    control.ExecuteStatement("Count = Count + 5");
+    EXPECT_EQ(counter->count, 5);
+    EXPECT_EQ(control.Run("Before"), Variant(int32_t{5}));
+}
+
+}  // namespace
