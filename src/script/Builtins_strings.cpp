@@ -172,8 +172,8 @@ Variant Split(Args args) {
 Variant StrComp(Args args) {
     const CompareMode mode = CompareArg(args, 2);
     if (args[0].IsNull() || args[1].IsNull()) return Variant::Null();
-    const int c = TextArg(args[0]).compare(TextArg(args[1]), Sensitivity(mode));
-    return Variant(static_cast<int16_t>(c < 0 ? -1 : c > 0 ? 1 : 0));
+    const Comparison c = Compare(Variant(TextArg(args[0])), Variant(TextArg(args[1])), mode);
+    return Variant(static_cast<int16_t>(c));
 }
 
 // String(number, character): the character given as a text (its first one) or as a code (modulo 256).

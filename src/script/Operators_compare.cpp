@@ -5,6 +5,9 @@
 #include "runtime/Conversions.h"
 #include "runtime/VbError.h"
 
+#include <QCollator>
+#include <optional>
+
 namespace vbs {
 
 using vb::Variant;
@@ -20,9 +23,22 @@ Comparison Order(T a, T b) {
     return Comparison::Equal;
 }
 
+// Text comparison orders as the current locale does, ignoring case ("a" = "A", "é" < "f"); binary
+// comparison orders UTF-16 units ("B" < "a").
+int TextOrder(const QString& a, const QString& b) {
+    thread_local QString collatorLocale;
+    thread_local std::optional<QCollator> collator;
+    const QLocale& locale = vb::CurrentLocale();
+    if (!collator || collatorLocale != locale.name()) {
+        collator.emplace(locale);
+        collator->setCaseSensitivity(Qt::CaseInsensitive);
+        collatorLocale = locale.name();
+    }
+    return collator->compare(a, b);
+}
+
 Comparison CompareTexts(const QString& a, const QString& b, CompareMode mode) {
-    const int c = a.compare(b, mode == CompareMode::Text ? Qt::CaseInsensitive : Qt::CaseSensitive);
-    return Order(c, 0);
+    return Order(mode == CompareMode::Text ? TextOrder(a, b) : a.compare(b, Qt::CaseSensitive), 0);
 }
 
 // Both sides numbers (Empty, Boolean, the numeric kinds, Date): exact where both allow it.

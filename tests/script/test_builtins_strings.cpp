@@ -136,12 +136,18 @@ TEST(BuiltinsStrings, CaseTrimSpaceStringReverse) {
 }
 
 TEST(BuiltinsStrings, StrCompModes) {
+    LocaleGuard guard(LocaleGuard::Portuguese());
     CheckAll({
         {"StrComp", {T("a"), T("b")}, I(-1)},
         {"StrComp", {T("b"), T("a")}, I(1)},
         {"StrComp", {T("a"), T("A")}, I(1)},
         {"StrComp", {T("a"), T("A"), I(1)}, I(0)},
         {"StrComp", {T(""), Variant()}, I(0)},
+        {"StrComp", {Variant(QStringLiteral("\u00e9")), T("f"), I(1)}, I(-1)},
+        {"StrComp", {Variant(QStringLiteral("\u00e9")), T("f"), I(0)}, I(1)},
+        {"StrComp", {T("B"), T("a"), I(1)}, I(1)},
+        {"StrComp", {T("B"), T("a")}, I(-1)},
+        {"StrComp", {Variant(QStringLiteral("\u00c7A")), Variant(QStringLiteral("\u00e7a")), I(1)}, I(0)},
         {"StrComp", {Null(), T("a")}, Null()},
     });
     CheckErrors({{"StrComp", {T("a"), T("b"), I(3)}, 5}});
