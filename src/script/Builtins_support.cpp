@@ -48,8 +48,9 @@ vb::Variant MakeArray(std::vector<vb::Variant> elements) {
 
 const vb::Array& ArrayArg(const vb::Variant& v) {
     if (v.IsNull()) vb::Raise(vb::ErrInvalidUseOfNull);
-    if (!v.IsArray() || !v.AsArray()) vb::Raise(vb::ErrTypeMismatch);
-    return *v.AsArray();
+    if (!v.IsArray()) vb::Raise(vb::ErrTypeMismatch);
+    static const vb::Array kUndimensioned;  // an array declared without bounds: no dimension yet
+    return v.AsArray() ? *v.AsArray() : kUndimensioned;
 }
 
 }  // namespace vbs::builtins

@@ -69,6 +69,8 @@ TEST(BuiltinsArrays, ArrayAndBounds) {
     EXPECT_EQ(RaisedNumber([&] { Call("UBound", {g, I(3)}); }), 9);
     EXPECT_EQ(RaisedNumber([&] { Call("LBound", {g, I(0)}); }), 9);
     EXPECT_EQ(RaisedNumber([] { Call("UBound", {T("x")}); }), 13);
+    EXPECT_EQ(RaisedNumber([] { Call("UBound", {Variant(vb::ArrayRef())}); }), 9);
+    EXPECT_EQ(RaisedNumber([] { Call("UBound", {Variant(std::make_shared<vb::Array>())}); }), 9);
     EXPECT_EQ(RaisedNumber([] { Call("UBound", {Null()}); }), 94);
 }
 
