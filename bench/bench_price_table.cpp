@@ -3,16 +3,15 @@
 // default option), priced over 40 size rows with springs, torsion parts and extra rows.
 //
 //   bench_price_table [articles] [database file]
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <cstdio>
+
 #include "ado/Schema.h"
 #include "ado/SessaoDados.h"
 #include "pricetable/PriceTableBuild.h"
 #include "structure/OrdemTexto.h"
-
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QTemporaryDir>
-
-#include <cstdio>
 
 namespace {
 
@@ -21,13 +20,17 @@ constexpr int kLinhasPorSimulacao = 58;  // 60 lines, of which two options are n
 void InsereFuncoes(SessaoDados& bd) {
     const char* const funcoes[][2] = {
         {"AreaPorta", "Function AreaPorta()\r\n  AreaPorta = Ambiente.MD1 * Ambiente.MD2\r\nEnd Function"},
-        {"NPaineis", "Function NPaineis()\r\n  Dim n\r\n  n = Int(Ambiente.MD2 / 0.5)\r\n"
-                     "  If n * 0.5 < Ambiente.MD2 Then n = n + 1\r\n  NPaineis = n\r\nEnd Function"},
-        {"AreaPainel", "Function AreaPainel()\r\n  AreaPainel = Ambiente.MD1 * NPaineis() * 0.5\r\nEnd Function"},
+        {"NPaineis",
+         "Function NPaineis()\r\n  Dim n\r\n  n = Int(Ambiente.MD2 / 0.5)\r\n"
+         "  If n * 0.5 < Ambiente.MD2 Then n = n + 1\r\n  NPaineis = n\r\nEnd Function"},
+        {"AreaPainel",
+         "Function AreaPainel()\r\n  AreaPainel = Ambiente.MD1 * NPaineis() * 0.5\r\nEnd Function"},
         {"CompCalha", "Function CompCalha()\r\n  CompCalha = Ambiente.MD2 + Ambiente.PAD\r\nEnd Function"},
-        {"CompVeio", "Function CompVeio()\r\n  CompVeio = Ambiente.MD1 + Ambiente.OME + Ambiente.OMD\r\nEnd Function"},
-        {"Dobradicas", "Function Dobradicas()\r\n  Dobradicas = (NPaineis() - 1) * (Int(Ambiente.MD1 / 1.5) + 2)\r\n"
-                       "End Function"},
+        {"CompVeio",
+         "Function CompVeio()\r\n  CompVeio = Ambiente.MD1 + Ambiente.OME + Ambiente.OMD\r\nEnd Function"},
+        {"Dobradicas",
+         "Function Dobradicas()\r\n  Dobradicas = (NPaineis() - 1) * (Int(Ambiente.MD1 / 1.5) + 2)\r\n"
+         "End Function"},
     };
     for (const auto& f : funcoes)
         bd.Executa(QStringLiteral("INSERT INTO kro_Formulas (Nome, TEXTFUNCAO) VALUES (?, ?)"),
@@ -36,8 +39,9 @@ void InsereFuncoes(SessaoDados& bd) {
 
 void InsereArtigo(SessaoDados& bd, const QString& codigo, double stDisp, double vlrExist, double ultPrCom,
                   const QString& grupo = QStringLiteral("C")) {
-    bd.Executa(QStringLiteral("INSERT INTO Artigos (Codigo, Nome, Grupo, Familia, SubFamil, CodRef, StDisp, VlrExist, "
-                              "UltPrCom) VALUES (?, ?, ?, 'F', 'S', '', ?, ?, ?)"),
+    bd.Executa(QStringLiteral(
+                   "INSERT INTO Artigos (Codigo, Nome, Grupo, Familia, SubFamil, CodRef, StDisp, VlrExist, "
+                   "UltPrCom) VALUES (?, ?, ?, 'F', 'S', '', ?, ?, ?)"),
                {codigo, QStringLiteral("Artigo ") + codigo, grupo, stDisp, vlrExist, ultPrCom});
 }
 
@@ -45,28 +49,31 @@ void InsereComponentes(SessaoDados& bd) {
     for (int i = 1; i <= 60; ++i)
         InsereArtigo(bd, QStringLiteral("COMP%1").arg(i, 2, 10, QChar(u'0')), i % 3 ? 100.0 + i : 0.0,
                      (100.0 + i) * (1.5 + i % 7), 2.0 + i % 11);
-    for (const char* codigo : {"COR1", "COR2", "COR3", "KIT1", "KIT2", "KIT3", "KIT4"}) InsereArtigo(bd, codigo, 0, 0, 3.5);
-    for (const char* codigo : {"MOLE50", "MOLD50", "MOLE60", "MOLD60", "TOR25"}) InsereArtigo(bd, codigo, 20, 700, 36);
+    for (const char* codigo : {"COR1", "COR2", "COR3", "KIT1", "KIT2", "KIT3", "KIT4"})
+        InsereArtigo(bd, codigo, 0, 0, 3.5);
+    for (const char* codigo : {"MOLE50", "MOLD50", "MOLE60", "MOLD60", "TOR25"})
+        InsereArtigo(bd, codigo, 20, 700, 36);
 }
 
 class Ficha {
-public:
+  public:
     Ficha(SessaoDados& bd, QString produto) : mBd(bd), mProduto(std::move(produto)) {}
     QString Linha(const QString& ordem, const QString& parent, const char* grupo, const char* tipo,
                   const QString& codigo, const QString& frmQtd, const QString& frmArea, double quantidade,
                   bool opDefeito = false) {
         const QString id = QString::number(++mChave) + u'_';
-        mBd.Executa(QStringLiteral("INSERT INTO kro_FichaEstrutura (PRODUTO, ORDEM, ID, PARENT, GRUPO, TIPO, CODIGO, "
-                                   "DESCRICAO, NOME, QUANTIDADE, FRMQTD, FRMAREA, PERDAS, IMPRIME, OBRIGATORIO, "
-                                   "COMERCIAL, ETQIMPRIME, OPDEFEITO, INFLUENCIAPVP) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
-                                   "?, ?, ?, ?, 2.5, -1, 0, 0, 0, ?, 0)"),
-                    {mProduto, FormataOrdem(ordem), id, parent, QString::fromLatin1(grupo), QString::fromLatin1(tipo),
-                     codigo, QStringLiteral("Linha ") + ordem, QStringLiteral("Linha ") + ordem, quantidade, frmQtd,
-                     frmArea, int32_t{opDefeito ? -1 : 0}});
+        mBd.Executa(
+            QStringLiteral("INSERT INTO kro_FichaEstrutura (PRODUTO, ORDEM, ID, PARENT, GRUPO, TIPO, CODIGO, "
+                           "DESCRICAO, NOME, QUANTIDADE, FRMQTD, FRMAREA, PERDAS, IMPRIME, OBRIGATORIO, "
+                           "COMERCIAL, ETQIMPRIME, OPDEFEITO, INFLUENCIAPVP) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
+                           "?, ?, ?, ?, 2.5, -1, 0, 0, 0, ?, 0)"),
+            {mProduto, FormataOrdem(ordem), id, parent, QString::fromLatin1(grupo), QString::fromLatin1(tipo),
+             codigo, QStringLiteral("Linha ") + ordem, QStringLiteral("Linha ") + ordem, quantidade, frmQtd,
+             frmArea, int32_t{opDefeito ? -1 : 0}});
         return id;
     }
 
-private:
+  private:
     SessaoDados& mBd;
     QString mProduto;
     int mChave = 0;
@@ -76,30 +83,41 @@ private:
 void InsereFicha(SessaoDados& bd, const QString& produto, int n) {
     Ficha f(bd, produto);
     const QString raiz = f.Linha("1.", "0_", "ES", "SP", "", "", "Ambiente.MD1 * Ambiente.MD2", 0);
-    const QString formulas[] = {"AreaPainel", "NPaineis", "Dobradicas", "", "Ambiente.MD1 * 2 + 0.1",
-                                "AreaPorta", "Ambiente.QuantidadeDoItem(\"1.1.1.\") * 2", "", "Int(Ambiente.MD2 / 0.8) + 2"};
+    const QString formulas[] = {"AreaPainel",
+                                "NPaineis",
+                                "Dobradicas",
+                                "",
+                                "Ambiente.MD1 * 2 + 0.1",
+                                "AreaPorta",
+                                "Ambiente.QuantidadeDoItem(\"1.1.1.\") * 2",
+                                "",
+                                "Int(Ambiente.MD2 / 0.8) + 2"};
     const QString areas[] = {"", "", "CompCalha", "CompVeio", "", "", "", "Ambiente.MD2 + 0.1", ""};
     for (int grupo = 1; grupo <= 5; ++grupo) {
         const QString sep = f.Linha(QStringLiteral("1.%1.").arg(grupo), raiz, "ES", "SP", "", "", "", 0);
         for (int i = 1; i <= 9; ++i) {
-            const QString codigo = QStringLiteral("COMP%1").arg((n + grupo * 9 + i) % 60 + 1, 2, 10, QChar(u'0'));
+            const QString codigo =
+                QStringLiteral("COMP%1").arg((n + grupo * 9 + i) % 60 + 1, 2, 10, QChar(u'0'));
             f.Linha(QStringLiteral("1.%1.%2.").arg(grupo).arg(i), sep, "ES", "AT", codigo, formulas[i - 1],
                     areas[i - 1], 1 + i % 4);
         }
     }
     const QString cor = f.Linha("1.6.", raiz, "ES", "CT", "", "", "", 0);
     for (int i = 1; i <= 3; ++i)
-        f.Linha(QStringLiteral("1.6.%1.").arg(i), cor, "ES", "OP", QStringLiteral("COR%1").arg(i), "AreaPorta", "", 1,
-                i == 1 + n % 3);
+        f.Linha(QStringLiteral("1.6.%1.").arg(i), cor, "ES", "OP", QStringLiteral("COR%1").arg(i),
+                "AreaPorta", "", 1, i == 1 + n % 3);
     const QString kit = f.Linha("2.", "0_", "KE", "SP", "", "", "", 0);
-    for (int i = 1; i <= 4; ++i) f.Linha(QStringLiteral("2.%1.").arg(i), kit, "KE", "AT", QStringLiteral("KIT%1").arg(i), "", "", 4);
+    for (int i = 1; i <= 4; ++i)
+        f.Linha(QStringLiteral("2.%1.").arg(i), kit, "KE", "AT", QStringLiteral("KIT%1").arg(i), "", "", 4);
 }
 
 // 8 widths × 5 heights, classes 1 to 5 by area, an extra spring row under the largest doors.
 void InsereLinhasDimensao(SessaoDados& bd) {
     const QString sql = QStringLiteral(
-        "INSERT INTO kro_Param_Dunsel (Tipo, Codigo, Familia, SubFamilia, Modo, Largura, Altura, QtdMolas, DimMola, "
-        "MolaEsquerda, MolaDireita, Torcao, Classe, OD, OE, Pad) VALUES (1, 'G', 'F', 'S', ?, ?, ?, ?, 5, ?, ?, ?, ?, "
+        "INSERT INTO kro_Param_Dunsel (Tipo, Codigo, Familia, SubFamilia, Modo, Largura, Altura, QtdMolas, "
+        "DimMola, "
+        "MolaEsquerda, MolaDireita, Torcao, Classe, OD, OE, Pad) VALUES (1, 'G', 'F', 'S', ?, ?, ?, ?, 5, ?, "
+        "?, ?, ?, "
         "?, ?, ?)");
     for (int l = 0; l < 8; ++l) {
         for (int a = 0; a < 5; ++a) {
@@ -110,8 +128,8 @@ void InsereLinhasDimensao(SessaoDados& bd) {
             bd.Executa(sql, {int32_t{1}, largura, altura, area <= 6 ? 1.0 : 2.0, "MOLE" + fio, "MOLD" + fio,
                              QStringLiteral("TOR25"), classe, jamba, jamba, a == 4 ? 0.5 : 0.0});
             if (area >= 14)
-                bd.Executa(sql, {int32_t{2}, largura, altura, 1.0, QStringLiteral("MOLE50"), QStringLiteral("MOLD50"),
-                                 QString(""), int32_t{0}, 0.0, 0.0, 0.0});
+                bd.Executa(sql, {int32_t{2}, largura, altura, 1.0, QStringLiteral("MOLE50"),
+                                 QStringLiteral("MOLD50"), QString(""), int32_t{0}, 0.0, 0.0, 0.0});
         }
     }
 }
@@ -122,7 +140,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int artigos = argc > 1 ? std::atoi(argv[1]) : 100;
     QTemporaryDir pasta;
-    const QString ficheiro = argc > 2 ? QString::fromLocal8Bit(argv[2]) : pasta.filePath(QStringLiteral("bench.db"));
+    const QString ficheiro =
+        argc > 2 ? QString::fromLocal8Bit(argv[2]) : pasta.filePath(QStringLiteral("bench.db"));
     QFile::remove(ficheiro);
 
     SessaoDados bd;
@@ -148,9 +167,10 @@ int main(int argc, char** argv) {
 
     const int linhasDimensao = build.Tabelas().Ultima();
     const double simuladas = double(artigos) * linhasDimensao * kLinhasPorSimulacao;
-    std::printf("price-table build: %d articles x %d size rows (%d lines a simulation), %d rows in the table\n",
-                artigos, linhasDimensao, kLinhasPorSimulacao, build.rsValores->RecordCount());
-    std::printf("time %.3f s, %.0f simulated lines per second, %.2f ms per article\n", segundos, simuladas / segundos,
-                1000 * segundos / artigos);
+    std::printf(
+        "price-table build: %d articles x %d size rows (%d lines a simulation), %d rows in the table\n",
+        artigos, linhasDimensao, kLinhasPorSimulacao, build.rsValores->RecordCount());
+    std::printf("time %.3f s, %.0f simulated lines per second, %.2f ms per article\n", segundos,
+                simuladas / segundos, 1000 * segundos / artigos);
     return 0;
 }

@@ -1,12 +1,12 @@
 #include "pricetable/BaseDemo.h"
 
-#include "ado/Schema.h"
-#include "pricetable/PastaPrograma.h"
-#include "runtime/VbError.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include "ado/Schema.h"
+#include "pricetable/PastaPrograma.h"
+#include "runtime/VbError.h"
 
 namespace {
 const QString kFonte = QStringLiteral("BaseDemo");
@@ -14,14 +14,16 @@ const QString kFonte = QStringLiteral("BaseDemo");
 QByteArray Recurso(const QString& sNome) {
     QFile file(QStringLiteral(":/velmora/demo/") + sNome);
     if (!file.open(QIODevice::ReadOnly))
-        vb::Raise(vb::ErrInternal, QStringLiteral("O catálogo de demonstração não tem %1.").arg(sNome), kFonte);
+        vb::Raise(vb::ErrInternal, QStringLiteral("O catálogo de demonstração não tem %1.").arg(sNome),
+                  kFonte);
     return file.readAll();
 }
 
 void Escreve(const QString& sFicheiro, const QByteArray& conteudo) {
     QFile file(sFicheiro);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(conteudo) != conteudo.size())
-        vb::Raise(75, QStringLiteral("%1 não pode ser escrito: %2").arg(sFicheiro, file.errorString()), kFonte);
+        vb::Raise(75, QStringLiteral("%1 não pode ser escrito: %2").arg(sFicheiro, file.errorString()),
+                  kFonte);
 }
 }  // namespace
 
@@ -29,7 +31,8 @@ void BaseDemo::Carrega(SessaoDados& bd) {
     bd.IniciaTransacao();
     try {
         ado::ApplySchema(bd);
-        for (const QString& instrucao : ado::SplitStatements(QString::fromUtf8(Recurso(QStringLiteral("demo.sql")))))
+        for (const QString& instrucao :
+             ado::SplitStatements(QString::fromUtf8(Recurso(QStringLiteral("demo.sql")))))
             bd.Executa(instrucao);
     } catch (...) {
         bd.AnulaTransacao();

@@ -1,9 +1,9 @@
 #pragma once
 // The demo catalogue of sectional doors (db/demo/demo.sql, embedded in the program) and the
 // embedded SQLite database built from it, which the fallback settings "Catalogos/bd.sql" name.
-#include "ado/SessaoDados.h"
-
 #include <QString>
+
+#include "ado/SessaoDados.h"
 
 namespace BaseDemo {
 

@@ -1,14 +1,14 @@
 #include "pricetable/ConstrutorLigacao.h"
 
-#include "pricetable/PastaPrograma.h"
-#include "runtime/VbError.h"
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 
-#include <unistd.h>
+#include "pricetable/PastaPrograma.h"
+#include "runtime/VbError.h"
 
 namespace {
 const QString kFonte = QStringLiteral("ConstrutorLigacao");
@@ -18,11 +18,14 @@ constexpr int32_t kErroRegra = 20001;
 
 ado::Backend Motor(const QString& sNome) {
     const QString nome = sNome.trimmed().toLower();
-    if (nome.isEmpty()) Recusa(QStringLiteral("Não há definições de ligação (o ficheiro não existe ou não as tem)."));
+    if (nome.isEmpty())
+        Recusa(QStringLiteral("Não há definições de ligação (o ficheiro não existe ou não as tem)."));
     if (nome == QLatin1String("sqlite")) return ado::Backend::Sqlite;
-    if (nome == QLatin1String("postgresql") || nome == QLatin1String("postgres")) return ado::Backend::Postgres;
+    if (nome == QLatin1String("postgresql") || nome == QLatin1String("postgres"))
+        return ado::Backend::Postgres;
     if (nome == QLatin1String("sqlserver")) return ado::Backend::SqlServer;
-    Recusa(QStringLiteral("A base de dados \"%1\" não é conhecida: use SQLite, PostgreSQL ou SQLServer.").arg(sNome));
+    Recusa(QStringLiteral("A base de dados \"%1\" não é conhecida: use SQLite, PostgreSQL ou SQLServer.")
+               .arg(sNome));
 }
 
 // "user=velmora;password_file=/home/velmora/.senha;driver=FreeTDS"
@@ -32,11 +35,13 @@ QHash<QString, QString> Opcoes(const QString& sTexto) {
         const qsizetype igual = parte.indexOf(QLatin1Char('='));
         const QString chave = parte.left(igual).trimmed().toLower();
         if (chave == QLatin1String("password") || chave == QLatin1String("pwd"))
-            Recusa(QStringLiteral("A senha não pode estar escrita na configuração: use a variável de ambiente "
-                                  "VELMORA_DB_PASSWORD ou a opção password_file."));
+            Recusa(
+                QStringLiteral("A senha não pode estar escrita na configuração: use a variável de ambiente "
+                               "VELMORA_DB_PASSWORD ou a opção password_file."));
         if (igual < 0 || (chave != QLatin1String("user") && chave != QLatin1String("password_file") &&
                           chave != QLatin1String("driver")))
-            Recusa(QStringLiteral("A opção \"%1\" da ligação não é conhecida (opções: user, password_file, driver).")
+            Recusa(QStringLiteral(
+                       "A opção \"%1\" da ligação não é conhecida (opções: user, password_file, driver).")
                        .arg(parte.trimmed()));
         opcoes.insert(chave, parte.mid(igual + 1).trimmed());
     }
@@ -50,10 +55,12 @@ QString SenhaDoFicheiro(const QString& sFicheiro) {
                         QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     if ((info.permissions() & outros) || info.ownerId() != ::getuid())
         Recusa(QStringLiteral("O ficheiro de senha %1 tem de pertencer ao utilizador e só ele o pode ler "
-                              "(chmod 600).").arg(sFicheiro));
+                              "(chmod 600).")
+                   .arg(sFicheiro));
     QFile file(sFicheiro);
     if (!file.open(QIODevice::ReadOnly))
-        Recusa(QStringLiteral("O ficheiro de senha %1 não pode ser lido: %2").arg(sFicheiro, file.errorString()));
+        Recusa(QStringLiteral("O ficheiro de senha %1 não pode ser lido: %2")
+                   .arg(sFicheiro, file.errorString()));
     return QString::fromUtf8(file.readLine()).remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
 }
 }  // namespace
@@ -64,7 +71,8 @@ ado::ConnectionSettings ConstrutorLigacao::SemSenha() const {
     const QHash<QString, QString> opcoes = Opcoes(mDefinicoes[3]);
     if (ligacao.backend == ado::Backend::Sqlite) {
         const QString ficheiro = mDefinicoes[2];
-        ligacao.database = QDir::isRelativePath(ficheiro) ? JuntaCaminho(PastaPrograma(), ficheiro) : ficheiro;
+        ligacao.database =
+            QDir::isRelativePath(ficheiro) ? JuntaCaminho(PastaPrograma(), ficheiro) : ficheiro;
         // The driver would create a missing file and fail later on its first query.
         if (ficheiro != QLatin1String(":memory:") && !QFileInfo(ligacao.database).isFile())
             Recusa(QStringLiteral("O ficheiro da base de dados %1 não existe.").arg(ligacao.database));
@@ -79,7 +87,8 @@ ado::ConnectionSettings ConstrutorLigacao::SemSenha() const {
     }
     ligacao.database = mDefinicoes[2];
     ligacao.user = opcoes.value(QStringLiteral("user"));
-    if (opcoes.contains(QStringLiteral("driver"))) ligacao.odbcDriver = opcoes.value(QStringLiteral("driver"));
+    if (opcoes.contains(QStringLiteral("driver")))
+        ligacao.odbcDriver = opcoes.value(QStringLiteral("driver"));
     return ligacao;
 }
 

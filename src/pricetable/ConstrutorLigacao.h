@@ -3,12 +3,12 @@
 // options; see docs/configuration.md) to the data-access object's connection. The password never
 // comes from the settings: it is taken from the environment variable VELMORA_DB_PASSWORD or from a
 // file that only its owner can read (option password_file).
-#include "ado/ConnectionSettings.h"
-
 #include <QString>
 
+#include "ado/ConnectionSettings.h"
+
 class ConstrutorLigacao {
-public:
+  public:
     // The OLE DB provider of the original connection; recorded, not used by the Qt drivers.
     void Fornecedor(const QString& sFornecedor) { mFornecedor = sFornecedor; }
     QString Fornecedor() const { return mFornecedor; }
@@ -25,7 +25,7 @@ public:
     // that others can read raise error 20001 with a message that says so.
     ado::ConnectionSettings Ligacao() const;
 
-private:
+  private:
     ado::ConnectionSettings SemSenha() const;
 
     QString mFornecedor;

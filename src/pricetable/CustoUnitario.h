@@ -5,7 +5,7 @@
 #include "runtime/Currency.h"
 
 class CustoUnitario {
-public:
+  public:
     // From the current row of an article read by Tools::LerArtigo (StDisp, UltPrCom, VlrExist).
     static CustoUnitario DoArtigo(const ado::Recordset& rsArtigo);
     static CustoUnitario EmMoeda(vb::Currency valor) { return CustoUnitario(true, valor, 0); }
@@ -19,8 +19,9 @@ public:
     // in money, in double precision (the sum stored back in four decimals) otherwise.
     vb::Currency SomaA(vb::Currency total, vb::Currency quantidade) const;
 
-private:
-    CustoUnitario(bool ehMoeda, vb::Currency moeda, double real) : mEhMoeda(ehMoeda), mMoeda(moeda), mReal(real) {}
+  private:
+    CustoUnitario(bool ehMoeda, vb::Currency moeda, double real)
+        : mEhMoeda(ehMoeda), mMoeda(moeda), mReal(real) {}
 
     bool mEhMoeda;
     vb::Currency mMoeda;

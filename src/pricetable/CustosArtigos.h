@@ -1,20 +1,20 @@
 #pragma once
 // The unit costs of the ERP articles that one build prices. A build writes nothing and reads the
 // same article many times (every size row of every door), so each code is read only once.
-#include "ado/SessaoDados.h"
-#include "pricetable/CustoUnitario.h"
-
 #include <QHash>
 #include <QString>
 #include <optional>
 
+#include "ado/SessaoDados.h"
+#include "pricetable/CustoUnitario.h"
+
 class CustosArtigos {
-public:
+  public:
     void Limpa() { mCustos.clear(); }
     // The unit cost of the article with this code (Tools::LerArtigo); nothing when no article has it.
     const std::optional<CustoUnitario>& Custo(SessaoDados& bd, const QString& sCodigo);
 
-private:
+  private:
     QHash<QString, std::optional<CustoUnitario>> mCustos;
     ado::RecordsetRef mRsArtigo;
 };

@@ -2,14 +2,14 @@
 // The per-class cost tables of one article (mCustoPC, mCustoMP: price class 0..10 by size row
 // 0..50) and the price-table values derived from them: class averages, rounded costs and sale
 // prices by the margin.
-#include "runtime/Currency.h"
-
 #include <array>
 #include <cstdint>
 #include <vector>
 
+#include "runtime/Currency.h"
+
 class CustosClasse {
-public:
+  public:
     static constexpr int kUltimaClasse = 10;
     static constexpr int kUltimaLinha = 50;
 
@@ -26,7 +26,7 @@ public:
     // Quantos above 10.
     std::vector<vb::Currency> Valores(int16_t Quantos, vb::Currency mMargem) const;
 
-private:
+  private:
     using Tabela = std::array<std::array<vb::Currency, kUltimaLinha + 1>, kUltimaClasse + 1>;
     Tabela mCustoPC{}, mCustoMP{};
 };

@@ -1,10 +1,10 @@
 #include "pricetable/LeitorConfiguracao.h"
 
-#include "runtime/VbError.h"
-
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextStream>
+
+#include "runtime/VbError.h"
 
 namespace {
 const QString kFonte = QStringLiteral("LeitorConfiguracao");
@@ -25,17 +25,24 @@ void LeitorConfiguracao::LeFicheiro(const QString& sFicheiro) {
     QFile file(sFicheiro);
     if (!file.exists()) return;
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        vb::Raise(kErroFicheiro, QStringLiteral("O ficheiro de configuração %1 não pode ser lido: %2")
-                                     .arg(sFicheiro, file.errorString()), kFonte);
+        vb::Raise(kErroFicheiro,
+                  QStringLiteral("O ficheiro de configuração %1 não pode ser lido: %2")
+                      .arg(sFicheiro, file.errorString()),
+                  kFonte);
     static const QRegularExpression setting(QStringLiteral("^Definicao([1-4])\\s*=(.*)$"));
     QTextStream in(&file);
     for (int lineNumber = 1; !in.atEnd(); ++lineNumber) {
         const QString line = in.readLine().trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1Char(';'))) continue;
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1Char(';')))
+            continue;
         const QRegularExpressionMatch match = setting.match(line);
         if (!match.hasMatch())
-            vb::Raise(kErroFormato, QStringLiteral("O ficheiro de configuração %1 tem na linha %2 um texto que não é "
-                                                   "uma definição: %3").arg(sFicheiro).arg(lineNumber).arg(line),
+            vb::Raise(kErroFormato,
+                      QStringLiteral("O ficheiro de configuração %1 tem na linha %2 um texto que não é "
+                                     "uma definição: %3")
+                          .arg(sFicheiro)
+                          .arg(lineNumber)
+                          .arg(line),
                       kFonte);
         mDefinicoes[match.captured(1).toInt() - 1] = match.captured(2).trimmed();
     }

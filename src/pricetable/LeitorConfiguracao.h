@@ -5,7 +5,7 @@
 #include <array>
 
 class LeitorConfiguracao {
-public:
+  public:
     // Reads the file at once. A file that exists but cannot be read, or holds a line that is not a
     // setting, raises an error naming the file and the line.
     void Ficheiro(const QString& sFicheiro);
@@ -24,7 +24,7 @@ public:
     // The file that the settings in force came from.
     QString FicheiroLido() const { return mFicheiroLido; }
 
-private:
+  private:
     void LeFicheiro(const QString& sFicheiro);
 
     QString mFicheiro;

@@ -4,6 +4,6 @@
 #include <QString>
 
 class PastaComum {
-public:
+  public:
     QString Caminho() const;
 };

@@ -1,12 +1,12 @@
 // The build's steps: selection, margin, size rows, log, every article with a structure sheet.
 #include "pricetable/PriceTableBuild.h"
 
+#include <QDateTime>
+
 #include "pricetable/PastaPrograma.h"
 #include "pricetable/Tools.h"
 #include "runtime/Conversions.h"
 #include "runtime/VbError.h"
-
-#include <QDateTime>
 
 namespace {
 const QString kSemInformacao = QStringLiteral("Não existe informação!");
@@ -16,13 +16,13 @@ vb::Variant Texto(const QString& s) { return s.isNull() ? vb::Variant(QStringLit
 
 // Closes the log on every way out of the build.
 class FechoRegisto {
-public:
+  public:
     explicit FechoRegisto(RegistoConstrucao& registo) : mRegisto(registo) {}
     ~FechoRegisto() { mRegisto.Fecha(); }
     FechoRegisto(const FechoRegisto&) = delete;
     FechoRegisto& operator=(const FechoRegisto&) = delete;
 
-private:
+  private:
     RegistoConstrucao& mRegisto;
 };
 }  // namespace
@@ -45,7 +45,8 @@ bool PriceTableBuild::Atualizar(const QString& sGrupo, const QString& sFamilia, 
     }
 
     {
-        mRegisto.Abre(mPastaRegisto.isEmpty() ? PastaPrograma() : mPastaRegisto, QDateTime::currentDateTime());
+        mRegisto.Abre(mPastaRegisto.isEmpty() ? PastaPrograma() : mPastaRegisto,
+                      QDateTime::currentDateTime());
         FechoRegisto fecho(mRegisto);
         rsValores = CriaRs(kClasses);
         CalculaArtigos(*rsArtigos);
@@ -60,14 +61,16 @@ bool PriceTableBuild::Atualizar(const QString& sGrupo, const QString& sFamilia, 
 ado::RecordsetRef PriceTableBuild::LeArtigos(const QString& sGrupo, const QString& sFamilia,
                                              const QString& sSubFamilia) {
     ado::RecordsetRef rs;
-    Dados().AbreRecordset(QString(),
-                          QStringLiteral("SELECT * FROM Artigos WHERE Grupo = ? AND CodRef = ? AND Familia = ? "
-                                         "AND SubFamil = ? ORDER BY Codigo"),
-                          rs, -1, 0, {Texto(sGrupo), Texto({}), Texto(sFamilia), Texto(sSubFamilia)});
+    Dados().AbreRecordset(
+        QString(),
+        QStringLiteral("SELECT * FROM Artigos WHERE Grupo = ? AND CodRef = ? AND Familia = ? "
+                       "AND SubFamil = ? ORDER BY Codigo"),
+        rs, -1, 0, {Texto(sGrupo), Texto({}), Texto(sFamilia), Texto(sSubFamilia)});
     return rs;
 }
 
-void PriceTableBuild::LeLinhasDimensao(const QString& sGrupo, const QString& sFamilia, const QString& sSubFamilia) {
+void PriceTableBuild::LeLinhasDimensao(const QString& sGrupo, const QString& sFamilia,
+                                       const QString& sSubFamilia) {
     ado::RecordsetRef rs;
     Dados().AbreRecordset(QString(),
                           QStringLiteral("SELECT * FROM kro_Param_Dunsel WHERE Codigo = ? AND Familia = ? "
@@ -78,8 +81,9 @@ void PriceTableBuild::LeLinhasDimensao(const QString& sGrupo, const QString& sFa
 
 bool PriceTableBuild::TemEstrutura(const vb::Variant& vArtigo) {
     ado::RecordsetRef rs;
-    Dados().AbreRecordset(QString(), QStringLiteral("SELECT COUNT(*) AS Linhas FROM kro_FichaEstrutura WHERE Produto = ?"),
-                          rs, -1, 0, {vArtigo});
+    Dados().AbreRecordset(
+        QString(), QStringLiteral("SELECT COUNT(*) AS Linhas FROM kro_FichaEstrutura WHERE Produto = ?"), rs,
+        -1, 0, {vArtigo});
     return vb::CLng(rs->Value(0)) != 0;
 }
 
@@ -90,7 +94,8 @@ void PriceTableBuild::CalculaArtigos(ado::Recordset& rsArtigos) {
     for (; !rsArtigos.Eof(); rsArtigos.MoveNext()) {
         const vb::Variant codigo = rsArtigos.Value(QStringLiteral("Codigo"));
         if (TemEstrutura(codigo))
-            PreparaArtigoComEstrutura(vb::CStr(codigo), vb::CStr(rsArtigos.Value(QStringLiteral("Nome"))), kClasses);
+            PreparaArtigoComEstrutura(vb::CStr(codigo), vb::CStr(rsArtigos.Value(QStringLiteral("Nome"))),
+                                      kClasses);
         Eventos().ArtigosCalculados(++feitos, total);
     }
 }

@@ -3,6 +3,9 @@
 // selection's articles and size rows, prices every article that has a structure sheet over the
 // size rows (simulated lines at unit cost, springs, torsion, overheads, class averages, sale
 // prices) into rsValores, and writes the build log. The window owns one and shows rsValores.
+#include <QString>
+#include <cstdint>
+
 #include "ado/Recordset.h"
 #include "ado/SessaoDados.h"
 #include "pricetable/CustosArtigos.h"
@@ -12,25 +15,25 @@
 #include "runtime/Currency.h"
 #include "structure/Nodes.h"
 
-#include <QString>
-#include <cstdint>
-
 class cAmbiente;
 class colOpcFichEstr;
 
 // What a build tells its window while it runs.
 class PriceTableBuildEvents {
-public:
+  public:
     virtual ~PriceTableBuildEvents() = default;
     // The progress line (the window's Tit(2)); an empty text clears it.
     virtual void Progresso(const QString& sTexto) { (void)sTexto; }
     // iFeitos of the iTotal articles of the selection are done (0 before the first).
-    virtual void ArtigosCalculados(int iFeitos, int iTotal) { (void)iFeitos; (void)iTotal; }
+    virtual void ArtigosCalculados(int iFeitos, int iTotal) {
+        (void)iFeitos;
+        (void)iTotal;
+    }
 };
 
 class PriceTableBuild {
-public:
-    static constexpr int16_t kClasses = 5;    // price classes written to rsValores
+  public:
+    static constexpr int16_t kClasses = 5;  // price classes written to rsValores
 
     explicit PriceTableBuild(SessaoDados* mybd = nullptr) : mybd_(mybd) {}
 
@@ -65,7 +68,7 @@ public:
     RegistoConstrucao& mFicheiroLog() { return mRegisto; }
     ctl::Nodes& Arvore() { return mArvore; }
 
-private:
+  private:
     struct CustosGerais {
         vb::Currency MOI, EGF;
     };
@@ -80,7 +83,13 @@ private:
     void LerOpcoesDefeito(const QString& sArtigo, colOpcFichEstr& cOpcoes);
     void LerParametrosPorta(const QString& sArtigo, cAmbiente& oAmbiente);
     CustosGerais LerCustosGerais(const QString& sArtigo);
+    void DefineDimensoes(cAmbiente& oAmbiente, int i);
+    // The row total of size row i: simulated lines, springs, torsion and extra rows.
+    vb::Currency TotalLinha(int i, ado::Recordset& rsSimula);
     vb::Currency TotalSimulacao(ado::Recordset& rsSimula);
+    // Cost per area into the class tables, the yield, the progress line and the row's log line.
+    void CalculaLinha(const QString& sArtigo, int i, vb::Currency total, vb::Currency area,
+                      const CustosGerais& custos);
     void SomarLinhasExtra(int i, vb::Currency& cTotal);
     void AcrescentaLinha(const QString& sArtigo, const QString& sNomeArtigo, int16_t Quantos);
 
@@ -96,6 +105,6 @@ private:
     TabelasDimensao mTabelas;
     RegistoConstrucao mRegisto;
     ctl::Nodes mArvore;
-    CustosClasse mCustos;  // mCustoPC and mCustoMP of the article being priced
+    CustosClasse mCustos;          // mCustoPC and mCustoMP of the article being priced
     CustosArtigos mCustosArtigos;  // the unit costs read by this build
 };

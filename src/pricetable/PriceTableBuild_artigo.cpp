@@ -1,16 +1,15 @@
 // The price computation of one article over the build's size rows.
-#include "pricetable/PriceTableBuild.h"
+#include <memory>
 
 #include "formula/cAmbiente.h"
 #include "pricetable/CustoUnitario.h"
+#include "pricetable/PriceTableBuild.h"
 #include "pricetable/Tools.h"
 #include "runtime/Conversions.h"
 #include "runtime/UiServices.h"
 #include "runtime/VbError.h"
 #include "structure/cFichaEstrutura.h"
 #include "structure/colOpcFichEstr.h"
-
-#include <memory>
 
 namespace {
 using vb::Currency;
@@ -25,7 +24,8 @@ QString SemBrancos(const QString& s) {
 
 }  // namespace
 
-void PriceTableBuild::PreparaArtigoComEstrutura(const QString& sArtigo, const QString& sNomeArtigo, int16_t Quantos) {
+void PriceTableBuild::PreparaArtigoComEstrutura(const QString& sArtigo, const QString& sNomeArtigo,
+                                                int16_t Quantos) {
     const auto ambiente = std::make_shared<cAmbiente>();
     cAmbiente& oAmbiente = *ambiente;
     const auto cOpcoes = std::make_shared<colOpcFichEstr>();
@@ -39,50 +39,66 @@ void PriceTableBuild::PreparaArtigoComEstrutura(const QString& sArtigo, const QS
     LerParametrosPorta(sArtigo, oAmbiente);
     const CustosGerais custos = LerCustosGerais(sArtigo);
 
-    const TabelasDimensao& t = mTabelas;
     ado::RecordsetRef rsSimula;
-    const int ultima = t.Ultima();
+    const int ultima = mTabelas.Ultima();
     for (int i = 1; i <= ultima; ++i) {
-        oAmbiente.MD1(t.mLargura[i].ToDouble());
-        oAmbiente.MD2(t.mAltura[i].ToDouble());
-        if (t.mOE[i] != Currency() && t.mOD[i] != Currency() && t.mPad[i] != Currency()) {
-            oAmbiente.OMD(t.mOD[i].ToDouble());
-            oAmbiente.OME(t.mOE[i].ToDouble());
-            oAmbiente.PAD(t.mPad[i].ToDouble());
-        }
-        const Currency area = t.mLargura[i] * t.mAltura[i];
+        DefineDimensoes(oAmbiente, i);
+        const Currency area = mTabelas.mLargura[i] * mTabelas.mAltura[i];
         oFicha.SimulacaoParaOrcamento(sArtigo, ambiente, cOpcoes, rsSimula);
         if (!rsSimula || rsSimula->RecordCount() == 0) continue;
-
-        Currency total = TotalSimulacao(*rsSimula);
-        Currency molas, torcao;
-        CalcularMolas(molas, t.mQtdMolas[i], t.mDimMola[i], t.mMolaEsquerda[i], t.mMolaDireita[i]);
-        total += molas;
-        CalcularTorcao(torcao, t.mQtdMolas[i], t.mTorcao[i]);
-        total += torcao;
-        if (t.mPrincipal[i] == 1) SomarLinhasExtra(i, total);
-
-        if (area == Currency()) vb::Raise(vb::ErrDivisionByZero);
-        const Currency custoMP = Currency::FromDouble(vb::RoundHalfEven(total.ToDouble() / area.ToDouble(), 2));
-        const Currency custoPC = custoMP + custos.EGF + custos.MOI;
-        mCustos.Define(t.mClasse[i], i, custoPC, custoMP);
-        vb::Ui().DoEvents();
-        Eventos().Progresso(QStringLiteral("Artigo ") + sArtigo + QStringLiteral("   Larg.=") +
-                            vb::NumberToText(t.mLargura[i]) + QStringLiteral("  Alt.=") +
-                            vb::NumberToText(t.mAltura[i]));
-        mRegisto.LinhaDimensao(sArtigo, custoMP, t.mLargura[i], t.mAltura[i], custos.MOI, custos.EGF, custoPC);
+        const Currency total = TotalLinha(i, *rsSimula);
+        CalculaLinha(sArtigo, i, total, area, custos);
     }
     AcrescentaLinha(sArtigo, sNomeArtigo, Quantos);
     Eventos().Progresso(QString());
     mRegisto.LinhaFecho();
 }
 
+void PriceTableBuild::DefineDimensoes(cAmbiente& oAmbiente, int i) {
+    const TabelasDimensao& t = mTabelas;
+    oAmbiente.MD1(t.mLargura[i].ToDouble());
+    oAmbiente.MD2(t.mAltura[i].ToDouble());
+    // Jambs and lintel only when the row gives all three; otherwise the last ones stay.
+    if (t.mOE[i] != Currency() && t.mOD[i] != Currency() && t.mPad[i] != Currency()) {
+        oAmbiente.OMD(t.mOD[i].ToDouble());
+        oAmbiente.OME(t.mOE[i].ToDouble());
+        oAmbiente.PAD(t.mPad[i].ToDouble());
+    }
+}
+
+Currency PriceTableBuild::TotalLinha(int i, ado::Recordset& rsSimula) {
+    const TabelasDimensao& t = mTabelas;
+    Currency total = TotalSimulacao(rsSimula);
+    Currency molas, torcao;
+    CalcularMolas(molas, t.mQtdMolas[i], t.mDimMola[i], t.mMolaEsquerda[i], t.mMolaDireita[i]);
+    total += molas;
+    CalcularTorcao(torcao, t.mQtdMolas[i], t.mTorcao[i]);
+    total += torcao;
+    if (t.mPrincipal[i] == 1) SomarLinhasExtra(i, total);
+    return total;
+}
+
+void PriceTableBuild::CalculaLinha(const QString& sArtigo, int i, Currency total, Currency area,
+                                   const CustosGerais& custos) {
+    const TabelasDimensao& t = mTabelas;
+    if (area == Currency()) vb::Raise(vb::ErrDivisionByZero);
+    const Currency custoMP = Currency::FromDouble(vb::RoundHalfEven(total.ToDouble() / area.ToDouble(), 2));
+    const Currency custoPC = custoMP + custos.EGF + custos.MOI;
+    mCustos.Define(t.mClasse[i], i, custoPC, custoMP);
+    vb::Ui().DoEvents();
+    Eventos().Progresso(QStringLiteral("Artigo ") + sArtigo + QStringLiteral("   Larg.=") +
+                        vb::NumberToText(t.mLargura[i]) + QStringLiteral("  Alt.=") +
+                        vb::NumberToText(t.mAltura[i]));
+    mRegisto.LinhaDimensao(sArtigo, custoMP, t.mLargura[i], t.mAltura[i], custos.MOI, custos.EGF, custoPC);
+}
+
 void PriceTableBuild::LerOpcoesDefeito(const QString& sArtigo, colOpcFichEstr& cOpcoes) {
     ado::RecordsetRef rs;
-    Dados().AbreRecordset(QString(),
-                          QStringLiteral("SELECT * FROM kro_FichaEstrutura WHERE Produto = ? AND OpDefeito = -1 "
-                                         "ORDER BY ordem"),
-                          rs, -1, 0, {sArtigo});
+    Dados().AbreRecordset(
+        QString(),
+        QStringLiteral("SELECT * FROM kro_FichaEstrutura WHERE Produto = ? AND OpDefeito = -1 "
+                       "ORDER BY ordem"),
+        rs, -1, 0, {sArtigo});
     for (; !rs->Eof(); rs->MoveNext()) {
         const vb::Variant id = rs->Value(QStringLiteral("Id"));
         if (id.IsNull() || vb::CStr(id).isEmpty()) continue;
@@ -93,8 +109,9 @@ void PriceTableBuild::LerOpcoesDefeito(const QString& sArtigo, colOpcFichEstr& c
 
 void PriceTableBuild::LerParametrosPorta(const QString& sArtigo, cAmbiente& oAmbiente) {
     ado::RecordsetRef rs;
-    Dados().AbreRecordset(QString(), QStringLiteral("SELECT * FROM kro_Param_Dunsel WHERE Codigo = ? AND Tipo = 3"),
-                          rs, -1, 0, {sArtigo});
+    Dados().AbreRecordset(QString(),
+                          QStringLiteral("SELECT * FROM kro_Param_Dunsel WHERE Codigo = ? AND Tipo = 3"), rs,
+                          -1, 0, {sArtigo});
     if (rs->RecordCount() == 0) {
         oAmbiente.MD3(0);
         oAmbiente.OMD(0.1);
@@ -114,11 +131,12 @@ void PriceTableBuild::LerParametrosPorta(const QString& sArtigo, cAmbiente& oAmb
 PriceTableBuild::CustosGerais PriceTableBuild::LerCustosGerais(const QString& sArtigo) {
     CustosGerais custos;
     ado::RecordsetRef rs;
-    Dados().AbreRecordset(QString(), QStringLiteral("SELECT * FROM U_kro_Art WHERE Codigo = ?"), rs, -1, 0, {sArtigo});
+    Dados().AbreRecordset(QString(), QStringLiteral("SELECT * FROM U_kro_Art WHERE Codigo = ?"), rs, -1, 0,
+                          {sArtigo});
     if (rs->RecordCount() == 0) return custos;
     const QString grupo = vb::CStr(rs->Value(QStringLiteral("GrpEgf")));
-    Dados().AbreRecordset(QString(), QStringLiteral("SELECT * FROM kro_CustosGerais WHERE GrupoEGF = ?"), rs, -1, 0,
-                          {grupo});
+    Dados().AbreRecordset(QString(), QStringLiteral("SELECT * FROM kro_CustosGerais WHERE GrupoEGF = ?"), rs,
+                          -1, 0, {grupo});
     if (rs->RecordCount() == 0) return custos;
     custos.MOI = vb::CCur(rs->Value(QStringLiteral("MOI")));
     custos.EGF = vb::CCur(rs->Value(QStringLiteral("EGF")));
@@ -144,7 +162,8 @@ void PriceTableBuild::SomarLinhasExtra(int i, Currency& cTotal) {
     for (int j = 1; j <= TabelasDimensao::kUltimaExtra; ++j) {
         const int32_t id = mTabelas.IdExtra(i, j);
         if (id < 1) break;
-        Dados().AbreRecordset(QString(), QStringLiteral("SELECT * FROM kro_PARAM_Dunsel WHERE Id = ?"), rs, -1, 0, {id});
+        Dados().AbreRecordset(QString(), QStringLiteral("SELECT * FROM kro_PARAM_Dunsel WHERE Id = ?"), rs,
+                              -1, 0, {id});
         if (rs->RecordCount() == 0) continue;
         const Currency qtdMolas = vb::CCur(rs->Value(QStringLiteral("QtdMolas")));
         const Currency dimMola = vb::CCur(rs->Value(QStringLiteral("DimMola")));

@@ -1,7 +1,6 @@
 // The price-table recordset and the cost routines of springs and torsion parts.
-#include "pricetable/PriceTableBuild.h"
-
 #include "pricetable/CustoUnitario.h"
+#include "pricetable/PriceTableBuild.h"
 #include "pricetable/Tools.h"
 
 ado::RecordsetRef PriceTableBuild::CriaRs(int16_t Classes) {
@@ -25,7 +24,8 @@ void PriceTableBuild::CalcularMolas(vb::Currency& cValorMolas, vb::Currency Quan
     SomarComponente(cValorMolas, QuantM, MDir);
 }
 
-void PriceTableBuild::CalcularTorcao(vb::Currency& cValorTorcao, vb::Currency QuantM, const QString& sTorcao) {
+void PriceTableBuild::CalcularTorcao(vb::Currency& cValorTorcao, vb::Currency QuantM,
+                                     const QString& sTorcao) {
     cValorTorcao = {};
     SomarComponente(cValorTorcao, QuantM, sTorcao);
     SomarComponente(cValorTorcao, QuantM, sTorcao);

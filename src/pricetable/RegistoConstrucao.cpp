@@ -14,15 +14,17 @@ QString NumeroImpresso(double valor) {
 }  // namespace
 
 QString RegistoConstrucao::NomeFicheiro(const QDateTime& quando) {
-    return QStringLiteral("DUNSEL_") + quando.toString(QStringLiteral("yyyy_MM_dd_hh_mm_ss")) + QStringLiteral(".txt");
+    return QStringLiteral("DUNSEL_") + quando.toString(QStringLiteral("yyyy_MM_dd_hh_mm_ss")) +
+           QStringLiteral(".txt");
 }
 
 void RegistoConstrucao::Abre(const QString& sPasta, const QDateTime& quando) {
     Fecha();
     mFicheiro.setFileName(JuntaCaminho(sPasta, NomeFicheiro(quando)));
     if (!mFicheiro.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        vb::Raise(kErroAcessoFicheiro, QStringLiteral("O registo %1 não pode ser escrito: %2")
-                                           .arg(mFicheiro.fileName(), mFicheiro.errorString()),
+        vb::Raise(kErroAcessoFicheiro,
+                  QStringLiteral("O registo %1 não pode ser escrito: %2")
+                      .arg(mFicheiro.fileName(), mFicheiro.errorString()),
                   QStringLiteral("RegistoConstrucao"));
 }
 
@@ -30,19 +32,21 @@ void RegistoConstrucao::Fecha() {
     if (mFicheiro.isOpen()) mFicheiro.close();
 }
 
-void RegistoConstrucao::LinhaItem(const QString& sCodigo, const vb::Variant& quantidade, const CustoUnitario& custo) {
+void RegistoConstrucao::LinhaItem(const QString& sCodigo, const vb::Variant& quantidade,
+                                  const CustoUnitario& custo) {
     const vb::Currency custoMoeda = custo.Moeda();
     const double total = vb::CDbl(quantidade) * custoMoeda.ToDouble();
-    Escreve(sCodigo + QLatin1Char(' ') + vb::CStr(quantidade) + QStringLiteral("  ") + vb::NumberToText(custoMoeda) +
-            QStringLiteral("  ") + NumeroImpresso(total));
+    Escreve(sCodigo + QLatin1Char(' ') + vb::CStr(quantidade) + QStringLiteral("  ") +
+            vb::NumberToText(custoMoeda) + QStringLiteral("  ") + NumeroImpresso(total));
 }
 
 void RegistoConstrucao::LinhaDimensao(const QString& sArtigo, vb::Currency custoMP, vb::Currency largura,
-                                      vb::Currency altura, vb::Currency moi, vb::Currency egf, vb::Currency custoPC) {
+                                      vb::Currency altura, vb::Currency moi, vb::Currency egf,
+                                      vb::Currency custoPC) {
     const QString doisBrancos = QStringLiteral("  ");
-    Escreve(sArtigo + QLatin1Char(' ') + vb::FormatMask(custoMP) + doisBrancos + vb::FormatMask(largura) + doisBrancos +
-            vb::FormatMask(altura) + doisBrancos + vb::FormatMask(moi) + doisBrancos + vb::FormatMask(egf) +
-            doisBrancos + vb::FormatMask(custoPC));
+    Escreve(sArtigo + QLatin1Char(' ') + vb::FormatMask(custoMP) + doisBrancos + vb::FormatMask(largura) +
+            doisBrancos + vb::FormatMask(altura) + doisBrancos + vb::FormatMask(moi) + doisBrancos +
+            vb::FormatMask(egf) + doisBrancos + vb::FormatMask(custoPC));
 }
 
 void RegistoConstrucao::LinhaFecho() { Escreve(QStringLiteral(" ")); }
@@ -50,7 +54,8 @@ void RegistoConstrucao::LinhaFecho() { Escreve(QStringLiteral(" ")); }
 void RegistoConstrucao::Escreve(const QString& linha) {
     const QByteArray bytes = linha.toUtf8() + "\r\n";
     if (mFicheiro.write(bytes) != bytes.size())
-        vb::Raise(kErroAcessoFicheiro, QStringLiteral("O registo %1 não pode ser escrito: %2")
-                                           .arg(mFicheiro.fileName(), mFicheiro.errorString()),
+        vb::Raise(kErroAcessoFicheiro,
+                  QStringLiteral("O registo %1 não pode ser escrito: %2")
+                      .arg(mFicheiro.fileName(), mFicheiro.errorString()),
                   QStringLiteral("RegistoConstrucao"));
 }

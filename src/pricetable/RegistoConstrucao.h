@@ -1,16 +1,16 @@
 #pragma once
 // The build log: a text file "DUNSEL_yyyy_MM_dd_hh_mm_ss.txt" in the program's folder, created (or
 // emptied) by each build that finds articles and size rows, its lines ended by CR LF.
-#include "pricetable/CustoUnitario.h"
-#include "runtime/Currency.h"
-#include "runtime/Variant.h"
-
 #include <QDateTime>
 #include <QFile>
 #include <QString>
 
+#include "pricetable/CustoUnitario.h"
+#include "runtime/Currency.h"
+#include "runtime/Variant.h"
+
 class RegistoConstrucao {
-public:
+  public:
     static QString NomeFicheiro(const QDateTime& quando);
 
     // Error 75 (path/file access) naming the file when it cannot be written.
@@ -22,12 +22,12 @@ public:
     // One priced simulated line: code, quantity, unit cost in four decimals, quantity × that cost.
     void LinhaItem(const QString& sCodigo, const vb::Variant& quantidade, const CustoUnitario& custo);
     // One priced size row, each amount with the mask "### ###.00".
-    void LinhaDimensao(const QString& sArtigo, vb::Currency custoMP, vb::Currency largura, vb::Currency altura,
-                       vb::Currency moi, vb::Currency egf, vb::Currency custoPC);
+    void LinhaDimensao(const QString& sArtigo, vb::Currency custoMP, vb::Currency largura,
+                       vb::Currency altura, vb::Currency moi, vb::Currency egf, vb::Currency custoPC);
     // The end of an article: one blank.
     void LinhaFecho();
 
-private:
+  private:
     void Escreve(const QString& linha);
 
     QFile mFicheiro;

@@ -1,10 +1,10 @@
 #include "pricetable/TabelasDimensao.h"
 
+#include <limits>
+
 #include "pricetable/Tools.h"
 #include "runtime/Conversions.h"
 #include "runtime/VbError.h"
-
-#include <limits>
 
 namespace {
 QString TextoOuVazio(const vb::Variant& valor) { return valor.IsNull() ? QString() : vb::CStr(valor); }
@@ -13,7 +13,8 @@ bool LinhaPrincipal(const vb::Variant& modo) { return !modo.IsNull() && vb::CDbl
 }  // namespace
 
 void TabelasDimensao::Limpa() {
-    for (auto* tabela : {&mLargura, &mAltura, &mQtdMolas, &mDimMola, &mOD, &mOE, &mPad}) tabela->assign(1, {});
+    for (auto* tabela : {&mLargura, &mAltura, &mQtdMolas, &mDimMola, &mOD, &mOE, &mPad})
+        tabela->assign(1, {});
     for (auto* tabela : {&mMolaEsquerda, &mMolaDireita, &mTorcao}) tabela->assign(1, {});
     for (auto* tabela : {&mClasse, &mPrincipal}) tabela->assign(1, 0);
     mIdExtra = {};

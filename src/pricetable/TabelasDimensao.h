@@ -2,16 +2,16 @@
 // The size-row tables of a price-table build: one element per main size row of the parameter
 // table (element 0 unused), filled row by row as the build reads them, and the Id of every extra
 // row under the main row before it.
-#include "ado/Recordset.h"
-#include "runtime/Currency.h"
-
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <vector>
 
+#include "ado/Recordset.h"
+#include "runtime/Currency.h"
+
 class TabelasDimensao {
-public:
+  public:
     static constexpr int kUltimaPrincipal = 100;  // mIdExtra's bounds: i 0..100, j 0..20
     static constexpr int kUltimaExtra = 20;
 
@@ -33,7 +33,7 @@ public:
     std::vector<QString> mMolaEsquerda, mMolaDireita, mTorcao;
     std::vector<int16_t> mClasse, mPrincipal;
 
-private:
+  private:
     void AcrescentaPrincipal(const ado::Recordset& rs);
     void AcrescentaExtra(const ado::Recordset& rs);
 

@@ -21,24 +21,26 @@ void EnviaTeclas(const QString& sTeclas) { vb::Ui().SendKeys(sTeclas); }
 int32_t Mensagem(const QString& sCampo, const QString& sTexto, int16_t iTipo) {
     const QString titulo = QStringLiteral("Informação");
     switch (iTipo) {
-    case 1:
-        vb::Ui().MsgBox(QStringLiteral("Campo obrigatório") + QStringLiteral(" [") + sCampo + QStringLiteral("]."),
-                        vb::vbExclamation, titulo);
-        return 0;
-    case 2:
-        vb::Ui().MsgBox(sTexto, vb::vbInformation, titulo);
-        return 0;
-    case 3:
-        return vb::Ui().MsgBox(sTexto, vb::vbInformation | vb::vbOKCancel | vb::vbDefaultButton2, titulo);
-    case 4:
-        return vb::Ui().MsgBox(sTexto, vb::vbInformation | vb::vbYesNo, titulo);
-    default:
-        return 0;
+        case 1:
+            vb::Ui().MsgBox(
+                QStringLiteral("Campo obrigatório") + QStringLiteral(" [") + sCampo + QStringLiteral("]."),
+                vb::vbExclamation, titulo);
+            return 0;
+        case 2:
+            vb::Ui().MsgBox(sTexto, vb::vbInformation, titulo);
+            return 0;
+        case 3:
+            return vb::Ui().MsgBox(sTexto, vb::vbInformation | vb::vbOKCancel | vb::vbDefaultButton2, titulo);
+        case 4:
+            return vb::Ui().MsgBox(sTexto, vb::vbInformation | vb::vbYesNo, titulo);
+        default:
+            return 0;
     }
 }
 
 }  // namespace Tools
 
 void Tools::LerArtigo(ado::SessaoDados& oBD, ado::RecordsetRef& rs, const vb::Variant& vCodigo) {
-    oBD.AbreRecordset(QString(), QStringLiteral("SELECT * FROM Artigos WHERE Codigo = ?"), rs, -1, 0, {vCodigo});
+    oBD.AbreRecordset(QString(), QStringLiteral("SELECT * FROM Artigos WHERE Codigo = ?"), rs, -1, 0,
+                      {vCodigo});
 }

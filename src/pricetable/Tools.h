@@ -1,11 +1,11 @@
 #pragma once
 // The shared utility routines of the windows and the price computation.
+#include <QString>
+#include <cstdint>
+
 #include "ado/Recordset.h"
 #include "runtime/Currency.h"
 #include "runtime/Variant.h"
-
-#include <QString>
-#include <cstdint>
 
 namespace ado {
 class SessaoDados;

@@ -3,6 +3,6 @@
 #include <QString>
 
 class ValidadorPasta {
-public:
+  public:
     bool Valida(QString& sPasta) const;
 };

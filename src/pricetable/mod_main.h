@@ -2,10 +2,10 @@
 // Start-up: finds the configuration file, opens the program's one data-access object from its
 // settings and keeps it for the whole run. The program's entry (app/main.cpp) calls Main, then
 // creates the main window, hands it gAcessoDados and shows it.
-#include "ado/SessaoDados.h"
-
 #include <QString>
 #include <memory>
+
+#include "ado/SessaoDados.h"
 
 namespace mod_main {
 

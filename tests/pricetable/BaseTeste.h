@@ -1,10 +1,10 @@
 #pragma once
 // A throwaway SQLite database with every table, and short ways to put the rows of a test into it.
-#include "ado/SessaoDados.h"
-
 #include <QString>
 #include <cstdint>
 #include <memory>
+
+#include "ado/SessaoDados.h"
 
 struct LinhaDimensao {
     QString familia = QStringLiteral("F");
@@ -19,8 +19,8 @@ struct LinhaDimensao {
 };
 
 class BaseTeste {
-public:
-    BaseTeste();  // SQLite in memory
+  public:
+    BaseTeste();                                       // SQLite in memory
     explicit BaseTeste(SessaoDados& bd) : mBd(&bd) {}  // a session whose tables are already in place
     SessaoDados& bd() { return *mBd; }
 
@@ -34,12 +34,12 @@ public:
     // A sheet: root "Estrutura", a characteristic with one default option (no article), then one
     // article line per code with its quantity formula (or quantity 1 when the formula is empty).
     void FichaSimples(const QString& produto, const QStringList& codigos, const QStringList& formulas = {});
-    int32_t Dimensao(const LinhaDimensao& linha);  // Tipo 1; returns its Id
+    int32_t Dimensao(const LinhaDimensao& linha);                                 // Tipo 1; returns its Id
     void DefeitosPorta(const QString& artigo, double od, double oe, double pad);  // Tipo 3
     void CustosGerais(const QString& artigo, const QString& grupo, double moi, double egf);
     void Formula(const QString& nome, const QString& texto);
 
-private:
+  private:
     std::unique_ptr<SessaoDados> mPropria;
     SessaoDados* mBd;
 };

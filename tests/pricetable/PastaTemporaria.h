@@ -1,12 +1,12 @@
 #pragma once
 // A temporary folder that is also the program's folder for the length of a test.
-#include "pricetable/PastaPrograma.h"
-
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "pricetable/PastaPrograma.h"
+
 class PastaTemporaria {
-public:
+  public:
     PastaTemporaria() { DefinePastaPrograma(mPasta.path()); }
     ~PastaTemporaria() { DefinePastaPrograma({}); }
     PastaTemporaria(const PastaTemporaria&) = delete;
@@ -18,6 +18,6 @@ public:
     // Writes a file (its folders created), returns its path.
     QString Escreve(const QString& relativo, const QByteArray& conteudo) const;
 
-private:
+  private:
     QTemporaryDir mPasta;
 };

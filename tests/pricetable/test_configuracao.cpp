@@ -1,3 +1,7 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+
 #include "../runtime/ErrorMatchers.h"
 #include "PastaTemporaria.h"
 #include "pricetable/ConstrutorLigacao.h"
@@ -5,22 +9,25 @@
 #include "pricetable/PastaComum.h"
 #include "pricetable/mod_main.h"
 
-#include <QDir>
-#include <gtest/gtest.h>
-
 namespace {
 
 class VariavelAmbiente {
-public:
-    VariavelAmbiente(const char* nome, const QByteArray& valor) : mNome(nome), mAntes(qgetenv(nome)),
-        mHavia(qEnvironmentVariableIsSet(nome)) {
-        if (valor.isNull()) qunsetenv(nome); else qputenv(nome, valor);
+  public:
+    VariavelAmbiente(const char* nome, const QByteArray& valor)
+        : mNome(nome), mAntes(qgetenv(nome)), mHavia(qEnvironmentVariableIsSet(nome)) {
+        if (valor.isNull())
+            qunsetenv(nome);
+        else
+            qputenv(nome, valor);
     }
     ~VariavelAmbiente() {
-        if (mHavia) qputenv(mNome, mAntes); else qunsetenv(mNome);
+        if (mHavia)
+            qputenv(mNome, mAntes);
+        else
+            qunsetenv(mNome);
     }
 
-private:
+  private:
     const char* mNome;
     QByteArray mAntes;
     bool mHavia;
@@ -62,9 +69,10 @@ TEST(FicheiroConfiguracao, InTheProgramsFolderWhenTheMakersFolderFailsTheCheck) 
 
 TEST(LeitorConfiguracao, ReadsTheFourSettingsSkippingCommentsAndBlanks) {
     PastaTemporaria pasta;
-    const QString ficheiro = pasta.Escreve("c.kro",
-        "# settings\n\n; another comment\nDefinicao1 = PostgreSQL\nDefinicao2=db.example:5433\n"
-        "Definicao4 = user=precos;driver=FreeTDS\nDefinicao3 =  erp  \n");
+    const QString ficheiro =
+        pasta.Escreve("c.kro",
+                      "# settings\n\n; another comment\nDefinicao1 = PostgreSQL\nDefinicao2=db.example:5433\n"
+                      "Definicao4 = user=precos;driver=FreeTDS\nDefinicao3 =  erp  \n");
     LeitorConfiguracao leitor;
     leitor.Ficheiro(ficheiro);
     EXPECT_EQ(leitor.Definicao1(), "PostgreSQL");
@@ -78,8 +86,8 @@ TEST(LeitorConfiguracao, AMissingFileGivesEmptySettings) {
     PastaTemporaria pasta;
     LeitorConfiguracao leitor;
     leitor.Ficheiro(pasta.Caminho("nada.kro"));
-    EXPECT_TRUE(leitor.Definicao1().isEmpty() && leitor.Definicao2().isEmpty() && leitor.Definicao3().isEmpty() &&
-                leitor.Definicao4().isEmpty());
+    EXPECT_TRUE(leitor.Definicao1().isEmpty() && leitor.Definicao2().isEmpty() &&
+                leitor.Definicao3().isEmpty() && leitor.Definicao4().isEmpty());
 }
 
 TEST(LeitorConfiguracao, ALineThatIsNoSettingNamesFileAndLine) {
@@ -117,14 +125,16 @@ ConstrutorLigacao Construtor(const QString& d1, const QString& d2, const QString
 
 TEST(ConstrutorLigacao, ServerSettings) {
     VariavelAmbiente senha("VELMORA_DB_PASSWORD", QByteArray());
-    const ado::ConnectionSettings pg = Construtor("PostgreSQL", "db.example:5433", "erp", "user=precos").Ligacao();
+    const ado::ConnectionSettings pg =
+        Construtor("PostgreSQL", "db.example:5433", "erp", "user=precos").Ligacao();
     EXPECT_EQ(pg.backend, ado::Backend::Postgres);
     EXPECT_EQ(pg.host, "db.example");
     EXPECT_EQ(pg.port, 5433);
     EXPECT_EQ(pg.database, "erp");
     EXPECT_EQ(pg.user, "precos");
     EXPECT_EQ(pg.password, "");
-    const ado::ConnectionSettings ms = Construtor("sqlserver", "erp-server", "SAGE", "driver=ODBC Driver 18").Ligacao();
+    const ado::ConnectionSettings ms =
+        Construtor("sqlserver", "erp-server", "SAGE", "driver=ODBC Driver 18").Ligacao();
     EXPECT_EQ(ms.backend, ado::Backend::SqlServer);
     EXPECT_EQ(ms.host, "erp-server");
     EXPECT_EQ(ms.port, 0);
@@ -137,21 +147,24 @@ TEST(ConstrutorLigacao, ARelativeSqliteFileLiesInTheProgramsFolder) {
     const ado::ConnectionSettings ligacao = Construtor("SQLite", "local", "Catalogos/demo.db", "").Ligacao();
     EXPECT_EQ(ligacao.backend, ado::Backend::Sqlite);
     EXPECT_EQ(ligacao.database, programa.Caminho("Catalogos/demo.db"));
-    const QString falta = MensagemDeErro([] { Construtor("SQLite", "local", "Catalogos/outra.db", "").Ligacao(); });
+    const QString falta =
+        MensagemDeErro([] { Construtor("SQLite", "local", "Catalogos/outra.db", "").Ligacao(); });
     EXPECT_TRUE(falta.contains(programa.Caminho("Catalogos/outra.db"))) << falta.toStdString();
 }
 
 TEST(ConstrutorLigacao, RefusesUnknownBackendsAndOptionsAndAWrittenPassword) {
     EXPECT_EQ(RaisedNumber([] { Construtor("Oracle", "h", "d", "").Ligacao(); }), 20001);
     EXPECT_EQ(RaisedNumber([] { Construtor("PostgreSQL", "h", "d", "colour=blue").Ligacao(); }), 20001);
-    const QString senha = MensagemDeErro([] { Construtor("PostgreSQL", "h", "d", "user=a;password=x").Ligacao(); });
+    const QString senha =
+        MensagemDeErro([] { Construtor("PostgreSQL", "h", "d", "user=a;password=x").Ligacao(); });
     EXPECT_TRUE(senha.contains("VELMORA_DB_PASSWORD")) << senha.toStdString();
     EXPECT_EQ(RaisedNumber([] { Construtor("PostgreSQL", "h:porta", "d", "").Ligacao(); }), 20001);
 }
 
 TEST(ConstrutorLigacao, PasswordFromTheEnvironmentFirst) {
     VariavelAmbiente senha("VELMORA_DB_PASSWORD", "s3gredo");
-    const ConstrutorLigacao construtor = Construtor("PostgreSQL", "h", "d", "user=a;password_file=/nao/existe");
+    const ConstrutorLigacao construtor =
+        Construtor("PostgreSQL", "h", "d", "user=a;password_file=/nao/existe");
     EXPECT_EQ(construtor.Ligacao().password, "s3gredo");
     EXPECT_FALSE(construtor.TextoLigacao().contains("s3gredo"));
 }
@@ -161,24 +174,28 @@ TEST(ConstrutorLigacao, PasswordFileOnlyWhenOnlyItsOwnerCanReadIt) {
     PastaTemporaria pasta;
     const QString ficheiro = pasta.Escreve("senha", "s3gredo\n");
     QFile::setPermissions(ficheiro, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const ConstrutorLigacao construtor = Construtor("PostgreSQL", "h", "d", "password_file=" + ficheiro.toUtf8());
+    const ConstrutorLigacao construtor =
+        Construtor("PostgreSQL", "h", "d", "password_file=" + ficheiro.toUtf8());
     EXPECT_EQ(construtor.Ligacao().password, "s3gredo");
-    QFile::setPermissions(ficheiro, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                                        QFileDevice::ReadOther);
+    QFile::setPermissions(ficheiro, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                        QFileDevice::ReadGroup | QFileDevice::ReadOther);
     const QString mensagem = MensagemDeErro([&] { construtor.Ligacao(); });
     EXPECT_TRUE(mensagem.contains(ficheiro) && mensagem.contains("600")) << mensagem.toStdString();
 }
 
 // AbreLigacao against SQLite files that do not exist: the message names the one it tried.
 class AbreLigacaoTest : public ::testing::Test {
-protected:
+  protected:
     QString Falha(const QByteArray& configuracao) {
         mod_main::gFicheiroConfig = programa.Escreve("QOR_100c.kro", configuracao);
         return MensagemDeErro([] { mod_main::AbreLigacao(); });
     }
     PastaTemporaria programa;
-    void SetUp() override { programa.Escreve("Catalogos/bd.sql", "Definicao1=SQLite\nDefinicao2=local\n"
-                                                                  "Definicao3=Catalogos/alternativa.db\n"); }
+    void SetUp() override {
+        programa.Escreve("Catalogos/bd.sql",
+                         "Definicao1=SQLite\nDefinicao2=local\n"
+                         "Definicao3=Catalogos/alternativa.db\n");
+    }
 };
 
 TEST_F(AbreLigacaoTest, AnEmptyThirdSettingSwitchesToTheFallbackFile) {

@@ -1,15 +1,16 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+
 #include "../runtime/ErrorMatchers.h"
 #include "../runtime/LocaleGuard.h"
 #include "BaseTeste.h"
 #include "ImpressaoQt.h"
 #include "PastaTemporaria.h"
 #include "pricetable/PriceTableBuild.h"
-#include "support/DatabaseTest.h"
 #include "runtime/Conversions.h"
 #include "runtime/UiServices.h"
-
-#include <QDir>
-#include <gtest/gtest.h>
+#include "support/DatabaseTest.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ Currency C(double valor) { return Currency::FromDouble(valor); }
 // A selection G / F / S of four doors: P1 priced, P2 referenced to another article, P3 without a
 // sheet, P4 with a sheet but no default option; and three size rows with an extra row.
 class ConstrucaoTest : public velmora::test::DatabaseTest {
-protected:
+  protected:
     void SetUp() override {
         velmora::test::DatabaseTest::SetUp();
         if (IsSkipped()) return;
@@ -92,7 +93,8 @@ TEST_P(ConstrucaoTest, AWholeBuild) {
     EXPECT_EQ(vb::CStr(rs.Value("Nome")), "Porta um");
     // Row 1: 10 + 4 × 2.5 + springs 5 + torsion 3 + extra springs 10 = 38 over 5 m²: 7.60, with
     // overheads 11.35. Row 2: 20 over 6 m²: 3.33, 7.08. Row 3 (class 2): 25 over 6 m²: 4.17, 7.92.
-    const double esperados[5][3] = {{5.46, 9.22, 12.29}, {4.17, 7.92, 10.56}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
+    const double esperados[5][3] = {
+        {5.46, 9.22, 12.29}, {4.17, 7.92, 10.56}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
     for (int k = 1; k <= 5; ++k) {
         EXPECT_EQ(Valor(QStringLiteral("MP_%1").arg(k)), C(esperados[k - 1][0])) << k;
         EXPECT_EQ(Valor(QStringLiteral("PC_%1").arg(k)), C(esperados[k - 1][1])) << k;

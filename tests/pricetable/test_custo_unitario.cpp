@@ -1,17 +1,17 @@
+#include <gtest/gtest.h>
+
 #include "../runtime/ErrorMatchers.h"
 #include "BaseTeste.h"
 #include "pricetable/CustoUnitario.h"
 #include "pricetable/Tools.h"
 #include "runtime/Conversions.h"
 
-#include <gtest/gtest.h>
-
 namespace {
 
 using vb::Currency;
 
 class CustoUnitarioTest : public ::testing::Test {
-protected:
+  protected:
     CustoUnitario De(double stDisp, double vlrExist, double ultPrCom) {
         const QString codigo = QStringLiteral("A%1").arg(++mArtigos);
         base.Artigo(codigo, stDisp, vlrExist, ultPrCom);
@@ -44,8 +44,9 @@ TEST_F(CustoUnitarioTest, AStockThatRoundsToZeroIsADivisionByZero) {
 }
 
 TEST_F(CustoUnitarioTest, NullValuesWhereTheRuleUsesThem) {
-    base.bd().Executa(QStringLiteral("INSERT INTO Artigos (Codigo, StDisp, VlrExist, UltPrCom) VALUES "
-                                     "('N1', NULL, 1, 1), ('N2', 0, 1, NULL), ('N3', 2, NULL, 1), ('N4', 0, NULL, 5)"));
+    base.bd().Executa(
+        QStringLiteral("INSERT INTO Artigos (Codigo, StDisp, VlrExist, UltPrCom) VALUES "
+                       "('N1', NULL, 1, 1), ('N2', 0, 1, NULL), ('N3', 2, NULL, 1), ('N4', 0, NULL, 5)"));
     for (const char* codigo : {"N1", "N2", "N3"}) {
         Tools::LerArtigo(base.bd(), rs, QString::fromLatin1(codigo));
         EXPECT_EQ(RaisedNumber([&] { CustoUnitario::DoArtigo(*rs); }), vb::ErrInvalidUseOfNull) << codigo;

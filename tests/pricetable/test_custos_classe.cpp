@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include "../runtime/ErrorMatchers.h"
 #include "pricetable/CustosClasse.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -38,7 +38,10 @@ TEST(CustosClasse, ACostOfZeroOrBelowIsLeftOutOfBothAverages) {
 }
 
 TEST(CustosClasse, RoundsHalvesToEven) {
-    const struct { double media; double esperado; } casos[] = {{12.345, 12.34}, {12.355, 12.36}, {0.005, 0}};
+    const struct {
+        double media;
+        double esperado;
+    } casos[] = {{12.345, 12.34}, {12.355, 12.36}, {0.005, 0}};
     for (const auto& caso : casos) {
         CustosClasse custos;
         custos.Define(1, 1, C(caso.media), C(caso.media));
@@ -55,7 +58,10 @@ TEST(CustosClasse, AverageOfThreeRowsInFourDecimals) {
 }
 
 TEST(CustosClasse, SalePricesByTheMargin) {
-    const struct { double margem; double pvp; } casos[] = {{25, 13.33}, {0, 10.00}, {50, 20.00}, {-10, 9.09}};
+    const struct {
+        double margem;
+        double pvp;
+    } casos[] = {{25, 13.33}, {0, 10.00}, {50, 20.00}, {-10, 9.09}};
     for (const auto& caso : casos) {
         CustosClasse custos;
         custos.Define(1, 1, C(10), C(8));

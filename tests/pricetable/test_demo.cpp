@@ -1,3 +1,8 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QRegularExpression>
+
 #include "PastaTemporaria.h"
 #include "pricetable/BaseDemo.h"
 #include "pricetable/PriceTableBuild.h"
@@ -5,15 +10,11 @@
 #include "runtime/Conversions.h"
 #include "runtime/UiServices.h"
 
-#include <QDir>
-#include <QRegularExpression>
-#include <gtest/gtest.h>
-
 namespace {
 
 // The demo catalogue, built once for every test of this file.
 class DemoTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         bd = new SessaoDados;
         bd->Abre(ado::ConnectionSettings::Sqlite(QStringLiteral(":memory:")));
@@ -30,9 +31,14 @@ protected:
 SessaoDados* DemoTest::bd = nullptr;
 
 TEST_F(DemoTest, EverySelectionBuildsPlausiblePrices) {
-    const struct { const char* familia; const char* sub; QStringList artigos; } selecoes[] = {
-        {"RES", "LIS", {"RL4001", "RL4002", "RL4003"}}, {"RES", "CAN", {"RC4001", "RC4002", "RC4003"}},
-        {"IND", "STD", {"IS4001", "IS4002", "IS4003"}}, {"IND", "ISO", {"II6001", "II6002", "II8001"}}};
+    const struct {
+        const char* familia;
+        const char* sub;
+        QStringList artigos;
+    } selecoes[] = {{"RES", "LIS", {"RL4001", "RL4002", "RL4003"}},
+                    {"RES", "CAN", {"RC4001", "RC4002", "RC4003"}},
+                    {"IND", "STD", {"IS4001", "IS4002", "IS4003"}},
+                    {"IND", "ISO", {"II6001", "II6002", "II8001"}}};
     for (const auto& selecao : selecoes) {
         PriceTableBuild build(bd);
         ASSERT_TRUE(build.Atualizar("PSEC", selecao.familia, selecao.sub, "30")) << selecao.sub;

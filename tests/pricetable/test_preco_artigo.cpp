@@ -1,16 +1,17 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QRegularExpression>
+
 #include "../runtime/ErrorMatchers.h"
 #include "../runtime/LocaleGuard.h"
 #include "BaseTeste.h"
 #include "ImpressaoQt.h"
 #include "PastaTemporaria.h"
 #include "pricetable/PriceTableBuild.h"
-#include "support/DatabaseTest.h"
 #include "runtime/Conversions.h"
 #include "runtime/UiServices.h"
-
-#include <QDir>
-#include <QRegularExpression>
-#include <gtest/gtest.h>
+#include "support/DatabaseTest.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ using vb::Currency;
 Currency C(double valor) { return Currency::FromDouble(valor); }
 
 class PrecoArtigoTest : public velmora::test::DatabaseTest {
-protected:
+  protected:
     void SetUp() override {
         velmora::test::DatabaseTest::SetUp();
         if (IsSkipped()) return;
@@ -91,8 +92,9 @@ TEST_P(PrecoArtigoTest, OverheadsOnlyWithBothRows) {
 
 TEST_P(PrecoArtigoTest, TheEnvironmentCarriesTheDoorsDimensionsBetweenSizeRows) {
     base->Artigo("E", 0, 0, 1);
-    base->FichaSimples("P1", {"E"}, {"Ambiente.OMD * 100 + Ambiente.OME * 1000 + Ambiente.PAD * 10000 + "
-                                    "Ambiente.MD3 + Ambiente.Q * 100000"});
+    base->FichaSimples("P1", {"E"},
+                       {"Ambiente.OMD * 100 + Ambiente.OME * 1000 + Ambiente.PAD * 10000 + "
+                        "Ambiente.MD3 + Ambiente.Q * 100000"});
     const double dimensoes[][3] = {{0, 0, 0}, {0.2, 0.3, 0.5}, {0.4, 0, 0}, {0, 0, 0.7}, {0.5, 0.6, 0.8}};
     for (int n = 0; n < 5; ++n) {
         LinhaDimensao linha;
@@ -221,8 +223,10 @@ TEST_P(PrecoArtigoTest, ProgressLineAndYields) {
     Constroi();
     vb::SetUi(&ui);
     const QStringList progresso = eventos.textos.filter(QRegularExpression("^(?!\\(yield\\))"));
-    EXPECT_EQ(progresso, QStringList({"Artigo P1   Larg.=2.125  Alt.=2.5", "Artigo P1   Larg.=3  Alt.=2.5", ""}));
-    for (const QString& texto : progresso.mid(0, 2)) EXPECT_EQ(eventos.textos.at(eventos.textos.indexOf(texto) - 1), "(yield)");
+    EXPECT_EQ(progresso,
+              QStringList({"Artigo P1   Larg.=2.125  Alt.=2.5", "Artigo P1   Larg.=3  Alt.=2.5", ""}));
+    for (const QString& texto : progresso.mid(0, 2))
+        EXPECT_EQ(eventos.textos.at(eventos.textos.indexOf(texto) - 1), "(yield)");
     EXPECT_EQ(eventos.artigos, (std::vector<std::pair<int, int>>{{0, 1}, {1, 1}}));
 }
 

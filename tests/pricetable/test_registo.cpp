@@ -1,9 +1,10 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+
 #include "../runtime/LocaleGuard.h"
 #include "PastaTemporaria.h"
 #include "pricetable/RegistoConstrucao.h"
-
-#include <QDir>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -19,7 +20,7 @@ TEST(RegistoConstrucao, FileNameWithTheBuildsDateAndTime) {
 }
 
 class RegistoTest : public ::testing::Test {
-protected:
+  protected:
     QByteArray Conteudo() {
         registo.Fecha();
         QFile file(pasta.Caminho(RegistoConstrucao::NomeFicheiro(quando)));
@@ -36,8 +37,9 @@ TEST_F(RegistoTest, ItemRowAndClosingLines) {
     registo.LinhaItem("PNL40", 2.5, CustoUnitario::EmMoeda(Currency::FromUnits(125000)));
     registo.LinhaItem("CABO", -2.0, CustoUnitario::EmMoeda(Currency::FromUnits(125000)));
     registo.LinhaItem("MOLA", 3.0, CustoUnitario::EmReal(10.0 / 3));
-    registo.LinhaDimensao("RL4001", Currency::FromInteger(20), Currency::FromInteger(2), Currency::FromUnits(25000),
-                          Currency::FromUnits(15000), Currency::FromUnits(22500), Currency::FromUnits(237500));
+    registo.LinhaDimensao("RL4001", Currency::FromInteger(20), Currency::FromInteger(2),
+                          Currency::FromUnits(25000), Currency::FromUnits(15000), Currency::FromUnits(22500),
+                          Currency::FromUnits(237500));
     registo.LinhaFecho();
     EXPECT_EQ(Conteudo(), QByteArray("PNL40 2.5  12.5   31.25 \r\n"
                                      "CABO -2  12.5  -25 \r\n"

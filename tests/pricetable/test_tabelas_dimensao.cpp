@@ -1,18 +1,19 @@
+#include <gtest/gtest.h>
+
 #include "../runtime/ErrorMatchers.h"
 #include "BaseTeste.h"
 #include "pricetable/TabelasDimensao.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
 using vb::Currency;
 
 class TabelasDimensaoTest : public ::testing::Test {
-protected:
+  protected:
     // Reads every size row in Id order into the tables.
     void LeTudo() {
-        ado::RecordsetRef rs = base.bd().AbreRecordset(QStringLiteral("SELECT * FROM kro_Param_Dunsel ORDER BY Id"));
+        ado::RecordsetRef rs =
+            base.bd().AbreRecordset(QStringLiteral("SELECT * FROM kro_Param_Dunsel ORDER BY Id"));
         for (; !rs->Eof(); rs->MoveNext()) tabelas.LeLinha(*rs);
     }
     LinhaDimensao Linha(double largura, double altura, vb::Variant modo) {
@@ -67,8 +68,9 @@ TEST_F(TabelasDimensaoTest, ConversionsOfAMainRow) {
     l.classe = 3;
     l.od = 0.12;
     base.Dimensao(l);
-    base.bd().Executa(QStringLiteral("UPDATE kro_Param_Dunsel SET MolaDireita = NULL, Torcao = NULL, OE = NULL, "
-                                     "Pad = NULL"));
+    base.bd().Executa(
+        QStringLiteral("UPDATE kro_Param_Dunsel SET MolaDireita = NULL, Torcao = NULL, OE = NULL, "
+                       "Pad = NULL"));
     LeTudo();
     EXPECT_EQ(tabelas.mAltura[1], Currency::FromUnits(21250));
     EXPECT_EQ(tabelas.mQtdMolas[1], Currency::FromInteger(2));
@@ -83,10 +85,15 @@ TEST_F(TabelasDimensaoTest, ConversionsOfAMainRow) {
 }
 
 TEST_F(TabelasDimensaoTest, EmptyValuesOfAMainRowAreErrors) {
-    const struct { const char* coluna; const char* valor; int32_t erro; } casos[] = {
-        {"Largura", "NULL", vb::ErrInvalidUseOfNull}, {"Altura", "NULL", vb::ErrInvalidUseOfNull},
-        {"QtdMolas", "NULL", vb::ErrInvalidUseOfNull}, {"DimMola", "NULL", vb::ErrInvalidUseOfNull},
-        {"Classe", "NULL", vb::ErrInvalidUseOfNull}};
+    const struct {
+        const char* coluna;
+        const char* valor;
+        int32_t erro;
+    } casos[] = {{"Largura", "NULL", vb::ErrInvalidUseOfNull},
+                 {"Altura", "NULL", vb::ErrInvalidUseOfNull},
+                 {"QtdMolas", "NULL", vb::ErrInvalidUseOfNull},
+                 {"DimMola", "NULL", vb::ErrInvalidUseOfNull},
+                 {"Classe", "NULL", vb::ErrInvalidUseOfNull}};
     for (const auto& caso : casos) {
         BaseTeste outra;
         outra.Dimensao(Linha(2, 2, int32_t{1}));
@@ -102,7 +109,8 @@ TEST_F(TabelasDimensaoTest, EmptyValuesOfAMainRowAreErrors) {
 TEST_F(TabelasDimensaoTest, TwentyExtraRowsAfterOneMainRowAndNoMore) {
     base.Dimensao(Linha(2, 2, int32_t{1}));
     for (int j = 1; j <= 21; ++j) base.Dimensao(Linha(2, 2, int32_t{2}));
-    ado::RecordsetRef rs = base.bd().AbreRecordset(QStringLiteral("SELECT * FROM kro_Param_Dunsel ORDER BY Id"));
+    ado::RecordsetRef rs =
+        base.bd().AbreRecordset(QStringLiteral("SELECT * FROM kro_Param_Dunsel ORDER BY Id"));
     for (int linha = 1; linha <= 21; ++linha, rs->MoveNext()) tabelas.LeLinha(*rs);
     EXPECT_EQ(tabelas.IdExtra(1, 20), 21);
     EXPECT_EQ(RaisedNumber([&] { tabelas.LeLinha(*rs); }), vb::ErrSubscriptOutOfRange);

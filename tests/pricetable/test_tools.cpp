@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include "../runtime/LocaleGuard.h"
 #include "pricetable/Tools.h"
 #include "runtime/UiServices.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -36,8 +36,13 @@ TEST(Mensagem, TheFourKindsWithTheirFlagsAndResults) {
     EXPECT_EQ(Tools::Mensagem("", "Continuar?", 3), vb::vbCancel);
     EXPECT_EQ(Tools::Mensagem("", "Gravar?", 4), vb::vbYes);
     ASSERT_EQ(ui.boxes.size(), 4u);
-    const struct { QString text; int flags; } esperadas[] = {
-        {"Campo obrigatório [Grupo].", 48}, {"Não existe informação!", 64}, {"Continuar?", 321}, {"Gravar?", 68}};
+    const struct {
+        QString text;
+        int flags;
+    } esperadas[] = {{"Campo obrigatório [Grupo].", 48},
+                     {"Não existe informação!", 64},
+                     {"Continuar?", 321},
+                     {"Gravar?", 68}};
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(ui.boxes[i].text, esperadas[i].text);
         EXPECT_EQ(ui.boxes[i].flags, esperadas[i].flags);

@@ -1,10 +1,10 @@
 // Builds the demo database and the fallback settings into <folder>/Catalogos (the build runs it
 // for the program's folder).
-#include "pricetable/BaseDemo.h"
-#include "runtime/VbError.h"
-
 #include <QCoreApplication>
 #include <cstdio>
+
+#include "pricetable/BaseDemo.h"
+#include "runtime/VbError.h"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
