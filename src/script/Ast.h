@@ -18,8 +18,9 @@ struct PlainNumber;
 // How a statement ends: normally, or leaving the innermost loop or the procedure.
 enum class Flow : uint8_t { Normal, ExitDo, ExitFor, ExitProc };
 
-// What the evaluator may read without a virtual call: a literal or a plain local variable.
-enum class Shape : uint8_t { Other, Literal, Local };
+// What the evaluator may read without a virtual call: a literal, a plain local variable, or a
+// global name without arguments.
+enum class Shape : uint8_t { Other, Literal, Local, Global };
 
 struct Expr {
     SourcePos pos;

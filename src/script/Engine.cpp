@@ -117,8 +117,7 @@ Engine::Engine() : errObject_(MakeErrObject(err)), stack_(&ScriptStack::ForThrea
 Engine::~Engine() = default;
 
 void Engine::Reset() {
-    lastRunEntry_ = nullptr;
-    lastRunName_.clear();
+    recentRuns_ = {};
     runNames_.clear();
     index_.clear();
     loadedIndex_.clear();
@@ -173,13 +172,15 @@ bool Engine::BindHostMember(GlobalEntry& entry) {
 }
 
 GlobalEntry* Engine::FindRunEntry(const QString& name) {
-    // The host runs the same name string again and again.
-    if (lastRunEntry_ && name.constData() == lastRunName_.constData() && name.size() == lastRunName_.size())
-        return lastRunEntry_;
+    // The host runs the same few name strings again and again: found by the address of their
+    // characters, which the copies kept here hold alive.
+    for (const RecentRun& recent : recentRuns_)
+        if (recent.entry && name.constData() == recent.name.constData() && name.size() == recent.name.size())
+            return recent.entry;
     GlobalEntry* entry = FindRunEntryByText(name);
     if (entry) {
-        lastRunName_ = name;
-        lastRunEntry_ = entry;
+        recentRuns_[nextRecentRun_] = {name, entry};
+        nextRecentRun_ = (nextRecentRun_ + 1) % recentRuns_.size();
     }
     return entry;
 }

@@ -10,6 +10,7 @@
 #include "runtime/VbError.h"
 
 #include <QHash>
+#include <array>
 #include <deque>
 #include <memory>
 #include <span>
@@ -154,8 +155,12 @@ private:
     std::deque<GlobalEntry> entries_;
     QHash<QString, GlobalEntry*> index_;
     QHash<QString, GlobalEntry*> runNames_;  // names as given to Run
-    QString lastRunName_;
-    GlobalEntry* lastRunEntry_ = nullptr;
+    struct RecentRun {
+        QString name;
+        GlobalEntry* entry = nullptr;
+    };
+    std::array<RecentRun, 4> recentRuns_{};
+    size_t nextRecentRun_ = 0;
     QHash<const Unit*, LoadedUnit*> loadedIndex_;
     std::deque<LoadedUnit> loaded_;
     vb::ObjectRef errObject_;

@@ -182,10 +182,15 @@ struct MemberSite {
 };
 
 void ResolveMember(const MemberExpr& member, Frame& frame, MemberSite& site) {
-    const vb::Variant* holder;
-    if (!member.object) holder = frame.vars[member.withSlot];
-    else if (!(holder = member.object->Peek(frame)))
-        holder = &(site.holder = member.object->EvalObject(frame));
+    const vb::Variant* holder = nullptr;
+    if (!member.object) {
+        holder = frame.vars[member.withSlot];
+    } else if (member.object->shape == Shape::Global) {
+        // The usual case, a registered object by its name: read its entry directly.
+        const GlobalEntry& entry = *frame.ext[static_cast<const NameExpr&>(*member.object).ext];
+        if (entry.kind == GlobalEntry::Kind::Object || entry.kind == GlobalEntry::Kind::Variable) holder = &entry.value;
+    }
+    if (!holder && !(holder = member.object->Peek(frame))) holder = &(site.holder = member.object->EvalObject(frame));
     if (!holder->IsObject() || !holder->AsObject()) RaiseNamed(vb::ErrObjectRequired, MemberTitle(member));
     vb::Object* object = holder->AsObject().get();
     // The cache key is the object and its class, so a freed object's address reused by another
@@ -207,6 +212,7 @@ void ResolveMember(const MemberExpr& member, Frame& frame, MemberSite& site) {
 vb::Variant MemberExpr::Eval(Frame& frame) const {
     MemberSite site;
     ResolveMember(*this, frame, site);
+    if (args.empty()) return site.object->Invoke(site.id, {});
     const auto count = static_cast<int32_t>(args.size());
     ScriptStack::Block block(frame.engine.Stack(), count);
     for (int32_t i = 0; i < count; ++i) block.values[i] = args[i]->Eval(frame);

@@ -58,7 +58,7 @@ inline bool NumberOf(const Expr& e, Frame& frame, PlainNumber& number, vb::Varia
         case Shape::Local:
             if (ToPlain(*frame.vars[static_cast<const NameExpr&>(e).slot], number)) return true;
             break;
-        case Shape::Other: break;
+        default: break;
     }
     return e.TryNumber(frame, number, value);
 }

@@ -290,6 +290,7 @@ void Parser::ResolveName(Scope& scope, NameExpr& name) {
     }
     name.bind = NameExpr::Bind::Global;
     name.ext = External(lower);
+    if (!name.hasArgs) name.shape = Shape::Global;
     if (scope.proc || inside_) {
         auto it = scope.implicitLocals.find(lower);
         if (it == scope.implicitLocals.end()) it = scope.implicitLocals.insert(lower, scope.slotCount++);
