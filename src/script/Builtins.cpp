@@ -12,7 +12,7 @@ std::span<const BuiltinDef> BuiltinFunctions() {
         for (auto group :
              {builtins::MathFunctions(), builtins::ConversionFunctions(), builtins::StringFunctions(),
               builtins::FormatFunctions(), builtins::InspectionFunctions(), builtins::ArrayFunctions(),
-              builtins::DateFunctions(), builtins::InteractionFunctions()})
+              builtins::DateFunctions(), builtins::InteractionFunctions(), builtins::EscapeFunctions()})
             joined.insert(joined.end(), group.begin(), group.end());
         return joined;
     }();

@@ -201,3 +201,16 @@ TEST(BuiltinsStrings, SplitAndJoin) {
         {"Split", {Null()}, 94},
     });
 }
+
+TEST(BuiltinsStrings, EscapeAndUnescape) {
+    CheckAll({
+        {"Escape", {T("a b&c")}, T("a%20b%26c")},
+        {"Escape", {T("@*_+-./09AZaz")}, T("@*_+-./09AZaz")},
+        {"Escape", {Variant(QStringLiteral("\u00e7\u20ac"))}, T("%E7%u20AC")},
+        {"Escape", {Null()}, Null()},
+        {"Unescape", {T("a%20b%26c")}, T("a b&c")},
+        {"Unescape", {T("%E7%u20ac")}, Variant(QStringLiteral("\u00e7\u20ac"))},
+        {"Unescape", {T("100% %zz %u12")}, T("100% %zz %u12")},
+        {"Unescape", {Null()}, Null()},
+    });
+}
