@@ -197,6 +197,29 @@ TEST_P(ConstrucaoTest, AMarginOfOneHundredStopsTheBuildAfterTheRowsAlreadyAdded)
     EXPECT_TRUE(Registo().endsWith("P1  4.17   3.00   2.00   1.50   2.25   7.92\r\n"));
 }
 
+TEST_P(ConstrucaoTest, ADoorWhoseSimulationGivesNoRowsGetsZerosAfterAPricedOne) {
+    LinhasDimensao();
+    base->Porta("P9", "Porta nove");
+    // Its one line is a default option of a type that the simulation gives no row for.
+    base->Linha("P9", "1.", "1_", "0_", "XX", "A", 1, {}, true);
+    ASSERT_TRUE(build.Atualizar("G", "F", "S", "25"));
+    ado::Recordset& rs = *build.rsValores;
+    ASSERT_EQ(rs.RecordCount(), 2);
+    rs.MoveLast();
+    EXPECT_EQ(vb::CStr(rs.Value("Codigo")), "P9");
+    for (int campo = 2; campo < 17; ++campo) EXPECT_EQ(vb::CCur(rs.Value(campo)), Currency()) << campo;
+    EXPECT_TRUE(Registo().endsWith("P1  4.17   3.00   2.00   1.50   2.25   7.92\r\n \r\n \r\n"));
+}
+
+TEST_P(ConstrucaoTest, ASizeRowOfClassZeroIsPricedAndLoggedButReachesNoField) {
+    LinhaDimensao zero;
+    zero.classe = 0;
+    base->Dimensao(zero);
+    ASSERT_TRUE(build.Atualizar("G", "F", "S", ""));
+    EXPECT_TRUE(Registo().contains("P1  5.00   2.00   2.00   1.50   2.25   8.75\r\n"));
+    for (int campo = 2; campo < 17; ++campo) EXPECT_EQ(vb::CCur(build.rsValores->Value(campo)), Currency());
+}
+
 TEST_P(ConstrucaoTest, ASecondBuildReplacesTheTablesAndTheRecordset) {
     LinhasDimensao();
     ASSERT_TRUE(build.Atualizar("G", "F", "S", "25"));
