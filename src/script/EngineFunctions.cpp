@@ -1,5 +1,7 @@
-// The built-ins that need the engine itself: Eval, Execute and ExecuteGlobal.
+// The built-ins that need the engine itself (Eval, Execute, ExecuteGlobal) and the running of
+// the code they compile.
 #include "script/Engine.h"
+#include "script/Parser.h"
 #include "runtime/Conversions.h"
 
 namespace vbs {
@@ -28,5 +30,34 @@ constexpr EngineFunctionDef kFunctions[] = {
 }  // namespace
 
 std::span<const EngineFunctionDef> EngineFunctions() { return kFunctions; }
+
+// ---- code compiled by scripts ----
+
+void Engine::ExecuteGlobal(const QString& text) {
+    const LoadedUnit& loaded = Load(CompileCached(text, UnitKind::Code));
+    Define(loaded);
+    RunGlobalCode(loaded);
+}
+
+vb::Variant Engine::EvalInScope(Frame& caller, const QString& text, UnitKind kind) {
+    std::shared_ptr<const Unit> unit = caller.proc ? Compile(text, kind, caller.proc) : CompileCached(text, kind);
+    // A text that defines procedures stays loaded, since they outlive this call.
+    LoadedUnit transient;
+    const LoadedUnit* loaded = &transient;
+    if (!caller.proc || !unit->procedures.empty()) loaded = &Load(unit);
+    else transient = Bind(unit);
+    Define(*loaded);
+
+    const int32_t shared = unit->parentSlotCount;
+    ScriptStack::Block block(*stack_, unit->globalSlotCount - shared);
+    std::vector<vb::Variant*> vars(static_cast<size_t>(unit->globalSlotCount));
+    for (int32_t i = 0; i < shared; ++i) vars[i] = caller.vars[i];
+    for (int32_t i = shared; i < unit->globalSlotCount; ++i) vars[i] = block.refs[i - shared];
+    Frame frame{*this, vars.data(), loaded->ext.data(), unit.get(), caller.proc};
+    if (kind == UnitKind::Expression) return unit->expression->Eval(frame);
+    ExecBlock(unit->globalCode, frame);
+    return {};
+}
+
 
 }  // namespace vbs

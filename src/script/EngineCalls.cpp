@@ -1,0 +1,166 @@
+// The engine's call machinery, its limits (time-out, native stack) and its fault records.
+#include "script/Engine.h"
+#include "script/EngineSupport.h"
+
+#include <pthread.h>
+
+namespace vbs {
+
+uintptr_t ThreadStackFloor() {
+    thread_local const uintptr_t floor = [] {
+        pthread_attr_t attr;
+        if (pthread_getattr_np(pthread_self(), &attr) != 0) return uintptr_t{0};
+        void* low = nullptr;
+        size_t size = 0;
+        pthread_attr_getstack(&attr, &low, &size);
+        pthread_attr_destroy(&attr);
+        return reinterpret_cast<uintptr_t>(low) + std::max<size_t>(size / 4, 256 * 1024);
+    }();
+    return floor;
+}
+
+vb::Error CurrentError() {
+    try {
+        throw;
+    } catch (const vb::Error& error) {
+        return error;
+    } catch (const CompileError& error) {
+        return vb::Error(error.number,
+                         error.description.isEmpty() ? CompileErrorDescription(error.number) : error.description);
+    } catch (const std::bad_alloc&) {
+        return vb::Error(vb::ErrOutOfMemory);
+    } catch (const std::exception& other) {
+        return vb::Error(vb::ErrInternal, QString::fromUtf8(other.what()));
+    } catch (...) {
+        return vb::Error(vb::ErrInternal);
+    }
+}
+
+vb::Variant ByValue(vb::Variant value) {
+    if (value.IsArray() && value.AsArray() && value.AsArray().use_count() > 1)
+        return vb::Variant(value.AsArray()->Clone());
+    return value;
+}
+
+const QString& CompilationSource() {
+    static const QString source = QStringLiteral("Microsoft VBScript compilation error");
+    return source;
+}
+
+// ---- calls ----
+
+vb::Variant Engine::CallProcedure(const GlobalEntry& entry, const ExprList& args, Frame& caller, const QString& name) {
+    const Procedure& proc = *entry.proc;
+    if (args.size() != proc.params.size()) RaiseNamed(vb::ErrWrongNumberOfArguments, name);
+    ScriptStack::Block block(*stack_, proc.slotCount);
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (proc.params[i].byRef) {
+            if (vb::Variant* variable = args[i]->Ref(caller)) {
+                block.refs[i] = variable;
+                continue;
+            }
+        }
+        block.values[i] = ByValue(args[i]->Eval(caller));
+    }
+    return Enter(entry, block);
+}
+
+vb::Variant Engine::Enter(const GlobalEntry& entry, ScriptStack::Block& block) {
+    Tick();
+    CheckNativeStack();
+    const Procedure& proc = *entry.proc;
+    Frame frame{*this, block.refs, entry.procUnit->ext.data(), proc.unit, &proc};
+    ExecBlock(proc.body, frame);
+    return proc.isFunction ? std::move(block.values[proc.resultSlot]) : vb::Variant();
+}
+
+vb::Variant Engine::CallBuiltin(const GlobalEntry& entry, const ExprList& args, Frame& caller, const QString& name) {
+    const auto count = static_cast<int32_t>(args.size());
+    if (count < entry.minArgs || count > entry.maxArgs) RaiseNamed(vb::ErrWrongNumberOfArguments, name);
+    ScriptStack::Block block(*stack_, count);
+    for (int32_t i = 0; i < count; ++i) block.values[i] = args[i]->Eval(caller);
+    const auto size = static_cast<size_t>(count);
+    if (entry.kind == GlobalEntry::Kind::Builtin)
+        return entry.builtin->function(std::span<const vb::Variant>(block.values, size));
+    return entry.engineFn(caller, std::span<vb::Variant>(block.values, size));
+}
+
+vb::Variant Engine::CallHostMember(const GlobalEntry& entry, const ExprList& args, Frame& caller) {
+    const auto count = static_cast<int32_t>(args.size());
+    ScriptStack::Block block(*stack_, count);
+    for (int32_t i = 0; i < count; ++i) block.values[i] = args[i]->Eval(caller);
+    return entry.hostObject->Invoke(entry.hostMemberId, std::span<vb::Variant>(block.values, static_cast<size_t>(count)));
+}
+
+void Engine::AssignHostMember(const GlobalEntry& entry, const ExprList& args, Frame& caller, const vb::Variant& value) {
+    const auto count = static_cast<int32_t>(args.size());
+    ScriptStack::Block block(*stack_, count);
+    for (int32_t i = 0; i < count; ++i) block.values[i] = args[i]->Eval(caller);
+    entry.hostObject->Assign(entry.hostMemberId, std::span<vb::Variant>(block.values, static_cast<size_t>(count)), value);
+}
+
+// Run's call: the arguments are the caller's own variables.
+vb::Variant Engine::Invoke(const GlobalEntry& entry, std::span<vb::Variant> args, const QString& name) {
+    if (entry.kind != GlobalEntry::Kind::Procedure) RaiseNamed(vb::ErrSubOrFunctionNotDefined, name);
+    const Procedure& proc = *entry.proc;
+    if (args.size() != proc.params.size()) RaiseNamed(vb::ErrWrongNumberOfArguments, name);
+    ScriptStack::Block block(*stack_, proc.slotCount);
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (proc.params[i].byRef) block.refs[i] = &args[i];
+        else block.values[i] = ByValue(args[i]);
+    }
+    return Enter(entry, block);
+}
+
+// ---- limits and faults ----
+
+void Engine::TickSlow() {
+    ticks_ = kTicksPerClockCheck;
+    if (hasDeadline_ && CoarseNowMs() >= deadline_)
+        throw ScriptAbort{vb::Error(ErrScriptTimeout, QStringLiteral("Script execution timed out"), RuntimeSource())};
+}
+
+void Engine::CheckNativeStack() {
+    if (StackHere() < stackFloor_) throw ScriptAbort{vb::Error(vb::ErrOutOfStackSpace)};
+}
+
+void Engine::StatementFault(Frame& frame, SourcePos pos) {
+    vb::Error error = CurrentError();
+    if (!frame.resumeNext) {
+        NoteFault(frame.unit, pos);
+        throw error;
+    }
+    err.number = error.Number();
+    err.description = error.Description();
+    err.source = error.Source().isEmpty() ? RuntimeSource() : error.Source();
+    fault_.noted = false;
+}
+
+void Engine::NoteFault(const Unit* unit, SourcePos pos) {
+    if (fault_.noted) return;
+    fault_.noted = true;
+    fault_.pos = pos;
+    fault_.text = unit->LineText(pos.line);
+}
+
+void Engine::RecordCompileError(const CompileError& error, const QString& text) {
+    lastError_.Number = error.number;
+    lastError_.Description = error.description.isEmpty() ? CompileErrorDescription(error.number) : error.description;
+    lastError_.Source = CompilationSource();
+    lastError_.Line = error.pos.line;
+    lastError_.Column = error.pos.column;
+    lastError_.Text = SourceLine(text, error.pos.line);
+}
+
+void Engine::RecordRuntimeError(const vb::Error& error) {
+    lastError_.Number = error.Number();
+    lastError_.Description = error.Description();
+    lastError_.Source = error.Source().isEmpty() ? RuntimeSource() : error.Source();
+    if (fault_.noted) {
+        lastError_.Line = fault_.pos.line;
+        lastError_.Column = fault_.pos.column;
+        lastError_.Text = fault_.text;
+    }
+}
+
+}  // namespace vbs

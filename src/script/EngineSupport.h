@@ -1,0 +1,39 @@
+#pragma once
+// Helpers shared by the engine's parts: the clock of the time-out, the native stack's limit, the
+// error being handled and VBScript's copy of an array passed by value.
+#include "runtime/VbError.h"
+#include "runtime/Variant.h"
+
+#include <QString>
+#include <cstdint>
+#include <time.h>
+
+namespace vbs {
+
+// Calls and loop turns between two readings of the clock.
+inline constexpr int kTicksPerClockCheck = 2000;
+
+// Milliseconds of the monotonic clock at its coarse resolution (a few ms), which costs next to
+// nothing: the clock is read at every call of the face.
+inline int64_t CoarseNowMs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    return int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1000000;
+}
+
+inline uintptr_t StackHere() {
+    return reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+}
+
+// The lowest stack address this thread may reach, with room left for the host and the runtime.
+uintptr_t ThreadStackFloor();
+
+// The error being handled (call inside a catch block), as a VBScript error.
+vb::Error CurrentError();
+
+// A value passed by value: arrays are copied, as VBScript's arrays are values.
+vb::Variant ByValue(vb::Variant value);
+
+const QString& CompilationSource();
+
+}  // namespace vbs
