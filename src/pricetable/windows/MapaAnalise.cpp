@@ -1,11 +1,19 @@
 #include "pricetable/windows/MapaAnalise.h"
 
+#include "pricetable/windows/frmMapaAnalise.h"
+
 namespace windows {
 
-// The analysis map window is not part of the program yet: the button opens nothing.
 void AbreMapaAnalise(QWidget* owner, const DadosMapaAnalise& dados) {
-    (void)owner;
-    (void)dados;
+    frmMapaAnalise mapa(owner);
+    mapa.mybd = dados.mybd;
+    mapa.rsValores = dados.rsValores;
+    mapa.Margem = dados.Margem;
+    mapa.sGrupo = dados.sGrupo;
+    mapa.sFamilia = dados.sFamilia;
+    mapa.sSubFamilia = dados.sSubFamilia;
+    mapa.Form_Load();
+    mapa.exec();
 }
 
 }  // namespace windows

@@ -1,0 +1,130 @@
+#include "pricetable/windows/frmMapaAnalise.h"
+
+#include "pricetable/MapaAnaliseValores.h"
+#include "pricetable/Tools.h"
+#include "pricetable/windows/LogotipoCliente.h"
+#include "pricetable/windows/RelatorioErro.h"
+#include "pricetable/windows/Twips.h"
+
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace windows {
+namespace {
+
+const QColor kCorFundo(196, 218, 250);  // as the main window
+
+QPushButton* Botao(QWidget* parent, const QString& text, const QString& tip, QRect twips) {
+    auto* button = new QPushButton(text, parent);
+    button->setToolTip(tip);
+    button->setGeometry(twips);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QFont Verdana(double pontos, bool bold) {
+    QFont font(QStringLiteral("Verdana"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(pontos);
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace
+
+frmMapaAnalise::frmMapaAnalise(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    setWindowTitle(QStringLiteral("Mapa Análise"));
+    setModal(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, kCorFundo);
+    setPalette(colours);
+    setAutoFillBackground(true);
+    setFixedSize(Pixels(17340), Pixels(9015));
+    CriaControlos();
+    LigaEventos();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+frmMapaAnalise::~frmMapaAnalise() = default;
+
+void frmMapaAnalise::CriaControlos() {
+    piclogo_ = new QLabel(this);
+    piclogo_->setGeometry(TwipRect(9000, 3000, 1770, 1770));
+    piclogo_->setPixmap(LogotipoCliente());
+    piclogo_->hide();  // only the source of the print header's picture
+    grelha_ = new GrelhaDados(this);
+    grelha_->setGeometry(TwipRect(120, 1680, 17100, 6660));
+    grelha_->hide();
+    const int topos[] = {240, 720, 1200};
+    const int larguras[] = {4545, 4425, 3465};
+    for (size_t i = 0; i < titulo_.size(); ++i) {
+        titulo_[i] = new QLabel(QStringLiteral("Grupo"), this);
+        titulo_[i]->setFont(Verdana(8.25, true));
+        titulo_[i]->setGeometry(TwipRect(120, topos[i], larguras[i], 195));
+    }
+    btSair_ = Botao(this, QStringLiteral("&Sair"), QStringLiteral("Abandonar a opção."), TwipRect(16080, 8520, 1095, 360));
+    btExcel_ = Botao(this, QStringLiteral("&Excel"), QStringLiteral("Excel."), TwipRect(1320, 8520, 1095, 360));
+    visualizador_ = new VisualizadorRelatorio(this);
+    visualizador_->setGeometry(TwipRect(3840, 3240, 4050, 1845));
+    visualizador_->hide();
+    btImp_ = Botao(this, QStringLiteral("&Imprimir"), QStringLiteral("Imprimir"), TwipRect(120, 8520, 1095, 360));
+    QWidget* const ordem[] = {grelha_, btSair_, btExcel_, visualizador_, btImp_};
+    for (size_t i = 0; i + 1 < std::size(ordem); ++i) setTabOrder(ordem[i], ordem[i + 1]);
+}
+
+void frmMapaAnalise::LigaEventos() {
+    connect(btSair_, &QPushButton::clicked, this, [this] { close(); });
+    connect(btImp_, &QPushButton::clicked, this, [this] { Protegido([&] { btImp_Click(); }); });
+    connect(btExcel_, &QPushButton::clicked, this, [this] { Protegido([&] { btExcel_Click(); }); });
+}
+
+void frmMapaAnalise::Form_Load() {
+    CalculaValores();
+    if (rsValores->RecordCount() < 1) {
+        Tools::Mensagem(QString(), QStringLiteral("Não existe informação!"), 2);
+    } else {
+        ColocaGrelha();
+        grelha_->setVisible(true);
+    }
+    for (QLabel* titulo : titulo_) titulo->clear();
+    titulo_[0]->setText(sGrupo);
+    titulo_[1]->setText(sFamilia);
+    titulo_[2]->setText(sSubFamilia);
+}
+
+void frmMapaAnalise::CalculaValores() { rsAnalise_ = MapaAnaliseValores::CalculaValores(*mybd, *rsValores, Margem); }
+
+void frmMapaAnalise::ColocaGrelha() {
+    Act_Lista();
+    grelha_->DataSource(rsAnalise_);
+    Act_Lista_Campos();
+    grelha_->setVisible(true);
+}
+
+// The price grid's look.
+void frmMapaAnalise::Act_Lista() {
+    const QFont verdana = Verdana(8, false);
+    grelha_->setFont(verdana);
+    grelha_->horizontalHeader()->setFont(verdana);
+    grelha_->CoresAlternadas(QColor(245, 245, 245), QColor(248, 248, 255));
+}
+
+void frmMapaAnalise::Act_Lista_Campos() {
+    grelha_->Coluna(QStringLiteral("Artigo"), QStringLiteral("Artigo"), vb::VarType::String, 1200);
+    grelha_->Coluna(QStringLiteral("Designação"), QStringLiteral("Designação"), vb::VarType::String, 5000);
+    const std::pair<const char*, const char*> moedas[] = {
+        {"Custo Ind.", "Custo Ind."}, {"Mrg. %", "Mrg. %"},         {"Mrg Valor", "Mrg.Valor"},
+        {"Venda Calc", "Venda Calc"}, {"Venda Tab.", "Venda Tab."}, {"Dsv. Valor", "Dsv. Valor"},
+        {"Dsv. %", "Dsv. %"}};
+    for (const auto& [campo, caption] : moedas)
+        grelha_->Coluna(QString::fromUtf8(campo), QString::fromUtf8(caption), vb::VarType::Currency, 1500,
+                        RecordsetModel::MascaraMoeda);
+}
+
+}  // namespace windows

@@ -1,0 +1,73 @@
+// The analysis map's print preview: the print layout of the grid and the viewer's toolbar, and the
+// switch between the grid and the preview in its place.
+#include "pricetable/windows/PaginasGrelha.h"
+#include "pricetable/windows/Twips.h"
+#include "pricetable/windows/frmMapaAnalise.h"
+
+#include <QAction>
+#include <QDate>
+#include <QLabel>
+#include <QPushButton>
+
+namespace windows {
+
+void frmMapaAnalise::btImp_Click() {
+    FormataPrintGrelha();
+    ImprimeGrelha();
+}
+
+void frmMapaAnalise::FormataPrintGrelha() {
+    impressao_.margens = QMargins(100, 200, 200, 100);
+    impressao_.alturaCabecalho = 1400;
+    impressao_.fonteCabecalho = QFont(QStringLiteral("Verdana"));
+    impressao_.fonteCabecalho.setStyleHint(QFont::SansSerif);
+    impressao_.fonteCabecalho.setPointSize(12);
+    impressao_.fonteCabecalho.setBold(true);
+    impressao_.textoCabecalho = QStringLiteral("Análise Preços de Venda ");
+    impressao_.textoCabecalho += QStringLiteral("\r\nGrupo: ") + sGrupo;
+    impressao_.textoCabecalho += QStringLiteral("\r\nFamília: ") + sFamilia;
+    impressao_.textoCabecalho += QStringLiteral("\r\nSub Família: ") + sSubFamilia;
+    impressao_.textoCabecalho += QStringLiteral("\r\nData: ") + QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"));
+    impressao_.imagemCabecalho = piclogo_->pixmap();
+    impressao_.alturaRodape = 250;
+    impressao_.tamanhoFonteRodape = 8;
+    impressao_.textoRodape = QStringLiteral("Página: {page} de {pagecount}");
+    FormataVisualizador();
+}
+
+void frmMapaAnalise::FormataVisualizador() {
+    VisualizadorRelatorio& v = *visualizador_;
+    v.Tool(0).setVisible(false);
+    v.Tool(1).setVisible(false);
+    v.Tool(2).setText(QStringLiteral("&Imprimir..."));
+    const std::pair<int, const char*> dicas[] = {
+        {2, "Imprimir"}, {4, "Copiar"}, {6, "Procurar"}, {8, "Página Simples"}, {9, "Páginas Múltiplas"},
+        {11, "Diminuir"}, {12, "Aumentar"}, {15, "Página anterior"}, {16, "Página seguinte"},
+        {19, "Avançar"}, {20, "Recuar"}};
+    for (const auto& [tool, dica] : dicas) v.Tool(tool).setToolTip(QString::fromUtf8(dica));
+    v.Tool(19).setText(QStringLiteral("Avançar"));
+    v.Tool(20).setText(QStringLiteral("Recuar"));
+}
+
+void frmMapaAnalise::ImprimeGrelha() {
+    if (grelha_->isVisible()) {
+        std::vector<int> larguras;
+        for (int col = 0; col < grelha_->Modelo().columnCount(); ++col) larguras.push_back(Twips(grelha_->columnWidth(col)));
+        visualizador_->Documento(std::make_shared<PaginasGrelha>(grelha_->Modelo(), std::move(larguras), impressao_,
+                                                                 grelha_->font()));
+        visualizador_->Mostra();
+        visualizador_->setVisible(true);
+        grelha_->setVisible(false);
+        btImp_->setText(QStringLiteral("Grelha"));
+        btExcel_->setEnabled(false);
+        visualizador_->setGeometry(grelha_->geometry());
+    } else {
+        visualizador_->setVisible(false);
+        visualizador_->Documento(nullptr);
+        grelha_->setVisible(true);
+        btImp_->setText(QStringLiteral("Imprimir"));
+        btExcel_->setEnabled(true);
+    }
+}
+
+}  // namespace windows
