@@ -24,8 +24,11 @@ void Fields::Append(const QString& name, DataType type, int definedSize, int att
 int Fields::Count() const { return recordset_->Store()->FieldCount(); }
 
 int Fields::IndexOf(QStringView name) const { return recordset_->Store()->FieldIndex(name); }
+int Fields::IndexOf(const QString& name) const { return recordset_->Store()->FieldIndex(name); }
 
-Field Fields::Item(QStringView name) const {
+Field Fields::Item(QStringView name) const { return Item(name.toString()); }
+
+Field Fields::Item(const QString& name) const {
     const int index = IndexOf(name);
     if (index < 0) RaiseAdo(adErrItemNotFound, kSource);
     return Field(recordset_, index);

@@ -21,12 +21,13 @@ public:
     int Count() const;
     // By name, without regard to letter case, or by 0-based position; error 3265 when absent.
     Field Item(QStringView name) const;
-    Field Item(const QString& name) const { return Item(QStringView(name)); }
+    Field Item(const QString& name) const;
     Field Item(const char* name) const { return Item(QString::fromUtf8(name)); }
     Field Item(int index) const;
     Field operator[](const QString& name) const { return Item(name); }
     Field operator[](int index) const { return Item(index); }
     int IndexOf(QStringView name) const;  // -1 when absent
+    int IndexOf(const QString& name) const;
     bool Contains(QStringView name) const { return IndexOf(name) >= 0; }
 
     class Iterator {

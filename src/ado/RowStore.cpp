@@ -7,8 +7,10 @@
 
 namespace ado {
 
-int RowStore::FieldIndex(QStringView name) const {
-    return byName_.value(name.toString().toCaseFolded(), -1);
+int RowStore::FieldIndex(const QString& name) const {
+    const auto exact = byExactName_.constFind(name);
+    if (exact != byExactName_.cend()) return *exact;
+    return byName_.value(name.toCaseFolded(), -1);
 }
 
 void RowStore::AppendField(FieldInfo field, bool allowSameName) {
@@ -17,6 +19,7 @@ void RowStore::AppendField(FieldInfo field, bool allowSameName) {
         if (!allowSameName) RaiseAdo(adErrObjectInCollection, QStringLiteral("ADODB.Fields"));
     } else {
         byName_.insert(key, FieldCount());
+        byExactName_.insert(field.name, FieldCount());
     }
     fields_.push_back(std::move(field));
     indexes_.emplace_back();

@@ -46,7 +46,8 @@ public:
     int FieldCount() const { return static_cast<int>(fields_.size()); }
     const FieldInfo& FieldAt(int index) const { return fields_[static_cast<size_t>(index)]; }
     FieldInfo& FieldAt(int index) { return fields_[static_cast<size_t>(index)]; }
-    int FieldIndex(QStringView name) const;  // without regard to letter case; -1 when absent
+    int FieldIndex(const QString& name) const;  // without regard to letter case; -1 when absent
+    int FieldIndex(QStringView name) const { return FieldIndex(name.toString()); }
     // Error 3367 for a name already present, unless allowSameName (a query may read two columns of
     // the same name: look-ups find the first).
     void AppendField(FieldInfo field, bool allowSameName = false);
@@ -80,7 +81,8 @@ private:
     void IndexAdd(int field, int row, const vb::Variant& value);
 
     std::vector<FieldInfo> fields_;
-    QHash<QString, int> byName_;  // case-folded name -> index
+    QHash<QString, int> byName_;       // case-folded name -> index
+    QHash<QString, int> byExactName_;  // name as given -> index: the usual look-up, without folding
     std::vector<Row> rows_;
     std::vector<std::optional<KeyIndex>> indexes_;
 };
