@@ -31,6 +31,7 @@ std::unique_ptr<SessaoDados> OpenPostgres(std::string& why) {
     const QString schema = PrivateSchemaName();
     session->Executa(QStringLiteral("CREATE SCHEMA %1").arg(schema));
     session->Executa(QStringLiteral("SET search_path TO %1").arg(schema));
+    session->Executa(QStringLiteral("SET client_min_messages TO WARNING"));  // no notices on the drop
     return session;
 }
 
