@@ -21,7 +21,12 @@ Variant DateResult(int64_t day, int32_t second = 0) {
     return Variant(vb::DateValue{Join(day, second)});
 }
 
-Moment MomentArg(const Variant& v) { return Split(vb::CDate(v).serial); }
+// A date argument; a serial far outside the range of dates (never made by VBScript itself) is error 5.
+Moment MomentArg(const Variant& v) {
+    const double serial = vb::CDate(v).serial;
+    if (!(std::fabs(serial) < 1e7)) InvalidCall();
+    return Split(serial);
+}
 
 int32_t NowSecond() { return QTime::currentTime().msecsSinceStartOfDay() / 1000; }
 

@@ -1,5 +1,7 @@
 #include "ScriptTestSupport.h"
 
+#include "runtime/UiServices.h"
+
 #include <set>
 
 using vb::Variant;
@@ -114,4 +116,32 @@ TEST(BuiltinConstants, OmittedOptionalArgumentsTakeTheirDefaults) {
     EXPECT_EQ(Call("DatePart", {T("ww"), Date(36526), missing, I(1)}), I(1));
     EXPECT_EQ(Call("UBound", {Array({I(1)}), missing}), L(0));
     EXPECT_EQ(Call("Rnd", {missing}).Type(), vb::VarType::Single);
+}
+
+// Every built-in, with every combination of a few awkward values as its arguments, either returns
+// or raises a VBScript error: nothing else escapes.
+TEST(BuiltinConstants, AwkwardArgumentsRaiseOnlyVBScriptErrors) {
+    vb::RecordingUi ui;
+    vb::SetUi(&ui);
+    const Variant values[] = {Variant(), Null(), I(-1), D(1e300), T(""), T("x"), Date(-700000), Array({})};
+    constexpr size_t kCount = std::size(values);
+    for (const vbs::BuiltinDef& def : vbs::BuiltinFunctions()) {
+        const int most = std::min(def.maxArgs, 3);
+        for (int n = def.minArgs; n <= most; ++n) {
+            size_t combinations = 1;
+            for (int i = 0; i < n; ++i) combinations *= kCount;
+            for (size_t k = 0; k < combinations; ++k) {
+                std::vector<Variant> args;
+                for (size_t rest = k; static_cast<int>(args.size()) < n; rest /= kCount)
+                    args.push_back(values[rest % kCount]);
+                try {
+                    def.function(args);
+                } catch (const vb::Error&) {
+                } catch (const std::exception& e) {
+                    ADD_FAILURE() << def.name << " with " << n << " arguments, combination " << k << ": " << e.what();
+                }
+            }
+        }
+    }
+    vb::SetUi(nullptr);
 }
