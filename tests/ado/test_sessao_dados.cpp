@@ -29,6 +29,13 @@ TEST_P(SessaoDadosTest, ReadGivesExactCountAndFirstRowCurrent) {
     EXPECT_EQ(rs->Value("Nome").AsString(), "a");
     rs->MoveNext();
     EXPECT_EQ(rs->Value("NOME").AsString(), "b");
+    RecordsetRef held = rs;
+    EXPECT_TRUE(db().AbreRecordset("", "SELECT Nome FROM kro_Formulas WHERE Nome = ?", rs, 1, 0, {"c"}));
+    EXPECT_NE(rs, held);  // the variable receives a new recordset; the old one keeps its rows
+    EXPECT_EQ(rs->RecordCount(), 1);
+    EXPECT_EQ(held->RecordCount(), 3);
+    EXPECT_TRUE(db().Executa("", "DELETE FROM kro_Formulas WHERE Nome = ?", {"c"}));
+    EXPECT_EQ(Count("kro_Formulas"), 2);
     const auto empty = db().AbreRecordset("SELECT Nome FROM kro_Formulas WHERE (Nome = '-1')");
     EXPECT_EQ(empty->RecordCount(), 0);
     EXPECT_TRUE(empty->Eof());
