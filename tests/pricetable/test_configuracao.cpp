@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QTemporaryDir>
 
 #include "../runtime/ErrorMatchers.h"
 #include "PastaTemporaria.h"
@@ -222,6 +223,23 @@ TEST_F(AbreLigacaoTest, OpensTheFallbacksDatabase) {
     programa.Escreve("Catalogos/alternativa.db", "");
     mod_main::gFicheiroConfig = programa.Caminho("QOR_100c.kro");
     mod_main::AbreLigacao();
+    ASSERT_NE(mod_main::gAcessoDados, nullptr);
+    EXPECT_TRUE(mod_main::gAcessoDados->Aberta());
+    mod_main::gAcessoDados.reset();
+}
+
+TEST(Main, ReadsTheConfigurationInTheMakersFolderAndOpensItsDatabase) {
+    PastaTemporaria programa;
+    QTemporaryDir comum;
+    QDir().mkpath(comum.filePath("Tervon"));
+    const QString base = programa.Escreve("outra.db", "");
+    QFile config(comum.filePath("Tervon/QOR_100c.kro"));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write("Definicao1=SQLite\nDefinicao2=local\nDefinicao3=" + base.toUtf8() + "\n");
+    config.close();
+    VariavelAmbiente xdg("XDG_CONFIG_DIRS", comum.path().toUtf8());
+    mod_main::Main();
+    EXPECT_EQ(mod_main::gFicheiroConfig, comum.filePath("Tervon/QOR_100c.kro"));
     ASSERT_NE(mod_main::gAcessoDados, nullptr);
     EXPECT_TRUE(mod_main::gAcessoDados->Aberta());
     mod_main::gAcessoDados.reset();
