@@ -327,3 +327,42 @@ TEST(Operators, EveryPairOfNumericKindsComparesAsDoubles) {
         }
     }
 }
+
+TEST(Operators, AwkwardOperandsRaiseOnlyVBScriptErrors) {
+    const Variant values[] = {Variant(),
+                              Null(),
+                              I(-32768),
+                              L(INT32_MIN),
+                              B(255),
+                              S(3e38f),
+                              D(1e308),
+                              D(-1e-308),
+                              C(-9e14),
+                              Date(2958465.9),
+                              T(""),
+                              T("1e400"),
+                              T("&HFFFF"),
+                              Variant(true),
+                              Array({}),
+                              Variant::Nothing(),
+                              Variant(vb::ErrorValue{5})};
+    const Binary ops[] = {OpAdd,   OpSubtract, OpMultiply, OpDivide,      OpIntDivide, OpMod,
+                          OpPower, OpConcat,   OpAnd,      OpOr,          OpXor,       OpEqv,
+                          OpImp,   OpEqual,    OpLess,     OpGreaterEqual};
+    for (const Binary op : ops) {
+        for (const Variant& x : values) {
+            for (const Variant& y : values) {
+                try {
+                    op(x, y);
+                    OpNegate(x);
+                    OpNot(x);
+                    IsTrue(x);
+                } catch (const vb::Error&) {
+                } catch (const std::exception& e) {
+                    ADD_FAILURE() << "VarType " << static_cast<int>(x.Type()) << " and VarType "
+                                  << static_cast<int>(y.Type()) << ": " << e.what();
+                }
+            }
+        }
+    }
+}
