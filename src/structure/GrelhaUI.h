@@ -24,15 +24,22 @@ public:
     // A cell outside the grid fails (error 9).
     const vb::Variant& Celula(int32_t lLinha, int32_t lColuna) const;
     void Celula(int32_t lLinha, int32_t lColuna, vb::Variant vValor);
+    // The key of the picture a cell shows from the image list ("MARKSELECTED", ...); "" for none.
+    const QString& CelulaImagem(int32_t lLinha, int32_t lColuna) const;
+    void CelulaImagem(int32_t lLinha, int32_t lColuna, const QString& sChaveImagem);
 
 private:
-    vb::Variant& Cell(int32_t lLinha, int32_t lColuna);
-    const vb::Variant& Cell(int32_t lLinha, int32_t lColuna) const;
+    struct Cell {
+        vb::Variant value;
+        QString picture;
+    };
+    Cell& At(int32_t lLinha, int32_t lColuna);
+    const Cell& At(int32_t lLinha, int32_t lColuna) const;
 
     std::vector<QString> keys_;
     std::vector<QString> captions_;
     QHash<QString, int32_t> columnOfKey_;
-    std::vector<std::vector<vb::Variant>> rows_;
+    std::vector<std::vector<Cell>> rows_;
 };
 
 }  // namespace ctl

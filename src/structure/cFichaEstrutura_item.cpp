@@ -28,9 +28,10 @@ double NumeroDaCelula(const vb::Variant& v) {
     return vb::CDbl(v);
 }
 
-// A flag cell is on when its picture is the "MARKSELECTED" one. The grid model keeps no cell
-// pictures, so no flag cell reads as on.
-bool ImagemMarcada(const ctl::GrelhaUI& /*grelha*/, int32_t /*lLinha*/, int32_t /*lColuna*/) { return false; }
+// A flag cell is on when its picture is the "MARKSELECTED" one.
+bool ImagemMarcada(const ctl::GrelhaUI& grelha, int32_t lLinha, int32_t lColuna) {
+    return grelha.CelulaImagem(lLinha, lColuna) == QLatin1String("MARKSELECTED");
+}
 
 }  // namespace
 

@@ -127,6 +127,9 @@ TEST_P(FichaCarga, ItemFromTheEditorGrid) {
     escreve(2, "Unidade", QString("UN"));
     escreve(2, "PrCustMed", 25.0);
     escreve(2, "PrCstUltUn", 30.0);
+    grelha.CelulaImagem(2, grelha.ColunaIndice("IMPRIME"), "MARKSELECTED");
+    grelha.CelulaImagem(2, grelha.ColunaIndice("OPDEFEITO"), "MARKSELECTED");
+    grelha.CelulaImagem(2, grelha.ColunaIndice("COMERCIAL"), "MARKUNSELECTED");
     cFichaEstruturaTestAccess::Grelha(ficha, &grelha);
 
     EXPECT_EQ(ficha.Item("9_"), nullptr);
@@ -142,6 +145,12 @@ TEST_P(FichaCarga, ItemFromTheEditorGrid) {
     EXPECT_DOUBLE_EQ(item->PrCustoMedio(), 25);
     EXPECT_DOUBLE_EQ(item->PrCustoUltUn(), 30);
     EXPECT_EQ(item->PrCustoMedioLn(), 0);
+    // Flags are read from the cells' pictures.
+    EXPECT_TRUE(item->Imprime());
+    EXPECT_TRUE(item->OpDefeito());
+    EXPECT_FALSE(item->Comercial());
+    EXPECT_FALSE(item->Obrigatorio());
+    EXPECT_FALSE(item->ImprimeEtq());
 }
 
 VELMORA_INSTANTIATE_DATABASE_TESTS(FichaCarga);
