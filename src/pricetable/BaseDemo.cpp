@@ -27,10 +27,11 @@ void Escreve(const QString& sFicheiro, const QByteArray& conteudo) {
 }
 }  // namespace
 
-void BaseDemo::Carrega(SessaoDados& bd) {
+namespace {
+void EmTransacao(SessaoDados& bd, bool bComTabelas) {
     bd.IniciaTransacao();
     try {
-        ado::ApplySchema(bd);
+        if (bComTabelas) ado::ApplySchema(bd);
         for (const QString& instrucao :
              ado::SplitStatements(QString::fromUtf8(Recurso(QStringLiteral("demo.sql")))))
             bd.Executa(instrucao);
@@ -40,6 +41,11 @@ void BaseDemo::Carrega(SessaoDados& bd) {
     }
     bd.ConfirmaTransacao();
 }
+}  // namespace
+
+void BaseDemo::Carrega(SessaoDados& bd) { EmTransacao(bd, true); }
+
+void BaseDemo::CarregaCatalogo(SessaoDados& bd) { EmTransacao(bd, false); }
 
 void BaseDemo::Cria(const QString& sPasta) {
     const QString base = JuntaCaminho(sPasta, QString::fromLatin1(kFicheiroBase));

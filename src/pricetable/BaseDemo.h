@@ -12,6 +12,8 @@ inline constexpr const char* kFicheiroBase = "Catalogos/velmora_demo.db";
 
 // Creates every table and loads the catalogue into an empty database, in one transaction.
 void Carrega(SessaoDados& bd);
+// Loads the catalogue into a database whose tables are already in place, in one transaction.
+void CarregaCatalogo(SessaoDados& bd);
 
 // Writes the demo database (anew) and the fallback settings into sPasta's "Catalogos" folder.
 void Cria(const QString& sPasta);

@@ -9,28 +9,25 @@
 #include "pricetable/mod_main.h"
 #include "runtime/Conversions.h"
 #include "runtime/UiServices.h"
+#include "support/DatabaseTest.h"
 
 namespace {
 
-// The demo catalogue, built once for every test of this file.
-class DemoTest : public ::testing::Test {
+// The demo catalogue on every backend.
+class DemoTest : public velmora::test::DatabaseTest {
   protected:
-    static void SetUpTestSuite() {
-        bd = new SessaoDados;
-        bd->Abre(ado::ConnectionSettings::Sqlite(QStringLiteral(":memory:")));
-        BaseDemo::Carrega(*bd);
+    void SetUp() override {
+        velmora::test::DatabaseTest::SetUp();
+        if (IsSkipped()) return;
+        BaseDemo::CarregaCatalogo(db());
+        bd = &db();
     }
-    static void TearDownTestSuite() {
-        delete bd;
-        bd = nullptr;
-    }
-    static SessaoDados* bd;
+    SessaoDados* bd = nullptr;
     PastaTemporaria pasta;
     vb::ScopedRecordingUi ui;
 };
-SessaoDados* DemoTest::bd = nullptr;
 
-TEST_F(DemoTest, EverySelectionBuildsPlausiblePrices) {
+TEST_P(DemoTest, EverySelectionBuildsPlausiblePrices) {
     const struct {
         const char* familia;
         const char* sub;
@@ -66,7 +63,7 @@ TEST_F(DemoTest, EverySelectionBuildsPlausiblePrices) {
     EXPECT_TRUE(ui.boxes.empty()) << ui.boxes.front().text.toStdString();
 }
 
-TEST_F(DemoTest, TheLogHoldsEveryPricedSizeRow) {
+TEST_P(DemoTest, TheLogHoldsEveryPricedSizeRow) {
     PriceTableBuild build(bd);
     ASSERT_TRUE(build.Atualizar("PSEC", "RES", "LIS", ""));
     const QStringList logs = QDir(pasta.Caminho()).entryList({"DUNSEL_*.txt"});
@@ -78,6 +75,8 @@ TEST_F(DemoTest, TheLogHoldsEveryPricedSizeRow) {
     EXPECT_EQ(linhas.filter(QRegularExpression("^RL400[123] ")).size(), 3 * 21);
     EXPECT_EQ(linhas.count(" "), 3);
 }
+
+VELMORA_INSTANTIATE_DATABASE_TESTS(DemoTest);
 
 TEST(DemoSemConfiguracao, AFreshMachineStartsOnTheEmbeddedDemoDatabase) {
     PastaTemporaria programa;
