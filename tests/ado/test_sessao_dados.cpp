@@ -162,17 +162,26 @@ TEST_P(SessaoDadosTest, AHierarchicalReadGivesEachParentItsChildren) {
         db().Executa("INSERT INTO kro_FichaEstrutura (PRODUTO, ID, PARENT, ORDEM) VALUES ('P', ?, ?, ?)", {id, parent, ordem});
     const QString children = "SELECT ID, PARENT FROM kro_FichaEstrutura WHERE PRODUTO = ? ORDER BY ORDEM";
     RecordsetRef rs;
-    db().AbreRecordsetHierarquico("SELECT ID FROM kro_FichaEstrutura WHERE PRODUTO = ? ORDER BY ORDEM", {"P"},
-                                  {ShapeChild{"Filhos", children, {"P"}, "ID", "PARENT", {}}}, rs);
+    db().AbreRecordsetHierarquico("SELECT ID, PARENT FROM kro_FichaEstrutura WHERE PRODUTO = ? ORDER BY ORDEM", {"P"},
+                                  {ShapeChild{"Filhos", children, {"P"}, "ID", "PARENT",
+                                              {ShapeChild{"Netos", children, {"P"}, "ID", "PARENT", {}}}},
+                                   ShapeChild{"Raiz", children, {"P"}, "PARENT", "ID", {}}},
+                                  rs);
     ASSERT_EQ(rs->RecordCount(), 4);
     EXPECT_EQ(rs->Field("Filhos").Type(), adChapter);
     const auto first = rs->Field("Filhos").Chapter();
     ASSERT_EQ(first->RecordCount(), 2);
     EXPECT_EQ(first->Value("ID").AsString(), "2_");
+    const auto grandchildren = first->Field("Netos").Chapter();
+    ASSERT_EQ(grandchildren->RecordCount(), 1);
+    EXPECT_EQ(grandchildren->Value("ID").AsString(), "4_");
     first->MoveNext();
     EXPECT_EQ(first->Value("ID").AsString(), "3_");
+    EXPECT_EQ(rs->Field("Raiz").Chapter()->RecordCount(), 0);  // "0_" is no line's ID
     rs->MoveLast();
     EXPECT_EQ(rs->Field("filhos").Chapter()->RecordCount(), 0);
+    EXPECT_EQ(rs->Value("ID").AsString(), "3_");  // stored order: 1_, 2_, 4_, 3_
+    EXPECT_EQ(rs->Field("Raiz").Chapter()->Value("ID").AsString(), "1_");
 }
 
 VELMORA_INSTANTIATE_DATABASE_TESTS(SessaoDadosTest);
