@@ -78,6 +78,9 @@ Variant Arithmetic(const Variant& a, const Variant& b) {
         return FitInteger(Op::Int(a.AsLong(), b.AsLong()), NumKind::Long);
     if (ia == kIndexInteger && ib == kIndexInteger)
         return FitInteger(Op::Int(a.AsInteger(), b.AsInteger()), NumKind::Integer);
+    double x = 0, y = 0;
+    if ((ia == kIndexDouble || ib == kIndexDouble) && PlainReal(a, x) && PlainReal(b, y))
+        return CheckedDouble(Op::Real(x, y));
     return ArithmeticSlow<Op>(a, b);
 }
 

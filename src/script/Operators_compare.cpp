@@ -82,6 +82,8 @@ Comparison Compare(const Variant& a, const Variant& b, CompareMode mode) {
     if (ia == kIndexDouble && ib == kIndexDouble) return Order(a.AsDouble(), b.AsDouble());
     if (ia == kIndexLong && ib == kIndexLong) return Order(a.AsLong(), b.AsLong());
     if (ia == kIndexInteger && ib == kIndexInteger) return Order(a.AsInteger(), b.AsInteger());
+    double x = 0, y = 0;
+    if (PlainReal(a, x) && PlainReal(b, y)) return Order(x, y);
     return CompareSlow(a, b, mode);
 }
 

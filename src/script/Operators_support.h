@@ -22,6 +22,16 @@ inline constexpr size_t kIndexInteger = 3;
 inline constexpr size_t kIndexLong = 4;
 inline constexpr size_t kIndexDouble = 7;
 
+// An Integer, Long or Double as a double, for the mixed fast paths; false for any other kind.
+inline bool PlainReal(const vb::Variant& v, double& out) {
+    switch (v.Data().index()) {
+    case kIndexInteger: out = v.AsInteger(); return true;
+    case kIndexLong: out = v.AsLong(); return true;
+    case kIndexDouble: out = v.AsDouble(); return true;
+    default: return false;
+    }
+}
+
 // An object operand stands for its default value: the member "Value" (as a field of a recordset has it).
 // Nothing is error 91, an object without that member error 438.
 vb::Variant DefaultValue(const vb::Variant& object);
