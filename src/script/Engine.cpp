@@ -255,7 +255,7 @@ vb::Variant Engine::Eval(const QString& expression) {
         try {
             return unit.expression->Eval(frame);
         } catch (...) {
-            NoteFault(&unit, unit.expression->pos);
+            NoteFault(&unit, unit.expressionStart);
             throw;
         }
     });

@@ -43,6 +43,7 @@ Parser::Parser(const QString& source, UnitKind kind, const Procedure* inside)
 std::shared_ptr<Unit> Parser::Run() {
     if (unit_->kind == UnitKind::Expression) {
         SkipLineBreaks();
+        unit_->expressionStart = Cur().pos;
         unit_->expression = ParseExpression();
         SkipLineBreaks();
         if (!Is(Tok::End)) ThrowCompile(CeExpectedEndOfStatement, Cur().pos);

@@ -39,6 +39,7 @@ struct Unit {
     std::vector<std::unique_ptr<Procedure>> procedures;
     Block globalCode;    // Code and Statements
     ExprPtr expression;  // Expression
+    SourcePos expressionStart;  // where the expression's first token stands
     int32_t globalSlotCount = 0;  // hidden slots of the global code (With values, implicit locals)
     int32_t parentSlotCount = 0;  // code compiled inside a procedure: the slots it shares with it
     std::vector<QString> externals;                         // lower-case global names referred to

@@ -69,10 +69,11 @@ TEST(Engine, EvalErrorsDescribeTheExpression) {
     EXPECT_EQ(control.Error().Line, 1);
     EXPECT_EQ(control.Error().Column, 4);
     EXPECT_EQ(control.Error().Text, QString("1 + * 2"));
-    EXPECT_THROW(control.Eval("10 \\ 0"), vb::Error);
+    EXPECT_THROW(control.Eval(" 10 \\ 0"), vb::Error);
     EXPECT_EQ(control.Error().Number, 11);
     EXPECT_EQ(control.Error().Line, 1);
-    EXPECT_EQ(control.Error().Text, QString("10 \\ 0"));
+    EXPECT_EQ(control.Error().Column, 1);
+    EXPECT_EQ(control.Error().Text, QString(" 10 \\ 0"));
 }
 
 TEST(Engine, ErrObjectSurvivesAcrossCallsUntilCleared) {
