@@ -137,10 +137,13 @@ Variant Replace(Args args) {
     if (find.isEmpty()) return Variant(tail);
     QString result;
     qsizetype from = 0;
-    for (qsizetype at; count != 0 && (at = tail.indexOf(find, from, sensitivity)) >= 0; --count) {
+    while (count != 0) {
+        const qsizetype at = tail.indexOf(find, from, sensitivity);
+        if (at < 0) break;
         result += QStringView(tail).mid(from, at - from);
         result += with;
         from = at + find.size();
+        --count;
     }
     result += QStringView(tail).mid(from);
     return Variant(result);
@@ -159,9 +162,9 @@ Variant Split(Args args) {
     std::vector<Variant> pieces;
     if (text.isEmpty() || count == 0) return MakeArray(std::move(pieces));
     qsizetype from = 0;
-    for (qsizetype at; !delimiter.isEmpty() &&
-                       (count == -1 || static_cast<int32_t>(pieces.size()) < count - 1) &&
-                       (at = text.indexOf(delimiter, from, sensitivity)) >= 0;) {
+    while (!delimiter.isEmpty() && (count == -1 || static_cast<int32_t>(pieces.size()) < count - 1)) {
+        const qsizetype at = text.indexOf(delimiter, from, sensitivity);
+        if (at < 0) break;
         pieces.emplace_back(text.mid(from, at - from));
         from = at + delimiter.size();
     }
