@@ -1,4 +1,4 @@
-// Inspection: IsArray, IsDate, IsEmpty, IsNull, IsNumeric, IsObject, TypeName, VarType, ScriptEngine....
+// Inspection: IsArray, IsDate, IsEmpty, IsNull, IsNumeric, IsObject, TypeName, VarType and ScriptEngine.
 #include "script/Builtins_support.h"
 
 #include "runtime/Conversions.h"
