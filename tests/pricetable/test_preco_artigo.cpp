@@ -233,3 +233,40 @@ TEST_P(PrecoArtigoTest, ProgressLineAndYields) {
 VELMORA_INSTANTIATE_DATABASE_TESTS(PrecoArtigoTest);
 
 }  // namespace
+
+namespace {
+
+// A null value where the computation needs a number or a text stops the build with error 94.
+TEST(PrecoArtigoNulos, ANullWhereANumberOrATextIsNeeded) {
+    const char* const casos[] = {
+        "UPDATE kro_FichaEstrutura SET PARENT = NULL WHERE OPDEFEITO = -1",
+        "UPDATE kro_FichaEstrutura SET CODIGO = NULL WHERE OPDEFEITO = -1",
+        "INSERT INTO kro_Param_Dunsel (Tipo, Codigo, OD, OE, Pad) VALUES (3, 'P1', 0.1, NULL, 0.4)",
+        "UPDATE U_kro_Art SET GrpEgf = NULL",
+        "UPDATE kro_CustosGerais SET EGF = NULL",
+        "UPDATE Artigos SET StDisp = NULL WHERE Codigo = 'A'",
+        "UPDATE kro_Param_Dunsel SET MolaEsquerda = NULL WHERE Modo = 2",
+        "UPDATE kro_Param_Dunsel SET QtdMolas = NULL WHERE Modo = 2",
+    };
+    for (const char* caso : casos) {
+        vb::ScopedRecordingUi ui;
+        PastaTemporaria pasta;
+        BaseTeste base;
+        base.Porta("P1", "Porta um");
+        base.Artigo("A", 0, 0, 10);
+        base.FichaSimples("P1", {"A"});
+        base.CustosGerais("P1", "EGF1", 1, 1);
+        base.Dimensao(LinhaDimensao());
+        LinhaDimensao extra;
+        extra.modo = int32_t{2};
+        extra.molaEsquerda = "A";
+        base.Dimensao(extra);
+        PriceTableBuild build(&base.bd());
+        ASSERT_TRUE(build.Atualizar("G", "F", "S", "")) << caso;
+        base.bd().Executa(QString::fromLatin1(caso));
+        EXPECT_EQ(RaisedNumber([&] { build.Atualizar("G", "F", "S", ""); }), vb::ErrInvalidUseOfNull) << caso;
+        EXPECT_FALSE(build.mFicheiroLog().Aberto()) << caso;
+    }
+}
+
+}  // namespace
