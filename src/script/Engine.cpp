@@ -60,6 +60,8 @@ Engine::Engine() : errObject_(MakeErrObject(err)), stack_(&ScriptStack::ForThrea
 Engine::~Engine() = default;
 
 void Engine::Reset() {
+    // The running code's names and texts would go away under it.
+    if (activeDepth_ > 0) vb::Raise(vb::ErrInvalidProcedureCall);
     recentRuns_ = {};
     runNames_.clear();
     index_.clear();

@@ -98,10 +98,19 @@ bool Matches(const SelectStmt::Test& test, const Subject& subject, Frame& frame)
     return false;
 }
 
+// The most elements one array may have: beyond it Dim and ReDim fail with "Out of memory"
+// rather than exhaust the machine.
+constexpr double kMaxArrayElements = 1 << 26;
+
 std::vector<vb::Array::Bound> Bounds(const ExprList& uppers, Frame& frame) {
     std::vector<vb::Array::Bound> bounds;
     bounds.reserve(uppers.size());
-    for (const ExprPtr& upper : uppers) bounds.push_back({0, vb::CLng(upper->Eval(frame))});
+    double elements = 1;
+    for (const ExprPtr& upper : uppers) {
+        bounds.push_back({0, vb::CLng(upper->Eval(frame))});
+        elements *= std::max(0, bounds.back().Count());
+    }
+    if (elements > kMaxArrayElements) vb::Raise(vb::ErrOutOfMemory);
     return bounds;
 }
 

@@ -2,6 +2,8 @@
 
 #include "script/ParserImpl.h"
 
+#include "script/EngineSupport.h"
+
 namespace vbs {
 
 namespace {
@@ -103,8 +105,10 @@ void Parser::SkipLineBreaks() {
     while (Is(Tok::NewLine) || Is(Tok::Colon)) ++at_;
 }
 
+// Deeply nested text ends with "Out of stack space" before the native stack runs out.
 void Parser::EnterNesting() {
-    if (++nesting_ > kMaxNesting) throw CompileError{28, Cur().pos, QStringLiteral("Out of stack space")};
+    if (++nesting_ > kMaxNesting || StackHere() < ThreadStackFloor())
+        throw CompileError{vb::ErrOutOfStackSpace, Cur().pos, vb::StandardDescription(vb::ErrOutOfStackSpace)};
 }
 
 // ---- program ----

@@ -54,6 +54,29 @@ TEST(Engine, HostCallbacksMayUseTheEngineAgain) {
     EXPECT_EQ(control.Error().Number, 0);
 }
 
+// A host method that resets the control that is running it.
+class Resetter final : public vb::HostObject {
+public:
+    explicit Resetter(ScriptControl& control) {
+        AddMethod("ResetNow", 0, [&control](std::span<Variant>) -> Variant {
+            control.Reset();
+            return {};
+        });
+    }
+    QString TypeName() const override { return "Resetter"; }
+};
+
+TEST(Engine, ResetWhileRunningIsRefused) {
+    ScriptControl control;
+    control.AddObject("Host", std::make_shared<Resetter>(control));
+    control.AddCode("Function Go()\nHost.ResetNow\nGo = 1\nEnd Function");
+    EXPECT_THROW(control.Run("Go"), vb::Error);
+    EXPECT_EQ(control.Error().Number, 5);
+    EXPECT_EQ(control.Error().Line, 2);
+    control.Reset();
+    EXPECT_EQ(control.Eval("1 + 1"), Variant(int16_t{2}));
+}
+
 TEST(Engine, StatementsRunInTheGlobalScope) {
     ScriptControl control;
     control.ExecuteStatement("Dim total : total = 2 : total = total * 21");

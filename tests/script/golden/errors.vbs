@@ -32,6 +32,11 @@ Echo Err.Number, Err.Description
 ' expect: 438 Object doesn't support this property or method: 'Harness.Nope'
 Err.Clear
 
+ReDim huge(100000, 100000)
+Echo Err.Number, Err.Description
+' expect: 7 Out of memory
+Err.Clear
+
 Function OneArg(a)
     OneArg = a
 End Function
