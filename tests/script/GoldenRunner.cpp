@@ -49,6 +49,7 @@ QString Show(const vb::Variant& value) {
 // The runner's global procedures: Echo prints its arguments, ok records a check.
 class Harness final : public vb::Object {
 public:
+    explicit Harness(QTextStream* echo) : echo_(echo) {}
     QStringList echoed;
     std::vector<std::pair<bool, QString>> checks;
 
@@ -63,6 +64,7 @@ public:
             QStringList parts;
             for (const vb::Variant& arg : args) parts << Show(arg);
             echoed << parts.join(u' ');
+            if (echo_) *echo_ << echoed.back() << Qt::endl;
             return {};
         }
         if (args.size() != 2) vb::Raise(vb::ErrWrongNumberOfArguments);
@@ -70,18 +72,21 @@ public:
         return {};
     }
     void Assign(int, std::span<vb::Variant>, const vb::Variant&) override { vb::Raise(vb::ErrObjectDoesntSupport); }
+
+private:
+    QTextStream* echo_;
 };
 
 }  // namespace
 
-Outcome RunScript(const QString& name, const QString& text) {
+Outcome RunScript(const QString& name, const QString& text, QTextStream* echo) {
     Outcome outcome;
     auto fail = [&](int line, const QString& what) {
         ++outcome.failed;
         outcome.failures << QStringLiteral("%1:%2: %3").arg(name).arg(line).arg(what);
     };
     const Expectations expected = ReadExpectations(text);
-    auto harness = std::make_shared<Harness>();
+    auto harness = std::make_shared<Harness>(echo);
     ScriptControl control;
     control.AddObject(QStringLiteral("Harness"), harness, true);
     int errorNumber = 0;
@@ -115,7 +120,7 @@ Outcome RunScript(const QString& name, const QString& text) {
     return outcome;
 }
 
-Outcome RunFile(const QString& path) {
+Outcome RunFile(const QString& path, QTextStream* echo) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         Outcome outcome;
@@ -123,7 +128,7 @@ Outcome RunFile(const QString& path) {
         outcome.failures << path + QStringLiteral(": cannot be read");
         return outcome;
     }
-    return RunScript(path, QString::fromUtf8(file.readAll()));
+    return RunScript(path, QString::fromUtf8(file.readAll()), echo);
 }
 
 }  // namespace vbs::golden

@@ -4,6 +4,7 @@
 // conditions with ok(condition, message). The script sees Echo and ok as global procedures.
 #include <QString>
 #include <QStringList>
+#include <QTextStream>
 
 namespace vbs::golden {
 
@@ -13,8 +14,8 @@ struct Outcome {
     QStringList failures;  // "file:line: what went wrong"
 };
 
-// Runs the script text; `name` labels the failures.
-Outcome RunScript(const QString& name, const QString& text);
-Outcome RunFile(const QString& path);
+// Runs the script text; `name` labels the failures. Echo's lines also go to `echo` when given.
+Outcome RunScript(const QString& name, const QString& text, QTextStream* echo = nullptr);
+Outcome RunFile(const QString& path, QTextStream* echo = nullptr);
 
 }  // namespace vbs::golden

@@ -1,4 +1,5 @@
-// Runs golden scripts given on the command line and prints "N passed, M failed".
+// Runs golden scripts given on the command line: prints what they Echo, every failed
+// expectation, and "N passed, M failed".
 #include "GoldenRunner.h"
 
 #include "runtime/Conversions.h"
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
     int passed = 0, failed = 0;
     const QStringList files = app.arguments().mid(1);
     for (const QString& file : files) {
-        const vbs::golden::Outcome outcome = vbs::golden::RunFile(file);
+        const vbs::golden::Outcome outcome = vbs::golden::RunFile(file, &out);
         passed += outcome.passed;
         failed += outcome.failed;
         for (const QString& failure : outcome.failures) out << failure << '\n';
