@@ -60,9 +60,6 @@ void Field::AppendChunk(const vb::Variant& piece) {
     Value(append ? vb::Variant(current.AsString() + added) : vb::Variant(added));
 }
 
-RecordsetRef Field::Chapter() const {
-    const RecordsetRef child = recordset_->Store()->Chapter(recordset_->CurrentRow(), index_);
-    return child ? child->Clone() : RecordsetRef();
-}
+RecordsetRef Field::Chapter() const { return recordset_->Store()->Chapter(recordset_->CurrentRow(), index_); }
 
 }  // namespace ado

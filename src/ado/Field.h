@@ -36,8 +36,9 @@ public:
     // The first call after the row was positioned replaces the value, later calls append.
     void AppendChunk(const vb::Variant& piece);
 
-    // Chapter fields (adChapter): the child rows of the current row, as a recordset of their own
-    // (positioned on its first row). Nothing when the row has no child recordset.
+    // Chapter fields (adChapter): the child rows of the current row, as a recordset of their own,
+    // the same one at every call for that row (it keeps its position; it starts on its first row).
+    // Nothing when the row has no child recordset.
     RecordsetRef Chapter() const;
 
 private:

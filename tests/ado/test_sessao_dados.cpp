@@ -176,7 +176,7 @@ TEST_P(SessaoDadosTest, AHierarchicalReadGivesEachParentItsChildren) {
     ASSERT_EQ(grandchildren->RecordCount(), 1);
     EXPECT_EQ(grandchildren->Value("ID").AsString(), "4_");
     first->MoveNext();
-    EXPECT_EQ(first->Value("ID").AsString(), "3_");
+    EXPECT_EQ(rs->Field("Filhos").Chapter()->Value("ID").AsString(), "3_");  // the same child recordset
     EXPECT_EQ(rs->Field("Raiz").Chapter()->RecordCount(), 0);  // "0_" is no line's ID
     rs->MoveLast();
     EXPECT_EQ(rs->Field("filhos").Chapter()->RecordCount(), 0);
