@@ -54,9 +54,12 @@ void DialogoLista::Carrega() {
     if (model_->rowCount() > 0) view_->selectRow(0);
 }
 
+// When the list closes, the window it was opened over is the active one again.
 QString DialogoLista::Mostra() {
     view_->setFocus();
-    return exec() == QDialog::Accepted ? Chosen() : QString();
+    const bool chosen = exec() == QDialog::Accepted;
+    if (parentWidget() != nullptr) parentWidget()->window()->activateWindow();
+    return chosen ? Chosen() : QString();
 }
 
 QString DialogoLista::Chosen() const {

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 #include <utility>
@@ -39,11 +40,9 @@ std::vector<std::pair<QMessageBox::StandardButton, int>> ButtonsOf(int flags) {
     }
 }
 
-// One key of a SendKeys text: "{TAB}", "{ENTER}", "~" or a plain character.
-struct Key {
-    int code;
-    QString text;
-};
+using Key = QtUiServices::Key;
+constexpr int kActivationRetries = 50;
+constexpr int kActivationWaitMs = 10;
 
 std::vector<Key> ParseKeys(const QString& keys) {
     std::vector<Key> result;
@@ -64,6 +63,23 @@ std::vector<Key> ParseKeys(const QString& keys) {
         else result.push_back({0, QString(keys[i])});
     }
     return result;
+}
+
+void DeliverKeys(std::vector<Key> keys, int retries) {
+    QTimer::singleShot(retries == kActivationRetries ? 0 : kActivationWaitMs, qApp, [keys, retries] {
+        if (QApplication::focusWidget() == nullptr) {
+            if (retries > 0) DeliverKeys(keys, retries - 1);
+            return;
+        }
+        for (const Key& key : keys) {
+            QWidget* target = QApplication::focusWidget();
+            if (target == nullptr) return;
+            QKeyEvent press(QEvent::KeyPress, key.code, Qt::NoModifier, key.text);
+            QCoreApplication::sendEvent(target, &press);
+            QKeyEvent release(QEvent::KeyRelease, key.code, Qt::NoModifier, key.text);
+            if (QApplication::focusWidget() == target) QCoreApplication::sendEvent(target, &release);
+        }
+    });
 }
 
 }  // namespace
@@ -106,23 +122,9 @@ void QtUiServices::SetMousePointer(vb::MousePointer pointer) {
 }
 
 // Like the desktop's keystrokes, the keys arrive after the running handler has returned, at the
-// widget that has the focus then.
-void QtUiServices::SendKeys(const QString& keys) {
-    const std::vector<Key> parsed = ParseKeys(keys);
-    QMetaObject::invokeMethod(
-        qApp,
-        [parsed] {
-            for (const Key& key : parsed) {
-                QWidget* target = QApplication::focusWidget();
-                if (target == nullptr) return;
-                QKeyEvent press(QEvent::KeyPress, key.code, Qt::NoModifier, key.text);
-                QCoreApplication::sendEvent(target, &press);
-                QKeyEvent release(QEvent::KeyRelease, key.code, Qt::NoModifier, key.text);
-                if (QApplication::focusWidget() == target) QCoreApplication::sendEvent(target, &release);
-            }
-        },
-        Qt::QueuedConnection);
-}
+// widget that has the focus then. A window that is still being activated (a dialog over it has just
+// closed) is waited for a little.
+void QtUiServices::SendKeys(const QString& keys) { DeliverKeys(ParseKeys(keys), kActivationRetries); }
 
 // A name typed without an extension gets the filter's first one.
 QString QtUiServices::ChooseSaveFile(const QString& title, const QString& filter, const QString& initialName) {

@@ -38,7 +38,8 @@ public:
     // The end of a build that priced articles: the grid shown, Excel, Calcular and Análise enabled.
     void MostraTabela();
 
-    // What ends the program (Sair, closing the window); the program's entry leaves it as it is.
+    // What Sair and closing the window run: by default the process ends at once, whatever else is
+    // open or running, with no window asked (tests put a recorder here).
     std::function<void()> FimDoPrograma;
 
     // The controls, by their names in the design (the control arrays by index).
