@@ -288,23 +288,24 @@ StmtPtr Parser::ParseWith(SourcePos pos) {
 StmtPtr Parser::ParseDim(SourcePos pos) {
     auto stmt = Node<DimStmt>(pos);
     do {
-        Dimension item;
         const SourcePos namePos = Cur().pos;
-        auto name = Node<NameExpr>(namePos);
-        name->name = ExpectIdentifier();
-        Declare(name->name, namePos);
-        scope_->names.push_back(name.get());
-        if (Accept(Tok::LParen)) {
-            item.isArray = true;
-            if (!Is(Tok::RParen)) {
-                do {
-                    item.bounds.push_back(ParseExpression());
-                } while (Accept(Tok::Comma));
-            }
-            Expect(Tok::RParen, CeExpectedRParen);
+        const QString name = ExpectIdentifier();
+        Declare(name, namePos);
+        if (!Accept(Tok::LParen)) continue;
+        // Only an array needs a statement: a scalar's declaration is complete here.
+        Dimension item;
+        item.isArray = true;
+        if (!Is(Tok::RParen)) {
+            do {
+                item.bounds.push_back(ParseExpression());
+            } while (Accept(Tok::Comma));
         }
-        item.target = std::move(name);
-        if (item.isArray) stmt->items.push_back(std::move(item));
+        Expect(Tok::RParen, CeExpectedRParen);
+        auto target = Node<NameExpr>(namePos);
+        target->name = name;
+        scope_->names.push_back(target.get());
+        item.target = std::move(target);
+        stmt->items.push_back(std::move(item));
     } while (Accept(Tok::Comma));
     if (stmt->items.empty()) return nullptr;
     return stmt;

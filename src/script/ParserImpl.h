@@ -34,7 +34,12 @@ private:
     bool Is(Tok kind) const { return Cur().kind == kind; }
     bool IsKw(Kw keyword) const { return Cur().kind == Tok::Keyword && Cur().keyword == keyword; }
     bool IsWord(const char* lowerWord) const;  // an identifier spelled so, any case
-    Token Take() { return tokens_[at_++]; }
+    // The current token, moving past it; the final Tok::End is never passed.
+    Token Take() {
+        const Token& token = tokens_[at_];
+        if (token.kind != Tok::End) ++at_;
+        return token;
+    }
     bool Accept(Tok kind);
     bool AcceptKw(Kw keyword);
     void Expect(Tok kind, int32_t error);

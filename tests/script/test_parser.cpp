@@ -2,6 +2,8 @@
 #include "script/CompileError.h"
 #include "script/Parser.h"
 
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,6 +54,34 @@ TEST(Parser, DeclarationsTakeEffectAnywhereInTheirScope) {
 TEST(Parser, DeepNestingIsAFaultNotACrash) {
     const QString text = "x = " + QString(5000, u'(') + "1" + QString(5000, u')');
     EXPECT_THROW(vbs::Compile(text, vbs::UnitKind::Code), vbs::CompileError);
+}
+
+// Every prefix of every golden script, and each with one character replaced, either compiles
+// or raises a compilation error: nothing else escapes the parser.
+TEST(Parser, TruncatedAndDamagedTextsOnlyEverFault) {
+    const QDir golden(QStringLiteral(VELMORA_SOURCE_DIR "/tests/script/golden"));
+    const QStringList files = golden.entryList({QStringLiteral("*.vbs")});
+    ASSERT_FALSE(files.isEmpty());
+    const QString damage = QStringLiteral("(\"#&._:'");
+    int texts = 0;
+    for (const QString& name : files) {
+        QFile file(golden.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        for (qsizetype cut = 0; cut <= text.size(); cut += 7) {
+            QString damaged = text.left(cut);
+            if (cut > 0) damaged[cut / 2] = damage[cut % damage.size()];
+            for (const QString& candidate : {text.left(cut), damaged}) {
+                ++texts;
+                try {
+                    vbs::Compile(candidate, vbs::UnitKind::Code);
+                } catch (const vbs::CompileError& error) {
+                    EXPECT_GE(error.pos.line, 1) << name.toStdString() << " at " << cut;
+                }
+            }
+        }
+    }
+    EXPECT_GT(texts, 100);
 }
 
 }  // namespace
