@@ -1,6 +1,8 @@
 #include "pricetable/windows/PaginasGrelha.h"
 
+#include "pricetable/windows/GrelhaDados.h"
 #include "pricetable/windows/RecordsetModel.h"
+#include "pricetable/windows/Twips.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -42,6 +44,12 @@ struct PaginasGrelha::Medidas {
 PaginasGrelha::PaginasGrelha(const RecordsetModel& model, std::vector<int> larguras, ImpressaoGrelha impressao,
                              QFont fonte)
     : model_(model), larguras_(std::move(larguras)), impressao_(std::move(impressao)), fonte_(std::move(fonte)) {}
+
+std::shared_ptr<const PaginasGrelha> PaginasGrelha::DaGrelha(GrelhaDados& grelha, const ImpressaoGrelha& impressao) {
+    std::vector<int> larguras;
+    for (int col = 0; col < grelha.Modelo().columnCount(); ++col) larguras.push_back(Twips(grelha.columnWidth(col)));
+    return std::make_shared<PaginasGrelha>(grelha.Modelo(), std::move(larguras), impressao, grelha.font());
+}
 
 void PaginasGrelha::Prepara(QPrinter& printer) const {
     printer.setPageSize(QPageSize(QPageSize::A4));

@@ -6,6 +6,7 @@
 #include "pricetable/windows/ImpressaoGrelha.h"
 
 #include <QFont>
+#include <memory>
 #include <vector>
 
 class QPainter;
@@ -13,12 +14,15 @@ class QPrinter;
 
 namespace windows {
 
+class GrelhaDados;
 class RecordsetModel;
 
 class PaginasGrelha {
 public:
     // `larguras`: the columns' widths in twips, one per column of the model.
     PaginasGrelha(const RecordsetModel& model, std::vector<int> larguras, ImpressaoGrelha impressao, QFont fonte);
+    // The pages of a grid as it shows itself: its columns' widths, captions, formats and font.
+    static std::shared_ptr<const PaginasGrelha> DaGrelha(GrelhaDados& grelha, const ImpressaoGrelha& impressao);
 
     // The page size, orientation and margins of these pages, given to a printer before it paints.
     void Prepara(QPrinter& printer) const;

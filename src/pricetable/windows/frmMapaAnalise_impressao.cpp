@@ -1,7 +1,6 @@
 // The analysis map's print preview: the print layout of the grid and the viewer's toolbar, and the
 // switch between the grid and the preview in its place.
 #include "pricetable/windows/PaginasGrelha.h"
-#include "pricetable/windows/Twips.h"
 #include "pricetable/windows/frmMapaAnalise.h"
 
 #include <QAction>
@@ -51,10 +50,7 @@ void frmMapaAnalise::FormataVisualizador() {
 
 void frmMapaAnalise::ImprimeGrelha() {
     if (grelha_->isVisible()) {
-        std::vector<int> larguras;
-        for (int col = 0; col < grelha_->Modelo().columnCount(); ++col) larguras.push_back(Twips(grelha_->columnWidth(col)));
-        visualizador_->Documento(std::make_shared<PaginasGrelha>(grelha_->Modelo(), std::move(larguras), impressao_,
-                                                                 grelha_->font()));
+        visualizador_->Documento(PaginasGrelha::DaGrelha(*grelha_, impressao_));
         visualizador_->Mostra();
         visualizador_->setVisible(true);
         grelha_->setVisible(false);
