@@ -171,6 +171,7 @@ ExprPtr Parser::ParsePostfix() { return ParseMembers(ParsePrimary()); }
 
 // primary -> literal | 'True' | 'False' | 'Empty' | 'Null' | 'Nothing' | '(' expr ')' | name ['(' args ')'] | '.' member
 ExprPtr Parser::ParsePrimary() {
+    if (pendingPrimary_) return std::move(pendingPrimary_);
     const SourcePos pos = Cur().pos;
     auto literal = [&](vb::Variant value) {
         ++at_;

@@ -93,8 +93,12 @@ StmtPtr Parser::ParseAssignOrCall(SourcePos pos, bool isSet, bool isCall) {
     }
     if (!AtStatementEnd()) {
         // A call without parentheses: the arguments follow the name.
-        if (!args || isCall) ThrowCompile(CeExpectedEndOfStatement, Cur().pos);
-        if (*hasArgs && !(args->size() == 1 && Is(Tok::Comma))) ThrowCompile(CeExpectedEndOfStatement, Cur().pos);
+        if (!args || isCall || (*hasArgs && args->size() != 1)) ThrowCompile(CeExpectedEndOfStatement, Cur().pos);
+        if (*hasArgs && !Is(Tok::Comma)) {
+            // "Name (a) + b": the parenthesised part begins the first argument.
+            pendingPrimary_ = std::move(args->front());
+            args->clear();
+        }
         *hasArgs = true;
         if (!args->empty()) Expect(Tok::Comma, CeExpectedEndOfStatement);
         do {

@@ -107,6 +107,9 @@ private:
     Scope* scope_ = nullptr;
     QHash<QString, int32_t> externalIndex_;
     std::vector<int32_t> withSlots_;
+    // A primary already read, which the next ParsePrimary returns: "Name (a) + b" as a call
+    // statement reads "(a)" before it knows that an expression goes on.
+    ExprPtr pendingPrimary_;
     int doDepth_ = 0;
     int forDepth_ = 0;
     int nesting_ = 0;

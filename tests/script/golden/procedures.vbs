@@ -112,3 +112,14 @@ p = "p": q = "q"
 Swap p, q
 Echo p, q
 ' expect: q p
+
+' A call statement whose first argument begins with parentheses.
+Dim total
+total = 3
+AddTo total, (2 + 3) * 2
+Echo total
+' expect: 13
+Echo (1 + 2) * 3, "x"
+' expect: 9 x
+Echo (4) & "!"
+' expect: 4!
