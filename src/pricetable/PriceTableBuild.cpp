@@ -29,6 +29,21 @@ class FechoRegisto {
 
 bool PriceTableBuild::Atualizar(const QString& sGrupo, const QString& sFamilia, const QString& sSubFamilia,
                                 const QString& sMargem) {
+    // The tables must not change under a build that is yielding.
+    if (mEmCurso) return false;
+    mEmCurso = true;
+    try {
+        const bool bMostra = Construir(sGrupo, sFamilia, sSubFamilia, sMargem);
+        mEmCurso = false;
+        return bMostra;
+    } catch (...) {
+        mEmCurso = false;
+        throw;
+    }
+}
+
+bool PriceTableBuild::Construir(const QString& sGrupo, const QString& sFamilia, const QString& sSubFamilia,
+                                const QString& sMargem) {
     mTabelas.Limpa();
     mCustosArtigos.Limpa();
     mMargem = sMargem.isEmpty() ? vb::Currency::FromInteger(25) : vb::CCur(vb::Variant(sMargem));

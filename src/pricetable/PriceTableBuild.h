@@ -46,7 +46,8 @@ class PriceTableBuild {
     // The whole build for a selection and the margin field's text. True when rsValores has rows
     // and the grid is to show them; false after a "Não existe informação!" message. An error
     // raised on the way stops the build and reaches the caller as it was raised; the log is
-    // closed first.
+    // closed first. While a build yields to the event loop, a second one asked meanwhile does
+    // nothing and returns false.
     bool Atualizar(const QString& sGrupo, const QString& sFamilia, const QString& sSubFamilia,
                    const QString& sMargem);
 
@@ -60,6 +61,8 @@ class PriceTableBuild {
                        const QString& MDir);
     // Twice QuantM times the unit cost of the torsion article.
     void CalcularTorcao(vb::Currency& cValorTorcao, vb::Currency QuantM, const QString& sTorcao);
+
+    bool EmCurso() const { return mEmCurso; }
 
     // State of the last build, read by the window and the analysis map.
     ado::RecordsetRef rsValores;
@@ -98,7 +101,11 @@ class PriceTableBuild {
     SessaoDados& Dados() const;
     PriceTableBuildEvents& Eventos() { return mEventos ? *mEventos : mSemEventos; }
 
+    bool Construir(const QString& sGrupo, const QString& sFamilia, const QString& sSubFamilia,
+                   const QString& sMargem);
+
     SessaoDados* mybd_ = nullptr;
+    bool mEmCurso = false;
     PriceTableBuildEvents* mEventos = nullptr;
     PriceTableBuildEvents mSemEventos;
     QString mPastaRegisto;

@@ -175,6 +175,7 @@ TEST_P(ConstrucaoTest, AZeroAreaStopsTheBuildAndClosesTheLog) {
         EXPECT_EQ(erro.Number(), vb::ErrDivisionByZero);
         EXPECT_FALSE(erro.Description().isEmpty());
     }
+    EXPECT_FALSE(build.EmCurso());
     EXPECT_FALSE(build.mFicheiroLog().Aberto());
     EXPECT_EQ(build.rsValores->RecordCount(), 0);
     // P0's first two size rows are logged; the third, 3 × 0, stops the build.
@@ -218,6 +219,28 @@ TEST_P(ConstrucaoTest, ASizeRowOfClassZeroIsPricedAndLoggedButReachesNoField) {
     ASSERT_TRUE(build.Atualizar("G", "F", "S", ""));
     EXPECT_TRUE(Registo().contains("P1  5.00   2.00   2.00   1.50   2.25   8.75\r\n"));
     for (int campo = 2; campo < 17; ++campo) EXPECT_EQ(vb::CCur(build.rsValores->Value(campo)), Currency());
+}
+
+TEST_P(ConstrucaoTest, ABuildAskedForWhileOneYieldsDoesNothing) {
+    LinhasDimensao();
+    // Every yield of the build tries to start another one, as a second click of Atualizar would.
+    struct Ui : vb::RecordingUi {
+        PriceTableBuild* build = nullptr;
+        int recusadas = 0;
+        void DoEvents() override {
+            EXPECT_TRUE(build->EmCurso());
+            if (!build->Atualizar("G", "F", "OUTRA", "")) ++recusadas;
+        }
+    } ui2;
+    ui2.build = &build;
+    vb::SetUi(&ui2);
+    const bool mostra = build.Atualizar("G", "F", "S", "25");
+    vb::SetUi(&ui);
+    EXPECT_TRUE(mostra);
+    EXPECT_GT(ui2.recusadas, 0);
+    EXPECT_TRUE(ui2.boxes.empty());
+    EXPECT_FALSE(build.EmCurso());
+    EXPECT_EQ(Valor("PVP_1"), C(12.29));
 }
 
 TEST_P(ConstrucaoTest, ASecondBuildReplacesTheTablesAndTheRecordset) {
