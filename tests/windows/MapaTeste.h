@@ -6,6 +6,7 @@
 #include "pricetable/windows/frmMapaAnalise.h"
 
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -52,4 +53,5 @@ protected:
     }
 
     std::unique_ptr<windows::frmMapaAnalise> mapa;
+    QTemporaryDir saida;  // where the tests write their files
 };

@@ -50,7 +50,7 @@ std::string S(const QJsonValue& v) { return v.toString().toStdString(); }
 
 class MapaExcel : public MapaTeste {
 protected:
-    QString ficheiro() const { return pasta.filePath(QStringLiteral("analise.xlsx")); }
+    QString ficheiro() const { return saida.filePath(QStringLiteral("analise.xlsx")); }
 };
 
 TEST_F(MapaExcel, TheWorkbookHasTheTitleBlockTheHeaderRowAndTheRows) {
@@ -144,12 +144,12 @@ TEST_F(MapaExcel, ACancelledChoiceWritesShowsAndOpensNothing) {
     EXPECT_EQ(ui.fileChoices, QStringList{kFiltro});
     EXPECT_TRUE(ui.boxes.empty());
     EXPECT_TRUE(ui.openedDocuments.isEmpty());
-    EXPECT_TRUE(QDir(pasta.path()).entryList({"*.xlsx"}).isEmpty());
+    EXPECT_TRUE(QDir(saida.path()).entryList({"*.xlsx"}).isEmpty());
 }
 
 TEST_F(MapaExcel, AFailingWriterIsReportedAndTheFileIsStillHandedToTheShell) {
     frmMapaAnalise& m = Abre(Tabela(1));
-    const QString impossivel = pasta.filePath(QStringLiteral("não existe/analise.xlsx"));
+    const QString impossivel = saida.filePath(QStringLiteral("não existe/analise.xlsx"));
     ui.fileNames = {impossivel};
     ClicaNoMapa(m.btExcel());
     ASSERT_EQ(ui.boxes.size(), 1u);

@@ -27,7 +27,7 @@ class MapaImpressao : public MapaTeste {
 protected:
     // The preview's pages printed to a PDF file; the text of each page.
     QStringList PaginasPdf(const VisualizadorRelatorio& v) {
-        const QString ficheiro = pasta.filePath(QStringLiteral("mapa.pdf"));
+        const QString ficheiro = saida.filePath(QStringLiteral("mapa.pdf"));
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(ficheiro);
@@ -158,9 +158,9 @@ TEST_F(MapaImpressao, EmptyDescriptionsStillGiveTheirLabels) {
 TEST_F(MapaImpressao, ALogoInTheConfigurationFolderReplacesThePlaceholder) {
     QImage logo(40, 30, QImage::Format_RGB32);
     logo.fill(Qt::red);
-    ASSERT_TRUE(logo.save(pasta.filePath(QStringLiteral("logo.png"))));
+    ASSERT_TRUE(logo.save(saida.filePath(QStringLiteral("logo.png"))));
     const QString antes = mod_main::gFicheiroConfig;
-    mod_main::gFicheiroConfig = pasta.filePath(QStringLiteral("QOR_100c.kro"));
+    mod_main::gFicheiroConfig = saida.filePath(QStringLiteral("QOR_100c.kro"));
     frmMapaAnalise& m = Abre(Tabela(1));
     mod_main::gFicheiroConfig = antes;
     EXPECT_EQ(m.piclogo().pixmap().size(), QSize(40, 30));
