@@ -1,5 +1,18 @@
 #include "FichaTeste.h"
 
+LinhaFicha Raiz(const QString& produto) { return {produto, "00001.", "1_", "0_", "ES", "SP", "", "Estrutura"}; }
+
+LinhaFicha KitDeMontagem(const QString& produto) {
+    return {produto, "00002.", "2_", "0_", "KE", "SP", "", "Kit de Montagem"};
+}
+
+void FichaTeste::SetUp() {
+    DatabaseTest::SetUp();
+    if (!Pronto()) return;
+    ficha.DataAccess(&db());
+    ficha.Hierarquia(&nos);
+}
+
 void FichaTeste::Insere(const LinhaFicha& l) {
     db().Executa(QStringLiteral(
                       "INSERT INTO kro_FichaEstrutura (PRODUTO, ORDEM, ID, PARENT, GRUPO, TIPO, CODIGO, DESCRICAO, "

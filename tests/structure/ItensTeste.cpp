@@ -1,5 +1,6 @@
 #include "ItensTeste.h"
 
+#include "FichaAcesso.h"
 #include "formula/cAmbiente.h"
 #include "runtime/Conversions.h"
 #include "runtime/VbError.h"
@@ -33,6 +34,16 @@ void FakeOwner::CalcularFormula(const QString& sNomeFormula, double& dResult, cA
 
 void FakeOwner::CalculoParaExplosao(cItem& oItem, double& dValor) { exploded.emplace_back(oItem.Id(), dValor); }
 
+QString Shape(const ctl::Node* first) {
+    QStringList parts;
+    for (const ctl::Node* n = first; n; n = n->Next()) {
+        QString part = n->Key() + u'(' + n->Text() + u')';
+        if (n->Child()) part += u'[' + Shape(n->Child()) + u']';
+        parts << part;
+    }
+    return parts.join(u' ');
+}
+
 ado::RecordsetRef StructureRows(const std::vector<std::vector<vb::Variant>>& rows) {
     auto rs = ado::Recordset::Create();
     for (const char* name : {"ORDEM", "ID", "PARENT"}) rs->Fields().Append(name, ado::adVarWChar, 50);
@@ -61,21 +72,7 @@ ado::RecordsetRef StructureTemplate() {
 }
 
 ado::RecordsetRef SimulationRecordset() {
-    struct Campo {
-        const char* nome;
-        ado::DataType tipo;
-        int tamanho;
-    };
-    static const Campo campos[] = {
-        {"Id", ado::adVarChar, 15},         {"Ordem", ado::adVarChar, 100},     {"Artigo", ado::adVarChar, 200},
-        {"Nome", ado::adVarChar, 200},      {"Quantidade", ado::adDouble, 0},   {"Unidades", ado::adVarChar, 3},
-        {"PrCustMed", ado::adDouble, 0},    {"Dimensao", ado::adDouble, 0},     {"Grupo", ado::adVarChar, 15},
-        {"Imprime", ado::adBoolean, 0},     {"SoQuantidade", ado::adDouble, 0}, {"PrCstMedUn", ado::adDouble, 0},
-        {"PrCstUltUn", ado::adDouble, 0},   {"PrCstMedLn", ado::adDouble, 0},   {"PrCstUltLn", ado::adDouble, 0},
-        {"Obrigatorio", ado::adBoolean, 0}, {"ETQImprime", ado::adBoolean, 0},  {"OpDefeito", ado::adBoolean, 0},
-    };
-    auto rs = ado::Recordset::Create();
-    for (const Campo& c : campos) rs->Fields().Append(c.nome, c.tipo, c.tamanho, ado::adFldUnspecified);
-    rs->Open();
+    ado::RecordsetRef rs;
+    cFichaEstruturaTestAccess::CriaRsSimulacao(rs);
     return rs;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Test helpers for the item tree: an owner that answers its events from a table of lines, and
-// in-memory recordsets of structure rows.
+// Test helpers for the item tree: an owner that answers its events from a table of lines, a tree
+// wired to such an owner, and in-memory recordsets of structure rows.
 #include "ado/Recordset.h"
+#include "structure/Nodes.h"
 #include "structure/cItem.h"
 #include "structure/cItens.h"
 
@@ -31,9 +32,26 @@ public:
     void CalculoParaExplosao(cItem& oItem, double& dValor) override;
 };
 
+// An item tree on a node store of its own, its events answered by a FakeOwner.
+struct ArvoreComDono {
+    ArvoreComDono() {
+        itens.Livro(&nodes);
+        itens.Listener(&owner);
+    }
+    ArvoreComDono(const ArvoreComDono&) = delete;
+    ArvoreComDono& operator=(const ArvoreComDono&) = delete;
+
+    ctl::Nodes nodes;
+    cItens itens;
+    FakeOwner owner;
+};
+
+// "key(text)[children...]" for the siblings from `first` on and everything below them.
+QString Shape(const ctl::Node* first);
+
 // An open recordset with the columns ORDEM, ID and PARENT and one row per {ordem, id, parent}.
 ado::RecordsetRef StructureRows(const std::vector<std::vector<vb::Variant>>& rows);
 // An open, empty recordset with the columns of a written structure row.
 ado::RecordsetRef StructureTemplate();
-// An open, empty recordset of the simulation layout (18 fields).
+// An open, empty recordset of the simulation layout, as the structure sheet creates it.
 ado::RecordsetRef SimulationRecordset();

@@ -1,34 +1,14 @@
 // The item tree written into the structure table and loaded back, on every database backend.
+#include "ItensTeste.h"
+
 #include "runtime/Conversions.h"
 #include "support/DatabaseTest.h"
-#include "ItensTeste.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ArvoreBd : public velmora::test::DatabaseTest {
-protected:
-    ctl::Nodes nodes;
-    cItens itens;
-    FakeOwner owner;
-
-    void SetUp() override {
-        DatabaseTest::SetUp();
-        if (IsSkipped()) return;
-        itens.Livro(&nodes);
-        itens.Listener(&owner);
-    }
-    static QString Shape(const ctl::Node* first) {
-        QStringList parts;
-        for (const ctl::Node* n = first; n; n = n->Next()) {
-            QString part = n->Key() + u'(' + n->Text() + u')';
-            if (n->Child()) part += u'[' + Shape(n->Child()) + u']';
-            parts << part;
-        }
-        return parts.join(u' ');
-    }
-};
+class ArvoreBd : public velmora::test::DatabaseTest, protected ArvoreComDono {};
 
 TEST_P(ArvoreBd, WrittenTreeIsStoredAndLoadsBackInTreeOrder) {
     // Two roots, the first with children placed out of key order.

@@ -1,6 +1,8 @@
+// The item tree loaded from structure rows and written back into them.
+#include "ItensTeste.h"
+
 #include "runtime/Conversions.h"
 #include "runtime/VbError.h"
-#include "ItensTeste.h"
 
 #include <gtest/gtest.h>
 
@@ -8,14 +10,7 @@ namespace {
 
 using Rows = std::vector<std::vector<vb::Variant>>;
 
-struct TabelaFixture : ::testing::Test {
-    ctl::Nodes nodes;
-    cItens itens;
-    FakeOwner owner;
-    void SetUp() override {
-        itens.Livro(&nodes);
-        itens.Listener(&owner);
-    }
+struct TabelaFixture : ::testing::Test, ArvoreComDono {
     int LoadError(const Rows& rows) {
         auto rs = StructureRows(rows);
         try {
@@ -24,16 +19,6 @@ struct TabelaFixture : ::testing::Test {
             return e.Number();
         }
         return 0;
-    }
-    // "key(text)[children...]" for the whole tree.
-    static QString Shape(const ctl::Node* first) {
-        QStringList parts;
-        for (const ctl::Node* n = first; n; n = n->Next()) {
-            QString part = n->Key() + u'(' + n->Text() + u')';
-            if (n->Child()) part += u'[' + Shape(n->Child()) + u']';
-            parts << part;
-        }
-        return parts.join(u' ');
     }
     // The lines A (A1 (A1a), A2) and B, with order texts matching their places.
     void TreeAB() {

@@ -4,7 +4,6 @@
 #include "ado/AdoError.h"
 #include "runtime/UiServices.h"
 #include "structure/GrelhaUI.h"
-#include "structure/Nodes.h"
 #include "structure/cItem.h"
 
 namespace {
@@ -13,10 +12,8 @@ class FichaCarga : public FichaTeste {
 protected:
     void SetUp() override {
         FichaTeste::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        ficha.DataAccess(&db());
-        ficha.Hierarquia(&nos);
-        Insere({"P1", "00001.", "1_", "0_", "ES", "SP", "", "Estrutura"});
+        if (!Pronto()) return;
+        Insere(Raiz("P1"));
         LinhaFicha painel{"P1", "00001.00002.", "7_", "1_", "ES", "AT", "ART1", "Painel"};
         painel.quantidade = 2.5;
         painel.frmQtd = QString("FQ");
@@ -26,12 +23,9 @@ protected:
         painel.comercial = -1;
         painel.etqImprime = int16_t(-1);
         Insere(painel);
-        Insere({"P1", "00002.", "2_", "0_", "KE", "SP", "", "Kit de Montagem"});
+        Insere(KitDeMontagem("P1"));
         InsereArtigo("ART1", "UN", 4, 100, 30);
     }
-
-    ctl::Nodes nos;
-    cFichaEstrutura ficha;
 };
 
 TEST_P(FichaCarga, ExisteWithoutLoadingLoadsNothing) {

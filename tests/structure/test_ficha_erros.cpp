@@ -2,10 +2,8 @@
 // "Ficha de Estrutura::" and the operation's name; formula values that are texts.
 #include "FichaTeste.h"
 
-#include "formula/cAmbiente.h"
 #include "runtime/Conversions.h"
 #include "runtime/UiServices.h"
-#include "structure/Nodes.h"
 #include "structure/colOpcFichEstr.h"
 
 namespace {
@@ -16,11 +14,9 @@ class FichaErros : public FichaTeste {
 protected:
     void SetUp() override {
         FichaTeste::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        ficha.DataAccess(&db());
-        ficha.Hierarquia(&nos);
+        if (!Pronto()) return;
         ambiente->Q(1);
-        Insere({"P1", "00001.", "1_", "0_", "ES", "SP", "", "Estrutura"});
+        Insere(Raiz("P1"));
     }
     void LinhaComFormula(const QString& formula) {
         LinhaFicha l{"P1", "00001.00001.", "2_", "1_", "ES", "AT", "ART", "Artigo"};
@@ -28,9 +24,6 @@ protected:
         Insere(l);
     }
 
-    ctl::Nodes nos;
-    cFichaEstrutura ficha;
-    std::shared_ptr<cAmbiente> ambiente = std::make_shared<cAmbiente>();
     vb::ScopedRecordingUi ui;
 };
 

@@ -3,10 +3,8 @@
 // error of a product without a sheet.
 #include "FichaTeste.h"
 
-#include "formula/cAmbiente.h"
 #include "runtime/Conversions.h"
 #include "runtime/UiServices.h"
-#include "structure/Nodes.h"
 #include "structure/colOpcFichEstr.h"
 
 #include <map>
@@ -22,14 +20,12 @@ class FichaSimulacao : public FichaTeste {
 protected:
     void SetUp() override {
         FichaTeste::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        ficha.DataAccess(&db());
-        ficha.Hierarquia(&nos);
+        if (!Pronto()) return;
         ambiente->MD1(2);
         ambiente->MD2(3);
         ambiente->Q(1);
         InsereFormula("AreaPainel", "Function AreaPainel()\r\n  AreaPainel = Ambiente.MD1 * Ambiente.MD2\r\nEnd Function");
-        LinhaFicha raiz{"PORTA", "00001.", "1_", "0_", "ES", "SP", "", "Estrutura"};
+        LinhaFicha raiz = Raiz("PORTA");
         raiz.frmArea = QString("Ambiente.MD1 * Ambiente.MD2 + 1");
         Insere(raiz);
         Acrescenta("00001.00001.", "3_", "1_", "AT", "PAINEL", "AreaPainel");
@@ -50,7 +46,7 @@ protected:
                                 "\r\nEnd Function");
         Acrescenta("00001.00006.", "10_", "1_", "AT", "PEDIDO", "Pedido");
         Acrescenta("00001.00007.", "11_", "1_", "AT", "TITULO", "Ambiente.QuantidadeDoItem(\"1.\") + 1");
-        Insere({"PORTA", "00002.", "2_", "0_", "KE", "SP", "", "Kit de Montagem"});
+        Insere(KitDeMontagem("PORTA"));
         LinhaFicha parafuso{"PORTA", "00002.00001.", "12_", "2_", "KE", "AT", "PARAFUSO", "Parafuso"};
         parafuso.quantidade = 4;
         Insere(parafuso);
@@ -78,10 +74,6 @@ protected:
         opcoes->Add("7_", "8_", "BRANCO", 3, "");
         return opcoes;
     }
-
-    ctl::Nodes nos;
-    cFichaEstrutura ficha;
-    std::shared_ptr<cAmbiente> ambiente = std::make_shared<cAmbiente>();
 };
 
 TEST_P(FichaSimulacao, SimulatesFormulasOptionsAndQuantityRequests) {

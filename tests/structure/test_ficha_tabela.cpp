@@ -4,7 +4,6 @@
 
 #include "ado/DataType.h"
 #include "runtime/Conversions.h"
-#include "structure/Nodes.h"
 
 namespace {
 
@@ -12,19 +11,13 @@ using T = cFichaEstruturaTestAccess;
 
 class FichaTabela : public FichaTeste {
 protected:
-    void SetUp() override {
-        FichaTeste::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        ficha.DataAccess(&db());
-        ficha.Hierarquia(&nos);
-    }
     // Two branches: 1. with 1.1. and 1.2., then 2.; one line of another product.
     void InsereDuasRaizes() {
-        Insere({"P1", "00001.", "1_", "0_", "ES", "SP", "", "Estrutura"});
+        Insere(Raiz("P1"));
         Insere({"P1", "00001.00001.", "3_", "1_", "ES", "AT", "ART1", "Painel"});
         Insere({"P1", "00001.00002.", "4_", "1_", "ES", "AT", "SEMART", "Calha"});
-        Insere({"P1", "00002.", "2_", "0_", "KE", "SP", "", "Kit de Montagem"});
-        Insere({"P2", "00001.", "1_", "0_", "ES", "SP", "", "Estrutura"});
+        Insere(KitDeMontagem("P1"));
+        Insere(Raiz("P2"));
         InsereArtigo("ART1", "UN", 4, 100, 30);
     }
     static QStringList Ids(ado::Recordset& rs) {
@@ -33,14 +26,11 @@ protected:
         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) ids << vb::CStr(rs.Value(QStringLiteral("ID")));
         return ids;
     }
-
-    ctl::Nodes nos;
-    cFichaEstrutura ficha;
 };
 
 TEST_P(FichaTabela, ExistenceFollowsTheProductsRows) {
     EXPECT_FALSE(T::pExiste(ficha, "P1"));
-    Insere({"P1", "00001.", "1_", "0_", "ES", "SP", "", "Estrutura"});
+    Insere(Raiz("P1"));
     EXPECT_TRUE(T::pExiste(ficha, "P1"));
     EXPECT_FALSE(T::pExiste(ficha, "P"));
 }
@@ -60,7 +50,7 @@ TEST_P(FichaTabela, WholeSheetReadInStoredOrderWithArticleColumns) {
 }
 
 TEST_P(FichaTabela, NullFlagsReadAsZeroInTheWholeSheetAndStayNullInTheLineRead) {
-    LinhaFicha antiga{"P1", "00001.", "1_", "0_", "ES", "SP", "", "Estrutura"};
+    LinhaFicha antiga = Raiz("P1");
     antiga.etqImprime = vb::Variant::Null();
     antiga.opDefeito = vb::Variant::Null();
     Insere(antiga);

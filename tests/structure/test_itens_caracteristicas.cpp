@@ -1,21 +1,16 @@
+// The characteristics walk of the item tree: which lines give a row, and what the rows carry.
+#include "ItensTeste.h"
+
 #include "runtime/Conversions.h"
 #include "runtime/VbError.h"
-#include "ItensTeste.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct CaracteristicasFixture : ::testing::Test {
-    ctl::Nodes nodes;
-    cItens itens;
-    FakeOwner owner;
+struct CaracteristicasFixture : ::testing::Test, ArvoreComDono {
     ado::RecordsetRef rs = SimulationRecordset();
 
-    void SetUp() override {
-        itens.Livro(&nodes);
-        itens.Listener(&owner);
-    }
     cItem& Line(const QString& id, const QString& parent, const QString& tipo) {
         parent.isEmpty() ? nodes.Add({}, ctl::tvwLast, id, "") : nodes.Add(parent, ctl::tvwChild, id, "");
         cItem& line = owner.Line(id, tipo, id + u'.');

@@ -1,25 +1,21 @@
+// The simulation walk of the item tree: quantities, dimensions, filters by the selected options,
+// the rows written, the explosion and the errors that stop a walk.
+#include "ItensTeste.h"
+
 #include "formula/cAmbiente.h"
 #include "runtime/Conversions.h"
 #include "runtime/VbError.h"
 #include "structure/colOpcFichEstr.h"
-#include "ItensTeste.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct SimulacaoFixture : ::testing::Test {
-    ctl::Nodes nodes;
-    cItens itens;
-    FakeOwner owner;
+struct SimulacaoFixture : ::testing::Test, ArvoreComDono {
     cAmbiente ambiente;
     ado::RecordsetRef rs = SimulationRecordset();
 
-    void SetUp() override {
-        itens.Livro(&nodes);
-        itens.Listener(&owner);
-        ambiente.Q(1);
-    }
+    void SetUp() override { ambiente.Q(1); }
     // A node and its line: the order text gives the ordinal and the level.
     cItem& Line(const QString& id, const QString& parent, const QString& tipo, const QString& ordem) {
         const QStringList parts = ordem.split(u'.');
