@@ -45,9 +45,10 @@ CREATE TABLE Artigos (
 -- Formula library: one VBScript function per row
 CREATE TABLE kro_Formulas (
     Nome varchar(50) NOT NULL,
-    TEXTFUNCAO text NULL,
-    PRIMARY KEY (Nome)
+    TEXTFUNCAO text NULL
 );
+-- Not unique: a name whose stored text is empty counts as absent, and saving it adds a row.
+CREATE INDEX IX_kro_Formulas_Nome ON kro_Formulas (Nome);
 
 -- Structure sheets: one row per line; flags -1/0
 CREATE TABLE kro_FichaEstrutura (

@@ -139,7 +139,8 @@ QVariant ToSqlValue(const vb::Variant& value) {
     case vb::VarType::Double: return value.AsDouble();
     case vb::VarType::Currency: return value.AsCurrency().ToDouble();
     case vb::VarType::Date: return vb::ToDateTime(value.AsDate());
-    case vb::VarType::String: return value.AsString();
+    // A null QString would reach the driver as SQL NULL: an empty text is "" in the database.
+    case vb::VarType::String: return value.AsString().isNull() ? QVariant(QStringLiteral("")) : QVariant(value.AsString());
     default: return vb::CStr(value);
     }
 }

@@ -19,8 +19,6 @@ void EscrevePedacos(ado::Field campo, const QString& sText) {
     }
 }
 
-// A text as a value for the database: an empty text is "" there, never Null.
-vb::Variant Texto(const QString& s) { return vb::Variant(s.isNull() ? QStringLiteral("") : s); }
 
 }  // namespace
 
@@ -45,7 +43,7 @@ bool cScript::Save(const QString& sText) {
 
 bool cScript::Remove(const QString& sNome) {
     return vb::WithSource(QStringLiteral("Remove"), [&] {
-        Dados().Executa(QString(), QStringLiteral("DELETE FROM kro_Formulas WHERE (Nome = ?)"), {Texto(sNome)});
+        Dados().Executa(QString(), QStringLiteral("DELETE FROM kro_Formulas WHERE (Nome = ?)"), {vb::Variant(sNome)});
         return true;
     });
 }
@@ -53,7 +51,7 @@ bool cScript::Remove(const QString& sNome) {
 QString cScript::Ler(const QString& sNome) {
     return vb::WithSource(QStringLiteral("Ler"), [&] {
         ado::RecordsetRef rs;
-        Dados().AbreRecordset(QString(), kPorNome, rs, 1, -1, {Texto(sNome)});
+        Dados().AbreRecordset(QString(), kPorNome, rs, 1, -1, {vb::Variant(sNome)});
         QString sTexto;
         if (rs->RecordCount() == 0) return sTexto;
         ado::Field campo = rs->Field(kCampoTexto);
@@ -99,7 +97,7 @@ bool cScript::Inserir(const QString& sNome, const QString& sText) {
         Dados().AbreRecordset(QString(), QStringLiteral(" SELECT Nome, TEXTFUNCAO From kro_Formulas WHERE (Nome = '-1') "),
                               rs, 1, -1);
         rs->AddNew();
-        rs->SetValue(QStringLiteral("Nome"), Texto(sNome));
+        rs->SetValue(QStringLiteral("Nome"), vb::Variant(sNome));
         EscrevePedacos(rs->Field(kCampoTexto), sText);
         rs->Update();
         Dados().GravaRecordset(rs);
@@ -110,7 +108,7 @@ bool cScript::Inserir(const QString& sNome, const QString& sText) {
 bool cScript::Alterar(const QString& sNome, const QString& sText) {
     return vb::WithSource(QStringLiteral("Alterar"), [&] {
         ado::RecordsetRef rs;
-        Dados().AbreRecordsetAlteracao(kPorNome, rs, {Texto(sNome)});
+        Dados().AbreRecordsetAlteracao(kPorNome, rs, {vb::Variant(sNome)});
         if (rs->RecordCount() > 0) {
             EscrevePedacos(rs->Field(kCampoTexto), sText);
             rs->Update();

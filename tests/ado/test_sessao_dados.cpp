@@ -54,6 +54,12 @@ TEST_P(SessaoDadosTest, ParametersReachTheDatabaseAsPlainValues) {
     EXPECT_EQ(db().AbreRecordset("SELECT Nome FROM kro_Formulas WHERE Nome = ?", {"a' OR '1'='1x"})->RecordCount(), 0);
 }
 
+TEST_P(SessaoDadosTest, AnEmptyTextIsBoundAsAnEmptyTextNotNull) {
+    AddFormula(QString(), "sem nome");  // a null QString, as a default-constructed text is
+    EXPECT_EQ(db().AbreRecordset("SELECT Nome FROM kro_Formulas WHERE Nome = ?", {QString()})->RecordCount(), 1);
+    EXPECT_EQ(db().AbreRecordset("SELECT Nome FROM kro_Formulas WHERE Nome IS NULL")->RecordCount(), 0);
+}
+
 TEST_P(SessaoDadosTest, ColumnsAreFoundInAnyLetterCase) {
     db().Executa("INSERT INTO kro_FichaEstrutura (PRODUTO, ID, ORDEM, OPDEFEITO, FRMQTD) VALUES (?, ?, ?, ?, ?)",
                  {"P1", "1_", "00001.", int32_t{-1}, vb::Variant::Null()});
@@ -116,7 +122,7 @@ TEST_P(SessaoDadosTest, ARolledBackTransactionLeavesTheTableAsItWas) {
     db().IniciaTransacao();
     db().Executa("DELETE FROM kro_Formulas WHERE Nome = ?", {"antes"});
     AddFormula("durante", "2");
-    EXPECT_THROW(AddFormula("durante", "3"), vb::Error);  // the key already exists
+    EXPECT_THROW(db().Executa("INSERT INTO kro_Formulas (Nome) VALUES (NULL)"), vb::Error);  // Nome is required
     db().AnulaTransacao();
     const auto rs = db().AbreRecordset("SELECT Nome FROM kro_Formulas");
     ASSERT_EQ(rs->RecordCount(), 1);

@@ -65,16 +65,10 @@ TEST_F(FormulaLibrary, AShorterTextReplacesAllOfTheOldOne) {
 }
 
 TEST_F(FormulaLibrary, ANameWithAnEmptyTextCountsAsAbsent) {
-    // Save inserts another row of that name, which the table's unique name refuses.
     Grava("Vazia", vb::Variant(""));
     const QString texto = QStringLiteral("Function Vazia()\r\nVazia = 0\r\nEnd Function");
-    try {
-        biblioteca.Save(texto);
-        FAIL();
-    } catch (const vb::Error& e) {
-        EXPECT_EQ(e.Source(), "Inserir");
-    }
-    EXPECT_EQ(Textos("Vazia"), QStringList{""});
+    EXPECT_TRUE(biblioteca.Save(texto));
+    EXPECT_EQ(Textos("Vazia"), (QStringList{"", texto}));
 }
 
 TEST_F(FormulaLibrary, ATextWithoutParenthesisIsSavedUnderTheEmptyName) {
