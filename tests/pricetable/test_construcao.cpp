@@ -247,10 +247,12 @@ TEST_P(ConstrucaoTest, ASecondBuildReplacesTheTablesAndTheRecordset) {
     LinhasDimensao();
     ASSERT_TRUE(build.Atualizar("G", "F", "S", "25"));
     const ado::RecordsetRef primeiro = build.rsValores;
+    base->bd().Executa("UPDATE Artigos SET UltPrCom = 20 WHERE Codigo = 'A'");  // read anew by the next build
     ASSERT_TRUE(build.Atualizar("G", "F", "S", "50"));
     EXPECT_NE(build.rsValores, primeiro);
     EXPECT_EQ(build.rsValores->RecordCount(), 1);
-    EXPECT_EQ(Valor("PVP_1"), C(18.44));
+    EXPECT_EQ(Valor("PC_1"), C(11.05));  // (48 / 5 + 3.75 + 30 / 6 + 3.75) / 2
+    EXPECT_EQ(Valor("PVP_1"), C(22.10));
     EXPECT_EQ(build.Tabelas().Ultima(), 3);
 }
 
