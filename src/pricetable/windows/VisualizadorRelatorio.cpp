@@ -28,40 +28,41 @@ VisualizadorRelatorio::VisualizadorRelatorio(QWidget* parent)
 
 VisualizadorRelatorio::~VisualizadorRelatorio() = default;
 
-// The viewer's own tools and texts; a window changes captions and tooltips by position.
+// The viewer's own tools: symbols for the page tools, words for printing and the history, and
+// tooltips in the viewer's own language; a window changes captions and tooltips by position.
 void VisualizadorRelatorio::CriaFerramentas() {
-    QAction* indice = Acrescenta(QStringLiteral("Contents"), nullptr);
-    indice->setEnabled(false);  // these documents have no table of contents
+    Acrescenta(QStringLiteral("☰"), QStringLiteral("Table of Contents"), nullptr)->setEnabled(false);
     Separador();
-    Acrescenta(QStringLiteral("&Print..."), &VisualizadorRelatorio::ImprimeComDialogo);
+    Acrescenta(QStringLiteral("&Print..."), QStringLiteral("Print"), &VisualizadorRelatorio::ImprimeComDialogo);
     Separador();
-    Acrescenta(QStringLiteral("&Copy"), &VisualizadorRelatorio::CopiarClick);
+    Acrescenta(QStringLiteral("⎘"), QStringLiteral("Copy"), &VisualizadorRelatorio::CopiarClick);
     Separador();
-    Acrescenta(QStringLiteral("&Find"), nullptr)->setEnabled(false);
+    Acrescenta(QStringLiteral("⌕"), QStringLiteral("Find"), nullptr)->setEnabled(false);
     Separador();
-    Acrescenta(QStringLiteral("Single Page"), nullptr);
-    Acrescenta(QStringLiteral("Multiple Pages"), nullptr);
-    connect(tools_[PaginaSimples], &QAction::triggered, preview_, &QPrintPreviewWidget::setSinglePageViewMode);
-    connect(tools_[PaginasMultiplas], &QAction::triggered, preview_, &QPrintPreviewWidget::setAllPagesViewMode);
+    connect(Acrescenta(QStringLiteral("▯"), QStringLiteral("Single Page"), nullptr), &QAction::triggered, preview_,
+            &QPrintPreviewWidget::setSinglePageViewMode);
+    connect(Acrescenta(QStringLiteral("▯▯"), QStringLiteral("Multiple Pages"), nullptr), &QAction::triggered, preview_,
+            &QPrintPreviewWidget::setAllPagesViewMode);
     Separador();
-    Acrescenta(QStringLiteral("Zoom Out"), nullptr);
-    Acrescenta(QStringLiteral("Zoom In"), nullptr);
-    connect(tools_[Diminuir], &QAction::triggered, preview_, [this] { preview_->zoomOut(); });
-    connect(tools_[Aumentar], &QAction::triggered, preview_, [this] { preview_->zoomIn(); });
+    connect(Acrescenta(QStringLiteral("−"), QStringLiteral("Zoom Out"), nullptr), &QAction::triggered, preview_,
+            [this] { preview_->zoomOut(); });
+    connect(Acrescenta(QStringLiteral("+"), QStringLiteral("Zoom In"), nullptr), &QAction::triggered, preview_,
+            [this] { preview_->zoomIn(); });
     Separador();
     Separador();
-    Acrescenta(QStringLiteral("Previous Page"), &VisualizadorRelatorio::PaginaAnteriorClick);
-    Acrescenta(QStringLiteral("Next Page"), &VisualizadorRelatorio::PaginaSeguinteClick);
+    Acrescenta(QStringLiteral("◀"), QStringLiteral("Previous Page"), &VisualizadorRelatorio::PaginaAnteriorClick);
+    Acrescenta(QStringLiteral("▶"), QStringLiteral("Next Page"), &VisualizadorRelatorio::PaginaSeguinteClick);
     numero_ = new QLabel(this);
     tools_.push_back(toolbar_->addWidget(numero_));
     Separador();
-    Acrescenta(QStringLiteral("Forward"), &VisualizadorRelatorio::AvancarClick);
-    Acrescenta(QStringLiteral("Back"), &VisualizadorRelatorio::RecuarClick);
+    Acrescenta(QStringLiteral("Forward"), QStringLiteral("Forward"), &VisualizadorRelatorio::AvancarClick);
+    Acrescenta(QStringLiteral("Back"), QStringLiteral("Back"), &VisualizadorRelatorio::RecuarClick);
 }
 
-QAction* VisualizadorRelatorio::Acrescenta(const QString& caption, void (VisualizadorRelatorio::*acao)()) {
+QAction* VisualizadorRelatorio::Acrescenta(const QString& caption, const QString& tooltip,
+                                           void (VisualizadorRelatorio::*acao)()) {
     QAction* tool = toolbar_->addAction(caption);
-    tool->setToolTip(QString(caption).remove(u'&').remove(QStringLiteral("...")));
+    tool->setToolTip(tooltip);
     if (acao != nullptr) connect(tool, &QAction::triggered, this, acao);
     tools_.push_back(tool);
     return tool;

@@ -64,7 +64,7 @@ public:
 
 private:
     void CriaFerramentas();
-    QAction* Acrescenta(const QString& caption, void (VisualizadorRelatorio::*acao)());
+    QAction* Acrescenta(const QString& caption, const QString& tooltip, void (VisualizadorRelatorio::*acao)());
     void Separador();
     void Pinta(QPrinter* printer);
     void MudaPagina(int pagina);
