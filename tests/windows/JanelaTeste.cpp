@@ -1,7 +1,9 @@
 #include "JanelaTeste.h"
 
-#include "ado/Schema.h"
 #include "pricetable/PastaPrograma.h"
+#include "support/DatabaseTest.h"
+
+#include "runtime/Conversions.h"
 
 #include <QApplication>
 #include <QTest>
@@ -10,9 +12,12 @@
 void JanelaTeste::SetUp() {
     ASSERT_TRUE(pasta.isValid());
     DefinePastaPrograma(pasta.path());
-    bd = std::make_shared<SessaoDados>();
-    bd->Abre(ado::ConnectionSettings::Sqlite(pasta.filePath(QStringLiteral("velmora.db"))));
-    ado::ApplySchema(*bd);
+    std::string why;
+    bd = velmora::test::OpenTestDatabase(Base(), why);
+    if (bd == nullptr) {
+        if (velmora::test::PostgresRequired()) FAIL() << why;
+        GTEST_SKIP() << why;
+    }
     janela = std::make_unique<windows::frmVelmora>();
     janela->FimDoPrograma = [this] { ++fins; };
     janela->mybd = bd;
@@ -24,6 +29,10 @@ void JanelaTeste::SetUp() {
 
 void JanelaTeste::TearDown() {
     janela.reset();
+    if (bd != nullptr && Base() == ado::Backend::Postgres) {
+        const QString schema = vb::CStr(bd->AbreRecordset(QStringLiteral("SELECT current_schema() AS s"))->Value(0));
+        if (schema.startsWith(u"vt_")) bd->Executa(QStringLiteral("DROP SCHEMA %1 CASCADE").arg(schema));
+    }
     bd.reset();
     DefinePastaPrograma({});
 }

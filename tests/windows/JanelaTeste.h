@@ -1,6 +1,7 @@
 #pragma once
-// A main window on its own SQLite database in a temporary folder, shown and active, with the
-// user-interface services recorded.
+// A main window on a database of its own with the system's tables (SQLite in memory unless a test
+// names another backend), shown and active, with the user-interface services recorded; the
+// program's folder is a temporary one.
 #include "ado/SessaoDados.h"
 #include "pricetable/windows/frmVelmora.h"
 #include "runtime/UiServices.h"
@@ -10,8 +11,10 @@
 #include <functional>
 #include <memory>
 
-class JanelaTeste : public ::testing::Test {
+// A parameter only for the cases that run on every backend (they override Base).
+class JanelaTeste : public ::testing::TestWithParam<ado::Backend> {
 protected:
+    virtual ado::Backend Base() const { return ado::Backend::Sqlite; }
     void SetUp() override;
     void TearDown() override;
 

@@ -1,6 +1,7 @@
 // The selection fields of the main window: their checks when the user leaves them, what each
 // check clears, the look-up lists, clearing and the end of the program.
 #include "JanelaTeste.h"
+#include "support/DatabaseTest.h"
 #include "pricetable/windows/ConsultasVelmora.h"
 #include "pricetable/windows/DialogoLista.h"
 
@@ -15,6 +16,7 @@ class Selecao : public JanelaTeste {
 protected:
     void SetUp() override {
         JanelaTeste::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         Grupo("G1", "Portas seccionadas");
         Grupo("G2", "Portas basculantes");
         Grupo("O'X", "Grupo com apóstrofo");
@@ -217,5 +219,33 @@ TEST_F(Selecao, SairAndClosingTheWindowEndTheProgram) {
     J().close();
     EXPECT_EQ(fins, 2);
 }
+
+// The lists run their query text on the database's own connection, and the checks bind their codes,
+// on every backend.
+class SelecaoEmCadaBase : public Selecao {
+protected:
+    ado::Backend Base() const override { return GetParam(); }
+};
+
+TEST_P(SelecaoEmCadaBase, TheListsAndChecksOfTheSelection) {
+    Lista(0, [](windows::DialogoLista& lista) { EscolheLinha(lista, 0); });
+    EXPECT_EQ(linhas, 3);
+    EXPECT_EQ(cabecalhos, (QStringList{"Grupo", "Descrição"}));
+    EscreveESai(0, "O'X");
+    EXPECT_EQ(J().Tit(0).text(), "Grupo com apóstrofo");
+    Executa("INSERT INTO Familia (Grupo, Cod, Descr) VALUES ('O''X', 'F''1', 'Família com apóstrofo')");
+    Lista(1, [](windows::DialogoLista& lista) { EscolheLinha(lista, 0); });
+    EXPECT_EQ(linhas, 1);
+    EXPECT_EQ(cabecalhos, (QStringList{"Família", "Descrição"}));
+    EXPECT_EQ(J().campo(1).Valor(), "F'1");
+    Tab();
+    EXPECT_EQ(J().Tit(1).text(), "Família com apóstrofo");
+    Lista(3, [](windows::DialogoLista& lista) { lista.reject(); });
+    EXPECT_EQ(linhas, 0);
+    EXPECT_EQ(cabecalhos, (QStringList{"SubFamil", "Descrição"}));
+    EXPECT_TRUE(ui.boxes.empty());
+}
+
+VELMORA_INSTANTIATE_DATABASE_TESTS(SelecaoEmCadaBase);
 
 }  // namespace
