@@ -31,6 +31,9 @@ struct Expr {
     virtual vb::Variant EvalObject(Frame& frame) const { return Eval(frame); }
     // The variable this expression names, for passing ByRef; nullptr for a value.
     virtual vb::Variant* Ref(Frame&) const { return nullptr; }
+    // Ref for a ByRef argument: when the variable is an array element, `owner` receives the
+    // array, which the call keeps alive whatever the callee does to the array's variable.
+    virtual vb::Variant* RefKeeping(Frame& frame, vb::ArrayRef*) const { return Ref(frame); }
     // The stored value when reading it has no effect at all (a literal, a plain variable or
     // constant), so that it can be used without a copy; nullptr when the value must be evaluated.
     virtual const vb::Variant* Peek(Frame&) const { return nullptr; }
@@ -108,12 +111,14 @@ struct NameExpr final : Expr {
     int32_t slot = -1;  // Local: the frame slot; Global: the implicit local slot in a procedure, or -1
     int32_t ext = -1;   // Global: the unit's external number
     bool hasArgs = false;
+    bool declares = false;  // ReDim's target: an undeclared name is a variable even under Option Explicit
     vb::Variant constant;
     ExprList args;
 
     vb::Variant Eval(Frame& frame) const override;
     vb::Variant EvalObject(Frame& frame) const override;
     vb::Variant* Ref(Frame& frame) const override;
+    vb::Variant* RefKeeping(Frame& frame, vb::ArrayRef* owner) const override;
     const vb::Variant* Peek(Frame& frame) const override;
     bool TryNumber(Frame& frame, PlainNumber& number, vb::Variant& value) const override;
     void Assign(Frame& frame, vb::Variant&& value) const override;
@@ -146,6 +151,7 @@ struct IndexExpr final : Expr {
     ExprList args;
     vb::Variant Eval(Frame& frame) const override;
     vb::Variant* Ref(Frame& frame) const override;
+    vb::Variant* RefKeeping(Frame& frame, vb::ArrayRef* owner) const override;
     void Assign(Frame& frame, vb::Variant&& value) const override;
 };
 

@@ -53,10 +53,13 @@ vb::Variant Engine::CallProcedure(const GlobalEntry& entry, const ExprList& args
     const Procedure& proc = *entry.proc;
     if (args.size() != proc.params.size()) RaiseNamed(vb::ErrWrongNumberOfArguments, name);
     ScriptStack::Block block(*stack_, proc.slotCount);
+    std::vector<vb::ArrayRef> arraysLent;  // arrays whose elements are passed ByRef
     for (size_t i = 0; i < args.size(); ++i) {
         if (proc.params[i].byRef) {
-            if (vb::Variant* variable = args[i]->Ref(caller)) {
+            vb::ArrayRef owner;
+            if (vb::Variant* variable = args[i]->RefKeeping(caller, &owner)) {
                 block.refs[i] = variable;
+                if (owner) arraysLent.push_back(std::move(owner));
                 continue;
             }
         }

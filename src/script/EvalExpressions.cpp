@@ -10,22 +10,31 @@ namespace vbs {
 
 namespace {
 
-// The element that the indices select; error 9 for a wrong count or an index out of bounds.
-vb::Variant& ArrayElement(vb::Array& array, const ExprList& args, Frame& frame) {
+// The element of the array in `holder` that the indices select; error 9 for a wrong count or an
+// index out of bounds. The indices are evaluated first, since evaluating them may change the
+// variable; `owner`, when given, receives the array so that the element outlives such changes.
+vb::Variant& ArrayElement(vb::Variant& holder, const ExprList& args, Frame& frame, vb::ArrayRef* owner = nullptr) {
+    int32_t fixed[8];
+    std::vector<int32_t> more;
+    int32_t* indices = fixed;
+    if (args.size() > std::size(fixed)) indices = (more.resize(args.size()), more.data());
+    for (size_t d = 0; d < args.size(); ++d) indices[d] = vb::CLng(args[d]->Eval(frame));
+    if (!holder.IsArray() || !holder.AsArray()) vb::Raise(vb::ErrTypeMismatch);
+    vb::Array& array = *holder.AsArray();
     const auto& bounds = array.Bounds();
     if (args.size() != bounds.size() || bounds.empty()) vb::Raise(vb::ErrSubscriptOutOfRange);
     size_t offset = 0;
     for (size_t d = 0; d < bounds.size(); ++d) {
-        const int32_t index = vb::CLng(args[d]->Eval(frame));
-        if (index < bounds[d].lower || index > bounds[d].upper) vb::Raise(vb::ErrSubscriptOutOfRange);
-        offset = offset * static_cast<size_t>(bounds[d].Count()) + static_cast<size_t>(index - bounds[d].lower);
+        if (indices[d] < bounds[d].lower || indices[d] > bounds[d].upper) vb::Raise(vb::ErrSubscriptOutOfRange);
+        offset = offset * static_cast<size_t>(bounds[d].Count()) + static_cast<size_t>(indices[d] - bounds[d].lower);
     }
+    if (owner) *owner = holder.AsArray();
     return array.Elements()[offset];
 }
 
 vb::Variant& Indexed(vb::Variant& holder, const ExprList& args, Frame& frame, const QString& name) {
     if (!holder.IsArray() || !holder.AsArray()) RaiseNamed(vb::ErrTypeMismatch, name);
-    return ArrayElement(*holder.AsArray(), args, frame);
+    return ArrayElement(holder, args, frame);
 }
 
 // A variable's value, or its element when the name carries indices.
@@ -118,7 +127,9 @@ const vb::Variant* NameExpr::Peek(Frame& frame) const {
     }
 }
 
-vb::Variant* NameExpr::Ref(Frame& frame) const {
+vb::Variant* NameExpr::Ref(Frame& frame) const { return RefKeeping(frame, nullptr); }
+
+vb::Variant* NameExpr::RefKeeping(Frame& frame, vb::ArrayRef* owner) const {
     vb::Variant* holder = nullptr;
     if (bind == Bind::Local) {
         holder = frame.vars[slot];
@@ -135,7 +146,7 @@ vb::Variant* NameExpr::Ref(Frame& frame) const {
     }
     if (!holder || !hasArgs) return holder;
     if (!holder->IsArray() || args.empty()) return nullptr;
-    return &ArrayElement(*holder->AsArray(), args, frame);
+    return &ArrayElement(*holder, args, frame, owner);
 }
 
 void NameExpr::Assign(Frame& frame, vb::Variant&& value) const {
@@ -148,7 +159,7 @@ void NameExpr::Assign(Frame& frame, vb::Variant&& value) const {
             case GlobalEntry::Kind::Variable: holder = &entry.value; break;
             case GlobalEntry::Kind::HostMember: frame.engine.AssignHostMember(entry, args, frame, value); return;
             case GlobalEntry::Kind::Unset:
-                if (frame.unit->optionExplicit) RaiseNamed(vb::ErrVariableUndefined, name);
+                if (frame.unit->optionExplicit && !declares) RaiseNamed(vb::ErrVariableUndefined, name);
                 if (slot >= 0) {
                     holder = frame.vars[slot];
                 } else {
@@ -234,21 +245,21 @@ namespace vbs {
 
 vb::Variant IndexExpr::Eval(Frame& frame) const {
     vb::Variant holder = target->Eval(frame);
-    if (!holder.IsArray() || !holder.AsArray()) vb::Raise(vb::ErrTypeMismatch);
-    return ArrayElement(*holder.AsArray(), args, frame);
+    return ArrayElement(holder, args, frame);
 }
 
-vb::Variant* IndexExpr::Ref(Frame& frame) const {
-    vb::Variant* holder = target->Ref(frame);
+vb::Variant* IndexExpr::Ref(Frame& frame) const { return RefKeeping(frame, nullptr); }
+
+vb::Variant* IndexExpr::RefKeeping(Frame& frame, vb::ArrayRef* owner) const {
+    vb::Variant* holder = target->RefKeeping(frame, owner);
     if (!holder || !holder->IsArray() || !holder->AsArray()) return nullptr;
-    return &ArrayElement(*holder->AsArray(), args, frame);
+    return &ArrayElement(*holder, args, frame, owner);
 }
 
 void IndexExpr::Assign(Frame& frame, vb::Variant&& value) const {
     vb::Variant* holder = target->Ref(frame);
     if (!holder) vb::Raise(501, QStringLiteral("Illegal assignment"));
-    if (!holder->IsArray() || !holder->AsArray()) vb::Raise(vb::ErrTypeMismatch);
-    ArrayElement(*holder->AsArray(), args, frame) = std::move(value);
+    ArrayElement(*holder, args, frame) = std::move(value);
 }
 
 }  // namespace vbs

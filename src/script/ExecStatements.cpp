@@ -260,7 +260,10 @@ Flow ReDimStmt::Exec(Frame& frame) const {
         std::vector<vb::Array::Bound> bounds = Bounds(item.bounds, frame);
         vb::Variant* place = item.target->Ref(frame);
         if (place && place->IsArray() && place->AsArray()) {
-            place->AsArray()->Redim(std::move(bounds), preserve);
+            // A new array object, so that elements lent ByRef to a running call stay valid.
+            auto resized = preserve ? std::make_shared<vb::Array>(*place->AsArray()) : std::make_shared<vb::Array>();
+            resized->Redim(std::move(bounds), preserve);
+            *place = vb::Variant(std::move(resized));
         } else {
             item.target->Assign(frame, vb::Variant(std::make_shared<vb::Array>(std::move(bounds))));
         }

@@ -324,11 +324,10 @@ StmtPtr Parser::ParseReDim(SourcePos pos) {
     }
     do {
         Dimension item;
+        // ReDim reaches a visible variable of the name, and declares one where there is none.
         auto name = Node<NameExpr>(Cur().pos);
         name->name = ExpectIdentifier();
-        const QString lower = name->name.toLower();
-        if ((scope_->proc || inside_) && !scope_->locals.contains(lower) && lower != scope_->resultName)
-            Declare(name->name, name->pos);
+        name->declares = true;
         scope_->names.push_back(name.get());
         Expect(Tok::LParen, CeExpectedLParen);
         do {

@@ -62,3 +62,20 @@ For i = 1 To 3
 Next
 Echo kept(0), kept(1), kept(2)
 ' expect: 1 2 3
+
+' An element passed ByRef stays valid while the callee re-dimensions its array.
+Dim lent(2)
+Sub Grow(x)
+    ReDim lent(100)
+    x = "written"
+End Sub
+Grow lent(1)
+Echo UBound(lent), IsEmpty(lent(1))
+' expect: 100 True
+Sub Replace(x)
+    lent = Array(7)
+    x = "written"
+End Sub
+Replace lent(0)
+Echo UBound(lent), lent(0)
+' expect: 0 7
