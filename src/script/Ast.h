@@ -111,7 +111,7 @@ struct NameExpr final : Expr {
     int32_t slot = -1;  // Local: the frame slot; Global: the implicit local slot in a procedure, or -1
     int32_t ext = -1;   // Global: the unit's external number
     bool hasArgs = false;
-    bool declares = false;  // ReDim's target: an undeclared name is a variable even under Option Explicit
+    bool declares = false;  // a ReDim of the scope declares the name, even under Option Explicit
     vb::Variant constant;
     ExprList args;
 

@@ -98,7 +98,7 @@ vb::Variant NameExpr::Eval(Frame& frame) const {
         if (slot >= 0 && frame.vars[slot]->IsArray()) return ReadVariable(*frame.vars[slot], *this, frame);
         RaiseUndefined(frame, name);
     }
-    if (frame.unit->optionExplicit) RaiseNamed(vb::ErrVariableUndefined, name);
+    if (frame.unit->optionExplicit && !declares) RaiseNamed(vb::ErrVariableUndefined, name);
     return slot >= 0 ? *frame.vars[slot] : vb::Variant();
 }
 
@@ -136,7 +136,7 @@ vb::Variant* NameExpr::RefKeeping(Frame& frame, vb::ArrayRef* owner) const {
     } else if (bind == Bind::Global) {
         GlobalEntry& entry = *frame.ext[ext];
         if (entry.kind == GlobalEntry::Kind::Variable) holder = &entry.value;
-        else if (entry.kind == GlobalEntry::Kind::Unset && !frame.unit->optionExplicit && !hasArgs) {
+        else if (entry.kind == GlobalEntry::Kind::Unset && (!frame.unit->optionExplicit || declares) && !hasArgs) {
             if (slot >= 0) return frame.vars[slot];
             entry.kind = GlobalEntry::Kind::Variable;
             holder = &entry.value;

@@ -327,7 +327,7 @@ StmtPtr Parser::ParseReDim(SourcePos pos) {
         // ReDim reaches a visible variable of the name, and declares one where there is none.
         auto name = Node<NameExpr>(Cur().pos);
         name->name = ExpectIdentifier();
-        name->declares = true;
+        scope_->reDimmed.insert(name->name.toLower());
         scope_->names.push_back(name.get());
         Expect(Tok::LParen, CeExpectedLParen);
         do {

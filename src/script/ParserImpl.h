@@ -7,6 +7,7 @@
 #include "script/Unit.h"
 
 #include <QHash>
+#include <QSet>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,7 @@ private:
         QHash<QString, int32_t> locals;
         QHash<QString, vb::Variant> constants;
         QHash<QString, int32_t> implicitLocals;
+        QSet<QString> reDimmed;  // names a ReDim of the scope declares
         QString resultName;  // lower-case name of the function being compiled
         int32_t slotCount = 0;
         std::vector<NameExpr*> names;  // to resolve at the end
