@@ -10,10 +10,11 @@ namespace ctl {
 
 namespace {
 
-[[noreturn]] void RaiseIndexOutOfBounds() { vb::Raise(ErrIndexOutOfBounds, QStringLiteral("Index out of bounds")); }
 [[noreturn]] void RaiseElementNotFound() { vb::Raise(ErrElementNotFound, QStringLiteral("Element not found")); }
 
 }  // namespace
+
+void RaiseIndexOutOfBounds() { vb::Raise(ErrIndexOutOfBounds, QStringLiteral("Index out of bounds")); }
 
 Node& Node::FirstSibling() const { return parent_ ? *parent_->firstChild_ : *owner_->firstRoot_; }
 

@@ -30,6 +30,9 @@ enum NodesError : int32_t {
     ErrObjectVariableNotSet = 91,
 };
 
+// Raises the error of an index outside 1..Count (35600).
+[[noreturn]] void RaiseIndexOutOfBounds();
+
 // One node. It lives in its store; a reference to it stays valid until the node is removed or the
 // store cleared.
 class Node {

@@ -49,14 +49,10 @@ QString cItens::NovaChave() const {
     return QString::number(m + 1) + u'_';
 }
 
-void cItens::ProcuraRaiz() {
-    const int iCount = Nos().Count();
-    for (int i = 1; i <= iCount; ++i) {
-        if (!mvarLivro->Item(i).HasParent()) {
-            m_iRaiz = static_cast<int16_t>(i);
-            return;
-        }
-    }
+ctl::Node& cItens::PrimeiroDoTopo() const {
+    ctl::Node* first = Nos().FirstRoot();
+    if (!first) ctl::RaiseIndexOutOfBounds();
+    return *first;
 }
 
 ctl::Node& cItens::Item(const vb::Variant& Key) const { return Nos().Item(Key); }

@@ -74,8 +74,9 @@ public:
 
 private:
     QString NovaChave() const;
-    void ProcuraRaiz();
     ctl::Nodes& Nos() const;  // the attached store; none fails (error 91)
+    // Where every walk starts; an empty store fails with its index error (35600).
+    ctl::Node& PrimeiroDoTopo() const;
     // Adds a node with a new key and gives it its ordinal as Tag and Text.
     ctl::Node& AdicionaNo(const ctl::Nodes::Relative& relative, int relationship, int ordinal,
                           const vb::Variant& image = {});
@@ -88,25 +89,24 @@ private:
 
     struct Escrita;
     void WriteRow(ctl::Node& oNode, const QString& sParent, const QString& sPrefixo, Escrita& escrita);
-    void WriteChildrenToTable(int iIndex, const QString& sPrefixo, Escrita& escrita);
+    void WriteChildrenToTable(ctl::Node& oParent, const QString& sPrefixo, Escrita& escrita);
 
     struct Simulacao;
     void Percorre(const QString& sPrefixo, ado::Recordset& rsFichTec, cAmbiente& oAmbiente);
     void SimulaTopo(Simulacao& sim);
-    void SimulaFilhos(int iIndex, Simulacao& sim);
+    void SimulaFilhos(ctl::Node& oParent, Simulacao& sim);
+    // The line's row, then its children's with QTL at the line's total; dQtd is the level's running value.
+    void SimulaLinha(ctl::Node& oNode, const std::shared_ptr<cItem>& oItem, Simulacao& sim, double& dQtd);
     bool CalculaItem(const std::shared_ptr<cItem>& oItem, Simulacao& sim, double& dQtd);
     void CalculaArtigo(cItem& oItem, Simulacao& sim, double& dQtd);
     void Formula(const QString& sNomeFormula, double& dResult, cAmbiente& oAmbiente);
     void EscreveLinhaArtigo(const cItem& oItem, Simulacao& sim, double dTotal, double q, double dDimensao, double t);
     void EscreveLinhaTitulo(const cItem& oItem, Simulacao& sim);
-    bool OpcaoSelecionada(const Simulacao& sim, const QString& sId, double& dQtd) const;
-    bool CaracteristicaSelecionada(const Simulacao& sim, const QString& sId, double& dQtd) const;
 
-    void PercorreCaracteristicas(int iIndex, ado::Recordset& rsCaract);
-    void PercorreOpcoes(int iIndex, ado::Recordset& rsCaract);
+    void PercorreCaracteristicas(ctl::Node& oLine, ado::Recordset& rsCaract);
+    void PercorreOpcoes(ctl::Node& oLine, ado::Recordset& rsCaract);
     void EscreveCaracteristica(const cItem& oItem, ado::Recordset& rsCaract);
 
-    int16_t m_iRaiz = 0;
     std::shared_ptr<colOpcFichEstr> mvarCaracteristicasSel;
     ctl::Nodes* mvarLivro = nullptr;
     bool m_bExplosao = false;

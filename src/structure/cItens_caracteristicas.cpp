@@ -5,44 +5,27 @@
 #include "structure/cItens.h"
 
 bool cItens::Caracteristicas(ado::Recordset& rsCaract) {
-    ProcuraRaiz();
-    ctl::Node& oFirst = Item(int{m_iRaiz}).FirstSibling();
-    const int iFirst = oFirst.Index();
-    int iCurrent = iFirst;
-    if (oFirst.Children() > 0) PercorreCaracteristicas(iFirst, rsCaract);
-    while (Item(iFirst).LastSibling().Index() != iCurrent) {
-        ctl::Node& oNext = *Item(iCurrent).Next();
-        if (oNext.Children() > 0) PercorreCaracteristicas(oNext.Index(), rsCaract);
-        iCurrent = oNext.Index();
-    }
+    for (ctl::Node* oLine = &PrimeiroDoTopo(); oLine; oLine = oLine->Next())
+        if (oLine->Children() > 0) PercorreCaracteristicas(*oLine, rsCaract);
     return true;
 }
 
-void cItens::PercorreCaracteristicas(int iIndex, ado::Recordset& rsCaract) {
-    ctl::Node& oLine = Item(iIndex);
-    ctl::Node* oChild = &oLine.Child()->FirstSibling();
-    const int n = oLine.Children();
-    for (int k = 1; k <= n; ++k) {
+void cItens::PercorreCaracteristicas(ctl::Node& oLine, ado::Recordset& rsCaract) {
+    for (ctl::Node* oChild = oLine.Child(); oChild; oChild = oChild->Next()) {
         const std::shared_ptr<cItem> oItem = PedeItem(oChild->Key());
-        // Both conditions are evaluated, so a missing line fails even without children.
+        // The type is read first, so a missing line fails even without children.
         const bool bCaracteristica = Usa(oItem).Tipo() == QStringLiteral("CT");
         if (oChild->Children() > 0 && bCaracteristica) {
             EscreveCaracteristica(*oItem, rsCaract);
-            PercorreOpcoes(oChild->Index(), rsCaract);
+            PercorreOpcoes(*oChild, rsCaract);
         }
-        if (k != oLine.Children()) oChild = oChild->Next();
     }
 }
 
-void cItens::PercorreOpcoes(int iIndex, ado::Recordset& rsCaract) {
-    ctl::Node& oLine = Item(iIndex);
-    ctl::Node* oChild = &oLine.Child()->FirstSibling();
-    const int n = oLine.Children();
-    for (int k = 1; k <= n; ++k) {
-        const std::shared_ptr<cItem> oItem = PedeItem(oChild->Key());
-        EscreveCaracteristica(Usa(oItem), rsCaract);
-        if (oChild->Children() > 0) PercorreOpcoes(oChild->Index(), rsCaract);
-        if (k != oLine.Children()) oChild = oChild->Next();
+void cItens::PercorreOpcoes(ctl::Node& oLine, ado::Recordset& rsCaract) {
+    for (ctl::Node* oChild = oLine.Child(); oChild; oChild = oChild->Next()) {
+        EscreveCaracteristica(Usa(PedeItem(oChild->Key())), rsCaract);
+        if (oChild->Children() > 0) PercorreOpcoes(*oChild, rsCaract);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "structure/colOpcFichEstr.h"
 
 #include <QHash>
+#include <utility>
 
 namespace {
 
@@ -51,6 +52,21 @@ struct cItens::Simulacao {
             if (!porOpcao.contains(o.OpcaoId())) porOpcao.insert(o.OpcaoId(), o.Quantidade());
         }
     }
+
+    // Whether a line below the top level is walked: characteristics and options only when
+    // selected, and a selected one gives its option's quantity as the level's running value.
+    bool Aceita(const cItem& line, double& dQtd) const {
+        if (!filtra) return true;
+        const QHash<QString, double>* selecionadas = line.Tipo() == kCT   ? &porCaracteristica
+                                                     : line.Tipo() == kOP ? &porOpcao
+                                                                          : nullptr;
+        if (!selecionadas) return true;
+        const auto found = selecionadas->constFind(line.Id());
+        if (found == selecionadas->cend()) return false;
+        dQtd = *found;
+        return true;
+    }
+
     ado::Recordset& rs;
     cAmbiente& ambiente;
     ado::Field id, ordem, artigo, nome, quantidade, unidades, prCustMed, dimensao, grupo, imprime, soQuantidade,
@@ -82,64 +98,30 @@ void cItens::Percorre(const QString&, ado::Recordset& rsFichTec, cAmbiente& oAmb
     SimulaTopo(sim);
 }
 
-// Every top-level line is computed, whatever its type.
+// Every top-level line is computed, whatever its type; the running value goes on from one to the next.
 void cItens::SimulaTopo(Simulacao& sim) {
-    ProcuraRaiz();
-    ctl::Node* oNode = &Item(int{m_iRaiz}).FirstSibling();
     double dQtd = 0;
-    bool bPrimeiro = true;
-    for (;;) {
+    bool bPrimeira = true;
+    for (ctl::Node* oNode = &PrimeiroDoTopo(); oNode; oNode = oNode->Next()) {
         const std::shared_ptr<cItem> oItem = PedeItem(oNode->Key());
-        if (bPrimeiro) {
-            sim.ambiente.QTL(sim.ambiente.Q());
-            bPrimeiro = false;
-        }
-        CalculaItem(oItem, sim, dQtd);
-        if (oNode->Children() > 0) {
-            sim.ambiente.QTL(dQtd);
-            SimulaFilhos(oNode->Index(), sim);
-        }
-        if (oNode == &oNode->LastSibling()) break;
-        oNode = oNode->Next();
+        if (std::exchange(bPrimeira, false)) sim.ambiente.QTL(sim.ambiente.Q());
+        SimulaLinha(*oNode, oItem, sim, dQtd);
     }
 }
 
-void cItens::SimulaFilhos(int iIndex, Simulacao& sim) {
-    ctl::Node& oParent = Item(iIndex);
+void cItens::SimulaFilhos(ctl::Node& oParent, Simulacao& sim) {
     double dQtd = 0;
-    const int n = oParent.Children();
-    ctl::Node* oChild = oParent.Child() ? &oParent.Child()->FirstSibling() : nullptr;
-    for (int i = 1; i <= n; ++i) {
+    for (ctl::Node* oChild = oParent.Child(); oChild; oChild = oChild->Next()) {
         const std::shared_ptr<cItem> oItem = PedeItem(oChild->Key());
-        const cItem& line = Usa(oItem);
-        bool bAceite = true;
-        if (line.Tipo() == kCT) bAceite = CaracteristicaSelecionada(sim, line.Id(), dQtd);
-        else if (line.Tipo() == kOP) bAceite = OpcaoSelecionada(sim, line.Id(), dQtd);
-        if (bAceite) {
-            CalculaItem(oItem, sim, dQtd);
-            if (oChild->Children() > 0) {
-                sim.ambiente.QTL(dQtd);
-                SimulaFilhos(oChild->Index(), sim);
-            }
-        }
-        if (i != oParent.Children()) oChild = oChild->Next();
+        if (sim.Aceita(Usa(oItem), dQtd)) SimulaLinha(*oChild, oItem, sim, dQtd);
     }
 }
 
-bool cItens::CaracteristicaSelecionada(const Simulacao& sim, const QString& sId, double& dQtd) const {
-    if (!sim.filtra) return true;
-    const auto found = sim.porCaracteristica.constFind(sId);
-    if (found == sim.porCaracteristica.cend()) return false;
-    dQtd = *found;
-    return true;
-}
-
-bool cItens::OpcaoSelecionada(const Simulacao& sim, const QString& sId, double& dQtd) const {
-    if (!sim.filtra) return true;
-    const auto found = sim.porOpcao.constFind(sId);
-    if (found == sim.porOpcao.cend()) return false;
-    dQtd = *found;
-    return true;
+void cItens::SimulaLinha(ctl::Node& oNode, const std::shared_ptr<cItem>& oItem, Simulacao& sim, double& dQtd) {
+    CalculaItem(oItem, sim, dQtd);
+    if (oNode.Children() == 0) return;
+    sim.ambiente.QTL(dQtd);
+    SimulaFilhos(oNode, sim);
 }
 
 bool cItens::CalculaItem(const std::shared_ptr<cItem>& oItem, Simulacao& sim, double& dQtd) {

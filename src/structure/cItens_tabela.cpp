@@ -67,28 +67,16 @@ void cItens::LoadFromTable(const QString&, ado::Recordset& rsFichTec) {
 
 void cItens::WriteToTable(const QString& sPrefixo, ado::Recordset& rsFichTec) {
     Escrita escrita(rsFichTec);
-    ProcuraRaiz();
-    ctl::Node& oFirst = Item(int{m_iRaiz}).FirstSibling();
-    const int iFirst = oFirst.Index();
-    int iCurrent = iFirst;
-    WriteRow(oFirst, kTopo, sPrefixo, escrita);
-    if (oFirst.Children() > 0) WriteChildrenToTable(iFirst, sPrefixo, escrita);
-    while (iCurrent != Item(iFirst).LastSibling().Index()) {
-        ctl::Node& oNext = *Item(iCurrent).Next();
-        WriteRow(oNext, kTopo, sPrefixo, escrita);
-        if (oNext.Children() > 0) WriteChildrenToTable(oNext.Index(), sPrefixo, escrita);
-        iCurrent = oNext.Index();
+    for (ctl::Node* oLine = &PrimeiroDoTopo(); oLine; oLine = oLine->Next()) {
+        WriteRow(*oLine, kTopo, sPrefixo, escrita);
+        WriteChildrenToTable(*oLine, sPrefixo, escrita);
     }
 }
 
-void cItens::WriteChildrenToTable(int iIndex, const QString& sPrefixo, Escrita& escrita) {
-    ctl::Node& oParent = Item(iIndex);
-    ctl::Node* oChild = &oParent.Child()->FirstSibling();
-    const int n = oParent.Children();
-    for (int i = 1; i <= n; ++i) {
+void cItens::WriteChildrenToTable(ctl::Node& oParent, const QString& sPrefixo, Escrita& escrita) {
+    for (ctl::Node* oChild = oParent.Child(); oChild; oChild = oChild->Next()) {
         WriteRow(*oChild, oParent.Key(), sPrefixo, escrita);
-        if (oChild->Children() > 0) WriteChildrenToTable(oChild->Index(), sPrefixo, escrita);
-        if (i != oParent.Children()) oChild = oChild->Next();
+        WriteChildrenToTable(*oChild, sPrefixo, escrita);
     }
 }
 
