@@ -4,6 +4,7 @@
 #include "pricetable/MapaAnaliseValores.h"
 #include "pricetable/PriceTableBuild.h"
 #include "runtime/Conversions.h"
+#include "support/DatabaseTest.h"
 
 #include <gtest/gtest.h>
 
@@ -111,11 +112,15 @@ TEST_F(MapaAnalise, DeviationsAgainstTheErpTablePrice) {
     }
 }
 
-TEST_F(MapaAnalise, TableRateIsTheAverageOfTheLongerVariantsMatchedByThePattern) {
+// The ERP's table price on every backend: the LIKE pattern, its wildcards and the length test.
+class VendaTabela : public velmora::test::DatabaseTest {};
+
+TEST_P(VendaTabela, TheAverageOfTheLongerVariantsMatchedByThePattern) {
     for (const auto& [codigo, pvp] : std::initializer_list<std::pair<const char*, double>>{
              {"PS100", 999}, {"PS100A1", 10}, {"PS100B22", 20}, {"PS100C3", 30.01}, {"PS1X0D4", 40},
              {"PS200A1", 50}, {"PS100%", 60}, {"XPS100A1", 70}, {"PS10", 5}, {"PS10Z00", 6}})
-        ArtigoErp(QString::fromUtf8(codigo), pvp);
+        db().Executa(QStringLiteral("INSERT INTO Artigos (Codigo, Nome, PVPSIVA) VALUES (?, 'x', ?)"),
+                     {QString::fromUtf8(codigo), pvp});
     struct Caso {
         const char* codigo;
         double preco;
@@ -129,9 +134,11 @@ TEST_F(MapaAnalise, TableRateIsTheAverageOfTheLongerVariantsMatchedByThePattern)
         {"NADA", 0},
     };
     for (const Caso& caso : casos)
-        EXPECT_EQ(MapaAnaliseValores::VendaTabela(base.bd(), QString::fromUtf8(caso.codigo)), Moeda(caso.preco))
+        EXPECT_EQ(MapaAnaliseValores::VendaTabela(db(), QString::fromUtf8(caso.codigo)), Moeda(caso.preco))
             << caso.codigo;
 }
+
+VELMORA_INSTANTIATE_DATABASE_TESTS(VendaTabela);
 
 TEST_F(MapaAnalise, ARowPerPriceTableRowAndTheTableLeftAfterItsLastRow) {
     Linha(QStringLiteral("A1"), {10, 0, 0, 0, 0}, {12, 0, 0, 0, 0});
