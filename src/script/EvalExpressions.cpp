@@ -4,6 +4,7 @@
 #include "runtime/Conversions.h"
 
 #include <cmath>
+#include <optional>
 #include <typeinfo>
 
 namespace vbs {
@@ -187,7 +188,7 @@ namespace {
 
 // The object of a member access, read in place when possible (no reference count traffic).
 struct MemberSite {
-    vb::Variant holder;  // keeps an evaluated object alive
+    std::optional<vb::Variant> holder;  // keeps an evaluated object alive (rarely needed)
     vb::Object* object;
     int id;
 };
@@ -201,7 +202,7 @@ void ResolveMember(const MemberExpr& member, Frame& frame, MemberSite& site) {
         const GlobalEntry& entry = *frame.ext[static_cast<const NameExpr&>(*member.object).ext];
         if (entry.kind == GlobalEntry::Kind::Object || entry.kind == GlobalEntry::Kind::Variable) holder = &entry.value;
     }
-    if (!holder && !(holder = member.object->Peek(frame))) holder = &(site.holder = member.object->EvalObject(frame));
+    if (!holder && !(holder = member.object->Peek(frame))) holder = &site.holder.emplace(member.object->EvalObject(frame));
     if (!holder->IsObject() || !holder->AsObject()) RaiseNamed(vb::ErrObjectRequired, MemberTitle(member));
     vb::Object* object = holder->AsObject().get();
     // The cache key is the object and its class, so a freed object's address reused by another
