@@ -110,4 +110,19 @@ TEST_F(MapaAnalise, AnaliseOpensTheMapModallyOnTheMainWindowsTable) {
     EXPECT_EQ(J().Grelha().Rows(), 3);
 }
 
+TEST_F(MapaAnalise, AFailingQueryDuringTheLoadIsReportedAndNoMapOpens) {
+    Mostra(Tabela(2));
+    Executa("DROP TABLE Artigos");
+    bool aberto = false;
+    NoDialogo([&](QWidget* dialogo) {
+        aberto = qobject_cast<frmMapaAnalise*>(dialogo) != nullptr;
+        if (aberto) dialogo->close();
+    });
+    Clica(J().btMapa());
+    Processa();
+    EXPECT_FALSE(aberto);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].flags & vb::vbCritical, vb::vbCritical);
+}
+
 }  // namespace
