@@ -6,6 +6,8 @@
 #include "pricetable/windows/VisualizadorRelatorio.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -77,6 +79,12 @@ TEST_F(Visualizador, ZoomAndViewModes) {
     EXPECT_EQ(v->Previsao().viewMode(), QPrintPreviewWidget::AllPagesView);
     Carrega(V::PaginaSimples);
     EXPECT_EQ(v->Previsao().viewMode(), QPrintPreviewWidget::SinglePageView);
+}
+
+TEST_F(Visualizador, CopyPutsThePageInViewOnTheClipboard) {
+    QApplication::clipboard()->clear();
+    Carrega(V::Copiar);
+    EXPECT_FALSE(QApplication::clipboard()->pixmap().isNull());
 }
 
 TEST_F(Visualizador, APageRangeIsPrintedAlone) {

@@ -81,8 +81,6 @@ PaginasGrelha::Medidas PaginasGrelha::Mede(QPainter& painter, const QRectF& pagi
     return m;
 }
 
-int PaginasGrelha::Paginas(QPainter& painter, const QRectF& pagina) const { return Mede(painter, pagina).paginas; }
-
 void PaginasGrelha::Desenha(QPrinter& printer) const {
     QPainter painter(&printer);
     const double porTwip = printer.resolution() / kTwipsPorPolegada;

@@ -28,7 +28,6 @@ public:
     void Prepara(QPrinter& printer) const;
     // Paints every page (or the printer's page range) on the printer.
     void Desenha(QPrinter& printer) const;
-    int Paginas(QPainter& painter, const QRectF& pagina) const;
 
 private:
     struct Medidas;
