@@ -4,33 +4,19 @@
 #include "runtime/VbError.h"
 #include "structure/cItem.h"
 
-namespace {
-const QString kOrigem = QStringLiteral("Ficha de Estrutura::");
-}
+cFichaEstrutura::cFichaEstrutura() : mCatalogo(std::make_unique<cItens>()) { mCatalogo->Listener(this); }
 
-cFichaEstrutura::cFichaEstrutura() { pInicializa(); }
+cFichaEstrutura::~cFichaEstrutura() = default;
 
-cFichaEstrutura::~cFichaEstrutura() { pTermina(); }
-
-void cFichaEstrutura::pInicializa() {
-    mCatalogo = std::make_unique<cItens>();
-    mCatalogo->Listener(this);
-    m_bGrelha = true;
-    mvarAlterada = false;
-    m_bExplosaoPreparada = false;
-}
-
-void cFichaEstrutura::pTermina() {
-    mCatalogo.reset();
-    m_rsFichaEstrutura.reset();
-    mvarAlterada = false;
-    m_bExplosaoPreparada = false;
+QString cFichaEstrutura::Fonte(const char* operacao) {
+    return QStringLiteral("Ficha de Estrutura::") + QLatin1String(operacao);
 }
 
 void cFichaEstrutura::Hierarquia(ctl::Nodes* vData) { mCatalogo->Livro(vData); }
 
 bool cFichaEstrutura::existe(const QString& sNome, bool bLoadOnExiste) {
-    return vb::WithSource(kOrigem + QStringLiteral("Existe"), [&] {
+    static const QString fonte = Fonte("Existe");
+    return vb::WithSource(fonte, [&] {
         if (!pExiste(sNome)) return false;
         if (bLoadOnExiste) Load(sNome);
         return true;
@@ -38,7 +24,8 @@ bool cFichaEstrutura::existe(const QString& sNome, bool bLoadOnExiste) {
 }
 
 bool cFichaEstrutura::Load(const QString& sNome) {
-    return vb::WithSource(kOrigem + QStringLiteral("Load"), [&] {
+    static const QString fonte = Fonte("Load");
+    return vb::WithSource(fonte, [&] {
         if (!pExiste(sNome) || !pLoad(sNome, m_rsFichaEstrutura)) return false;
         IndexaColunasDaTabela();
         mCatalogo->LoadFromTable(sNome, *m_rsFichaEstrutura);
@@ -58,7 +45,8 @@ void cFichaEstrutura::AddItemFromTable(ctl::Node& /*oNode*/, ado::Recordset& /*r
 }
 
 void cFichaEstrutura::CalcularFormula(const QString& sNomeFormula, double& dResult, cAmbiente& oAmbiente) {
-    vb::WithSource(kOrigem + QStringLiteral("CalcularFormula"),
+    static const QString fonte = Fonte("CalcularFormula");
+    vb::WithSource(fonte,
                    [&] { pCalcFormulaOuExpressao(sNomeFormula, oAmbiente, dResult); });
 }
 

@@ -9,7 +9,6 @@
 #include "structure/cItens.h"
 
 #include <QString>
-#include <cstdint>
 #include <memory>
 
 class cAmbiente;
@@ -64,6 +63,10 @@ public:
 private:
     friend class cFichaEstruturaTestAccess;
 
+    // The source under which an operation's errors leave: "Ficha de Estrutura::" and its name.
+    // Each operation builds it once, since simulations call them per line.
+    static QString Fonte(const char* operacao);
+
     // Table operations (cFichaEstrutura_tabela.cpp)
     bool pExiste(const QString& sProduto);
     bool pLoad(const QString& sProduto, ado::RecordsetRef& rsFichaEstrutura);
@@ -96,9 +99,6 @@ private:
     void CalcularFormula(const QString& sNomeFormula, double& dResult, cAmbiente& oAmbiente) override;
     void QuantidadeDoItemByOrdem(const QString& sOrdem, double& dQuant) override;
 
-    void pInicializa();
-    void pTermina();
-
     // Column positions of the loaded sheet, taken once per load so that Item reads without look-ups.
     struct ColunasDaTabela {
         int codigo = -1, descricao = -1, frmArea = -1, frmQtd = -1, grupo = -1, imprime = -1,
@@ -106,21 +106,16 @@ private:
             etqImprime = -1, opDefeito = -1;
     };
 
-    int16_t m_iNiveis = 0;
     ctl::GrelhaUI* m_oGrelha = nullptr;
-    ctl::ListaImagensUI* mvarImageList = nullptr;
+    ctl::ListaImagensUI* mvarImageList = nullptr;  // held for the host; the sheet does not draw
     QString mvarProduto;
     SessaoDados* mvarDataAccess = nullptr;
     QString mvarClipboard;
-    ado::RecordsetRef m_rsProgProducao;
     bool m_bGrelha = true;
     ado::RecordsetRef m_rsFichaEstrutura;
     ado::RecordsetRef m_rsSimula;
-    QString m_sPP, m_sSerie, m_sNoOF, m_sSectorOF, m_sArtigo, m_sAnoOF;
-    bool m_bExplosaoPreparada = false;
     std::shared_ptr<cScript> m_oScript;
     bool mvarAlterada = false;
-    int16_t m_iPremontagem = 0;
     std::unique_ptr<cItens> mCatalogo;
     std::shared_ptr<frmScript> m_ofrm;
 

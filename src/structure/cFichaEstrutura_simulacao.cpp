@@ -11,7 +11,6 @@
 
 namespace {
 
-const QString kOrigem = QStringLiteral("Ficha de Estrutura::");
 constexpr int32_t kErroSemFicha = -2146221505;  // &H8013423F
 
 const QString kSqlRaizEstrutura = QStringLiteral(
@@ -49,7 +48,8 @@ void cFichaEstrutura::CriaRsSimulacao(ado::RecordsetRef& rs) {
 bool cFichaEstrutura::SimulacaoParaOrcamento(const QString& sArtigo, const std::shared_ptr<cAmbiente>& oAmbiente,
                                              const std::shared_ptr<colOpcFichEstr>& cOpcoes,
                                              ado::RecordsetRef& rsSimula) {
-    return vb::WithSource(kOrigem + QStringLiteral("SimulacaoParaOrcamento"), [&] {
+    static const QString fonte = Fonte("SimulacaoParaOrcamento");
+    return vb::WithSource(fonte, [&] {
         const bool bGrelha = m_bGrelha;
         m_bGrelha = false;
         if (!existe(sArtigo, true))
@@ -85,7 +85,8 @@ void cFichaEstrutura::LibertaScript() {
 
 bool cFichaEstrutura::pSimula(const QString& sProduto, const std::shared_ptr<cAmbiente>& oAmbiente,
                               ado::RecordsetRef& rsSimula, bool bExplosao) {
-    return vb::WithSource(kOrigem + QStringLiteral("pSimula"), [&] {
+    static const QString fonte = Fonte("pSimula");
+    return vb::WithSource(fonte, [&] {
         CriaRsSimulacao(m_rsSimula);
         PreparaScript(oAmbiente);
         if (bExplosao) {
@@ -101,7 +102,8 @@ bool cFichaEstrutura::pSimula(const QString& sProduto, const std::shared_ptr<cAm
 
 bool cFichaEstrutura::pCalcFormulaOuExpressao(const QString& sNomeFormula, cAmbiente& /*oAmbiente*/,
                                               double& dResult) {
-    return vb::WithSource(kOrigem + QStringLiteral("pCalcFormulaOuExpressao"), [&] {
+    static const QString fonte = Fonte("pCalcFormulaOuExpressao");
+    return vb::WithSource(fonte, [&] {
         if (sNomeFormula.isEmpty()) return true;
         if (!m_oScript || !m_ofrm) vb::Raise(91);
         const QString sTexto = m_oScript->Ler(sNomeFormula);
@@ -117,13 +119,14 @@ bool cFichaEstrutura::pCalcFormulaOuExpressao(const QString& sNomeFormula, cAmbi
 // The Quantidade of the first row already written with that order text, as a filter on Ordem
 // would find it, without moving the walk's cursor.
 bool cFichaEstrutura::GetQntDoItemEmSimulacaoByOrdem(const QString& sOrdem, double& dQuant) {
-    return vb::WithSource(kOrigem + QStringLiteral("GetQntDoItemEmSimulacaoByOrdem"), [&] {
+    static const QString fonte = Fonte("GetQntDoItemEmSimulacaoByOrdem");
+    return vb::WithSource(fonte, [&] {
         if (!m_rsSimula) vb::Raise(91);
         const int linha = PrimeiraLinha(*m_rsSimula, QStringLiteral("Ordem"), sOrdem);
         if (linha < 0) return true;
         // A field that the walk did not write (a title row's Quantidade) reads as Null, as through the recordset.
-        const ado::RowStore& store = *m_rsSimula->Store();
-        const vb::Variant& vQuantidade = store.Value(linha, store.FieldIndex(u"Quantidade"));
+        const vb::Variant& vQuantidade =
+            m_rsSimula->Store()->Value(linha, m_rsSimula->Fields().IndexOf(QStringLiteral("Quantidade")));
         dQuant = vb::CDbl(vQuantidade.IsEmpty() ? vb::Variant::Null() : vQuantidade);
         return true;
     });
@@ -131,7 +134,8 @@ bool cFichaEstrutura::GetQntDoItemEmSimulacaoByOrdem(const QString& sOrdem, doub
 
 bool cFichaEstrutura::Simula(const std::shared_ptr<cAmbiente>& oAmbiente,
                              const std::shared_ptr<colOpcFichEstr>& ocolOpcoes, ado::RecordsetRef& rsSimula) {
-    return vb::WithSource(kOrigem + QStringLiteral("Simula"), [&] {
+    static const QString fonte = Fonte("Simula");
+    return vb::WithSource(fonte, [&] {
         mCatalogo->CaracteristicasSel(ocolOpcoes);
         mCatalogo->Destino(0);
         ado::RecordsetRef rsProprio;
@@ -176,7 +180,8 @@ void cFichaEstrutura::AdicionaLinhaTotais(ado::Recordset& rs) {
 }
 
 double cFichaEstrutura::QueryArea(const QString& sArtigo, const std::shared_ptr<cAmbiente>& oAmbiente) {
-    return vb::WithSource(kOrigem + QStringLiteral("QueryArea"), [&] {
+    static const QString fonte = Fonte("QueryArea");
+    return vb::WithSource(fonte, [&] {
         ado::RecordsetRef rs;
         Dados().AbreRecordset(QString(), kSqlRaizEstrutura, rs, 1, -1, {sArtigo});
         const QString sFormula = rs->RecordCount() > 0 ? vb::CStr(rs->Value(QStringLiteral("FRMAREA"))) : QString();

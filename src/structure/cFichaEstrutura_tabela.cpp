@@ -7,7 +7,6 @@
 
 namespace {
 
-const QString kOrigem = QStringLiteral("Ficha de Estrutura::");
 
 // The whole sheet of one product with the article columns; flags that older rows hold as Null read as 0.
 const QString kSqlFicha = QStringLiteral(
@@ -51,7 +50,8 @@ SessaoDados& cFichaEstrutura::Dados() const {
 }
 
 bool cFichaEstrutura::pExiste(const QString& sProduto) {
-    return vb::WithSource(kOrigem + QStringLiteral("pExiste"), [&] {
+    static const QString fonte = Fonte("pExiste");
+    return vb::WithSource(fonte, [&] {
         ado::RecordsetRef rs;
         pLoad(sProduto, rs);
         const bool existe = rs->RecordCount() > 0;
@@ -61,7 +61,8 @@ bool cFichaEstrutura::pExiste(const QString& sProduto) {
 }
 
 bool cFichaEstrutura::pLoad(const QString& sProduto, ado::RecordsetRef& rsFichaEstrutura) {
-    return vb::WithSource(kOrigem + QStringLiteral("pLoad"), [&] {
+    static const QString fonte = Fonte("pLoad");
+    return vb::WithSource(fonte, [&] {
         rsFichaEstrutura.reset();
         Dados().AbreRecordset(QString(), kSqlFicha, rsFichaEstrutura, 1, 0, {sProduto});
         return true;
@@ -70,7 +71,8 @@ bool cFichaEstrutura::pLoad(const QString& sProduto, ado::RecordsetRef& rsFichaE
 
 bool cFichaEstrutura::pLoadItem(const QString& sProduto, const QString& sValor, const QString& sCampo,
                                 ado::RecordsetRef& rsItem) {
-    return vb::WithSource(kOrigem + QStringLiteral("pLoadItem"), [&] {
+    static const QString fonte = Fonte("pLoadItem");
+    return vb::WithSource(fonte, [&] {
         rsItem.reset();
         if (sCampo == u"ID") {
             Dados().AbreRecordset(QString(), kSqlItem + QStringLiteral("F.ID = ? ORDER BY F.ORDEM"), rsItem, 1, 0,
@@ -86,14 +88,16 @@ bool cFichaEstrutura::pLoadItem(const QString& sProduto, const QString& sValor, 
 }
 
 bool cFichaEstrutura::pDelete(const QString& sProduto) {
-    return vb::WithSource(kOrigem + QStringLiteral("pDelete"), [&] {
+    static const QString fonte = Fonte("pDelete");
+    return vb::WithSource(fonte, [&] {
         Dados().Executa(QString(), QStringLiteral("DELETE FROM kro_FichaEstrutura WHERE PRODUTO = ?"), {sProduto});
         return true;
     });
 }
 
 bool cFichaEstrutura::pSave(const QString& sProduto) {
-    return vb::WithSource(kOrigem + QStringLiteral("pSave"), [&] {
+    static const QString fonte = Fonte("pSave");
+    return vb::WithSource(fonte, [&] {
         ado::RecordsetRef rs;
         Dados().AbreRecordset(QString(), kSqlModelo, rs, 1, 0);
         mCatalogo->SaveToTable(sProduto, *rs);
