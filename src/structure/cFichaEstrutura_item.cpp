@@ -40,11 +40,8 @@ std::shared_ptr<cItem> cFichaEstrutura::Item(const QString& Id) {
 }
 
 void cFichaEstrutura::IndexaColunasDaTabela() {
-    const ado::RowStore& store = *m_rsFichaEstrutura->Store();
-    auto coluna = [&](const char* nome) {
-        const int indice = store.FieldIndex(QString::fromLatin1(nome));
-        return indice;
-    };
+    const ado::Fields& campos = m_rsFichaEstrutura->Fields();
+    auto coluna = [&](const char* nome) { return campos.IndexOf(QLatin1String(nome)); };
     m_colunas = {coluna("CODIGO"),     coluna("Descricao"),  coluna("FRMAREA"), coluna("FRMQTD"),
                  coluna("Grupo"),      coluna("IMPRIME"),    coluna("COMERCIAL"), coluna("OBRIGATORIO"),
                  coluna("ORDEM"),      coluna("PERDAS"),     coluna("QUANTIDADE"), coluna("Tipo"),
@@ -55,10 +52,10 @@ void cFichaEstrutura::IndexaColunasDaTabela() {
 // literal's lookup keys (its text, and its number when the text reads as one), through the
 // store's field index, so that no cursor moves and no criteria text is parsed.
 int cFichaEstrutura::PrimeiraLinha(ado::Recordset& rs, const QString& sCampo, const QString& sValor) {
-    ado::RowStore& store = *rs.Store();
-    const int campo = store.FieldIndex(sCampo);
+    const int campo = rs.Fields().IndexOf(sCampo);
     if (campo < 0) ado::RaiseAdo(ado::adErrItemNotFound, QStringLiteral("ADODB.Recordset"));
     int primeira = -1;
+    ado::RowStore& store = *rs.Store();
     auto considera = [&](const vb::Variant& literal) {
         const std::vector<int>& linhas = store.RowsWithKey(campo, *ado::LookupKey(literal));
         if (!linhas.empty() && (primeira < 0 || linhas.front() < primeira)) primeira = linhas.front();
@@ -86,13 +83,14 @@ int cFichaEstrutura::LinhaDaTabela(const QString& Id) {
     vb::Raise(ado::adErrNoCurrentRecord);
 }
 
+// The line's row becomes the sheet's current row, which nothing else reads between loads.
 std::shared_ptr<cItem> cFichaEstrutura::ItemDaTabela(const QString& Id) {
     const int linha = LinhaDaTabela(Id);
-    const ado::RowStore& store = *m_rsFichaEstrutura->Store();
-    auto valor = [&](int coluna) -> vb::Variant {
+    ado::Recordset& rs = *m_rsFichaEstrutura;
+    rs.Bookmark(linha);
+    auto valor = [&](int coluna) {
         if (coluna < 0) ado::RaiseAdo(ado::adErrItemNotFound, QStringLiteral("ADODB.Fields"));
-        const vb::Variant& v = store.Value(linha, coluna);
-        return v.IsEmpty() ? vb::Variant::Null() : v;
+        return rs.Field(coluna).Value();
     };
     auto texto = [&](int coluna) { return vb::CStr(valor(coluna)); };
     auto marca = [&](int coluna) { return vb::CBool(valor(coluna)); };
