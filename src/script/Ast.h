@@ -18,9 +18,9 @@ struct PlainNumber;
 // How a statement ends: normally, or leaving the innermost loop or the procedure.
 enum class Flow : uint8_t { Normal, ExitDo, ExitFor, ExitProc };
 
-// What the evaluator may read without a virtual call: a literal, a plain local variable, or a
-// global name without arguments.
-enum class Shape : uint8_t { Other, Literal, Local, Global };
+// What the evaluator may reach without a virtual call: a literal, a plain local variable, a
+// global name without arguments, an arithmetic or comparison node, a member access.
+enum class Shape : uint8_t { Other, Literal, Local, Global, Binary, Member };
 
 struct Expr {
     SourcePos pos;
@@ -81,6 +81,7 @@ enum class BinaryOp : uint8_t {
 };
 
 struct BinaryExpr final : Expr {
+    BinaryExpr() { shape = Shape::Binary; }
     BinaryFn fn = nullptr;
     BinaryOp op = BinaryOp::Other;
     ExprPtr left, right;
@@ -130,6 +131,7 @@ bool Truth(const Expr& condition, Frame& frame);
 
 // Object.Member [(args)], or .Member inside With (object null, the With value in withSlot).
 struct MemberExpr final : Expr {
+    MemberExpr() { shape = Shape::Member; }
     ExprPtr object;
     int32_t withSlot = -1;
     QString name;

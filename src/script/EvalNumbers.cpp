@@ -58,6 +58,8 @@ inline bool NumberOf(const Expr& e, Frame& frame, PlainNumber& number, vb::Varia
         case Shape::Local:
             if (ToPlain(*frame.vars[static_cast<const NameExpr&>(e).slot], number)) return true;
             break;
+        case Shape::Binary: return static_cast<const BinaryExpr&>(e).BinaryExpr::TryNumber(frame, number, value);
+        case Shape::Member: return static_cast<const MemberExpr&>(e).MemberExpr::TryNumber(frame, number, value);
         default: break;
     }
     return e.TryNumber(frame, number, value);
@@ -104,10 +106,14 @@ bool BinaryExpr::TryNumber(Frame& frame, PlainNumber& number, vb::Variant& value
     return ToPlain(value, number);
 }
 
+// The member's value is built in raw storage so that a plain number (the usual answer) needs no
+// destructor call; any other value moves on into `value`.
 bool MemberExpr::TryNumber(Frame& frame, PlainNumber& number, vb::Variant& value) const {
-    vb::Variant result = Eval(frame);
-    if (ToPlain(result, number)) return true;
-    value = std::move(result);
+    alignas(vb::Variant) std::byte storage[sizeof(vb::Variant)];
+    vb::Variant* result = std::construct_at(reinterpret_cast<vb::Variant*>(storage), Eval(frame));
+    if (!OwnsResources(*result) && ToPlain(*result, number)) return true;
+    value = std::move(*result);
+    std::destroy_at(result);
     return false;
 }
 

@@ -33,9 +33,17 @@ inline vb::Variant FromPlain(const PlainNumber& n) {
     }
 }
 
+// Whether destroying the value does anything: only texts, objects and arrays own resources.
+// Storage holding any other kind may be reused without running the destructor, which costs an
+// indirect call through the variant's visitation table.
+inline bool OwnsResources(const vb::Variant& value) {
+    const vb::VarType type = value.Type();
+    return type == vb::VarType::String || type == vb::VarType::Object || type == vb::VarType::Array;
+}
+
 // Replaces a variable's value with the number, building it in place.
 inline void StorePlain(vb::Variant& place, const PlainNumber& n) {
-    std::destroy_at(&place);
+    if (OwnsResources(place)) std::destroy_at(&place);
     switch (n.kind) {
         case vb::VarType::Integer: std::construct_at(&place, static_cast<int16_t>(n.value)); break;
         case vb::VarType::Long: std::construct_at(&place, static_cast<int32_t>(n.value)); break;

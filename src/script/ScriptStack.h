@@ -33,7 +33,10 @@ public:
         ~Block() {
             for (int32_t i = 0; i < count; ++i) {
                 if (values[i].IsEmpty()) continue;
-                std::destroy_at(values + i);
+                const vb::VarType type = values[i].Type();
+                // Only texts, objects and arrays need their destructor; other kinds' storage is reused.
+                if (type == vb::VarType::String || type == vb::VarType::Object || type == vb::VarType::Array)
+                    std::destroy_at(values + i);
                 std::construct_at(values + i);
             }
             stack_.top_ -= static_cast<size_t>(count);
