@@ -13,6 +13,8 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,12 +30,15 @@ protected:
         grelha->DataSource(rs);
         impressao.textoRodape = QStringLiteral("Página: {page} de {pagecount}");
         v->Documento(windows::PaginasGrelha::DaGrelha(*grelha, impressao));
-        v->resize(800, 500);
+        v->resize(1140, 500);
         janela.show();
         v->Mostra();
     }
 
-    void Carrega(int tool) { v->Tool(tool).trigger(); }
+    void Carrega(int tool) {
+        v->Tool(tool).trigger();
+        QCoreApplication::processEvents();
+    }
 
     QWidget janela;
     windows::GrelhaDados* grelha;
@@ -79,6 +84,21 @@ TEST_F(Visualizador, ZoomAndViewModes) {
     EXPECT_EQ(v->Previsao().viewMode(), QPrintPreviewWidget::AllPagesView);
     Carrega(V::PaginaSimples);
     EXPECT_EQ(v->Previsao().viewMode(), QPrintPreviewWidget::SinglePageView);
+}
+
+TEST_F(Visualizador, FindBringsTheNextRowShowingTheTextIntoView) {
+    EXPECT_FALSE(v->TextoProcura().isVisible());
+    Carrega(V::Procurar);
+    EXPECT_TRUE(v->TextoProcura().isVisible());
+    QTest::keyClicks(&v->TextoProcura(), "a150");
+    QTest::keyClick(&v->TextoProcura(), Qt::Key_Return);
+    EXPECT_EQ(v->PaginaActual(), v->NumeroPaginas());
+    EXPECT_FALSE(v->Procura("nada disto"));
+    EXPECT_EQ(v->PaginaActual(), v->NumeroPaginas());
+    EXPECT_TRUE(v->Procura("Artigo 1"));  // round to the top: row "A1"
+    EXPECT_EQ(v->PaginaActual(), 1);
+    Carrega(V::Procurar);
+    EXPECT_FALSE(v->TextoProcura().isVisible());
 }
 
 TEST_F(Visualizador, CopyPutsThePageInViewOnTheClipboard) {

@@ -57,7 +57,7 @@ void PaginasGrelha::Prepara(QPrinter& printer) const {
     printer.setPageMargins(QMarginsF(impressao_.margens) / kTwipsPorPonto, QPageLayout::Point);
 }
 
-PaginasGrelha::Medidas PaginasGrelha::Mede(QPainter& painter, const QRectF& pagina) const {
+PaginasGrelha::Medidas PaginasGrelha::Mede(QPaintDevice* device, const QRectF& pagina) const {
     Medidas m;
     const double colunas = std::accumulate(larguras_.begin(), larguras_.end(), 0.0);
     m.escala = colunas > pagina.width() ? pagina.width() / colunas : 1.0;
@@ -70,10 +70,10 @@ PaginasGrelha::Medidas PaginasGrelha::Mede(QPainter& painter, const QRectF& pagi
     m.fonteRodape = EmTwips(rodape);
     const QStringList linhas = impressao_.textoCabecalho.split(QStringLiteral("\r\n"));
     const double texto = impressao_.textoCabecalho.isEmpty()
-                             ? 0 : QFontMetricsF(m.fonteCabecalho, painter.device()).lineSpacing() * linhas.size();
+                             ? 0 : QFontMetricsF(m.fonteCabecalho, device).lineSpacing() * linhas.size();
     m.cabecalho = std::max<double>(impressao_.alturaCabecalho, texto);
-    m.linha = QFontMetricsF(m.fonte, painter.device()).height() + 2 * kFolga;
-    m.rodape = std::max<double>(impressao_.alturaRodape, QFontMetricsF(m.fonteRodape, painter.device()).height());
+    m.linha = QFontMetricsF(m.fonte, device).height() + 2 * kFolga;
+    m.rodape = std::max<double>(impressao_.alturaRodape, QFontMetricsF(m.fonteRodape, device).height());
     const double corpo = m.altura - m.cabecalho - m.rodape - m.linha;
     m.linhasPorPagina = std::max(1, static_cast<int>(std::floor(corpo / m.linha)));
     const int rows = model_.rowCount();
@@ -81,12 +81,27 @@ PaginasGrelha::Medidas PaginasGrelha::Mede(QPainter& painter, const QRectF& pagi
     return m;
 }
 
+PaginasGrelha::Medidas PaginasGrelha::Mede(QPrinter& printer) const {
+    return Mede(&printer, QRectF(QPointF(), printer.pageLayout().paintRect(QPageLayout::Inch).size() * kTwipsPorPolegada));
+}
+
+int PaginasGrelha::PaginaDaLinha(int row, QPrinter& printer) const { return row / Mede(printer).linhasPorPagina + 1; }
+
+int PaginasGrelha::ProcuraLinha(const QString& texto, int depoisDe) const {
+    const int rows = model_.rowCount();
+    for (int i = 1; i <= rows; ++i) {
+        const int row = (depoisDe + i) % rows;
+        for (int col = 0; col < model_.columnCount(); ++col)
+            if (model_.Texto(row, col).contains(texto, Qt::CaseInsensitive)) return row;
+    }
+    return -1;
+}
+
 void PaginasGrelha::Desenha(QPrinter& printer) const {
     QPainter painter(&printer);
     const double porTwip = printer.resolution() / kTwipsPorPolegada;
     painter.scale(porTwip, porTwip);
-    const QRectF pagina(QPointF(), printer.pageLayout().paintRect(QPageLayout::Inch).size() * kTwipsPorPolegada);
-    const Medidas m = Mede(painter, pagina);
+    const Medidas m = Mede(printer);
     painter.scale(m.escala, m.escala);
     const bool intervalo = printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0;
     const int primeira = intervalo ? printer.fromPage() : 1;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class QPaintDevice;
 class QPainter;
 class QPrinter;
 
@@ -28,10 +29,16 @@ public:
     void Prepara(QPrinter& printer) const;
     // Paints every page (or the printer's page range) on the printer.
     void Desenha(QPrinter& printer) const;
+    // The page (from 1) on which a row (from 0) is printed on this printer.
+    int PaginaDaLinha(int row, QPrinter& printer) const;
+    // The first row after `depoisDe` (from 0; -1 to start at the top), going round to the top, one
+    // of whose cells shows the text (letter case ignored); -1 when none does.
+    int ProcuraLinha(const QString& texto, int depoisDe) const;
 
 private:
     struct Medidas;
-    Medidas Mede(QPainter& painter, const QRectF& pagina) const;
+    Medidas Mede(QPaintDevice* device, const QRectF& pagina) const;
+    Medidas Mede(QPrinter& printer) const;
     void DesenhaPagina(QPainter& painter, const Medidas& m, int pagina, int paginas) const;
     void DesenhaCabecalho(QPainter& painter, const Medidas& m) const;
     void DesenhaLinha(QPainter& painter, const Medidas& m, double topo, int row) const;

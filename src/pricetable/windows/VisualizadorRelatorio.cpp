@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QToolBar>
@@ -37,7 +38,12 @@ void VisualizadorRelatorio::CriaFerramentas() {
     Separador();
     Acrescenta(QStringLiteral("⎘"), QStringLiteral("Copy"), &VisualizadorRelatorio::CopiarClick);
     Separador();
-    Acrescenta(QStringLiteral("⌕"), QStringLiteral("Find"), nullptr)->setEnabled(false);
+    Acrescenta(QStringLiteral("⌕"), QStringLiteral("Find"), &VisualizadorRelatorio::ProcurarClick);
+    procura_ = new QLineEdit(this);
+    procura_->setFixedWidth(120);
+    accaoProcura_ = toolbar_->addWidget(procura_);
+    accaoProcura_->setVisible(false);
+    connect(procura_, &QLineEdit::returnPressed, this, [this] { Procura(procura_->text()); });
     Separador();
     connect(Acrescenta(QStringLiteral("▯"), QStringLiteral("Single Page"), nullptr), &QAction::triggered, preview_,
             &QPrintPreviewWidget::setSinglePageViewMode);
@@ -91,6 +97,7 @@ int VisualizadorRelatorio::ProcuraTool(int identificador) const {
 
 void VisualizadorRelatorio::Documento(std::shared_ptr<const PaginasGrelha> paginas) {
     paginas_ = std::move(paginas);
+    linhaEncontrada_ = -1;
     historico_.clear();
     posicaoHistorico_ = 0;
 }
@@ -149,6 +156,21 @@ void VisualizadorRelatorio::RecuarClick() {
     navegandoHistorico_ = true;
     MudaPagina(historico_[--posicaoHistorico_]);
     navegandoHistorico_ = false;
+}
+
+// The search field shows and hides by turns.
+void VisualizadorRelatorio::ProcurarClick() {
+    accaoProcura_->setVisible(!accaoProcura_->isVisible());
+    if (accaoProcura_->isVisible()) procura_->setFocus();
+}
+
+bool VisualizadorRelatorio::Procura(const QString& texto) {
+    if (paginas_ == nullptr || texto.isEmpty()) return false;
+    const int row = paginas_->ProcuraLinha(texto, linhaEncontrada_);
+    if (row < 0) return false;
+    linhaEncontrada_ = row;
+    MudaPagina(paginas_->PaginaDaLinha(row, printer_));
+    return true;
 }
 
 // The page in view, as a picture, to the clipboard.

@@ -11,6 +11,7 @@
 
 class QAction;
 class QLabel;
+class QLineEdit;
 class QPrintPreviewWidget;
 class QToolBar;
 
@@ -55,6 +56,11 @@ public:
     int PaginaActual() const;
     int NumeroPaginas() const;
 
+    // The find tool's search: the next row showing the text, from the last one found, brought into
+    // view on its page; false when no row shows it.
+    bool Procura(const QString& texto);
+    QLineEdit& TextoProcura() const { return *procura_; }
+
     // The print tool: the system's print dialog, then the pages on the chosen printer.
     void ImprimeComDialogo();
     // The pages on a printer of the caller's (a PDF file, for instance).
@@ -74,11 +80,15 @@ private:
     void AvancarClick();
     void RecuarClick();
     void CopiarClick();
+    void ProcurarClick();
 
     QPrinter printer_;
     QToolBar* toolbar_;
     QPrintPreviewWidget* preview_;
     QLabel* numero_ = nullptr;
+    QLineEdit* procura_ = nullptr;
+    QAction* accaoProcura_ = nullptr;  // the search field's place in the toolbar
+    int linhaEncontrada_ = -1;
     std::vector<QAction*> tools_;
     std::shared_ptr<const PaginasGrelha> paginas_;
     std::vector<int> historico_;  // the pages shown, for Back and Forward
