@@ -32,7 +32,9 @@ public:
 
     QString Language() const;             // "VBScript"
     void Language(const QString& name);   // only "VBScript" is accepted
-    int32_t Timeout() const;              // milliseconds; -1 for none
+    // Milliseconds; -1 for none. A call that runs longer stops with error 6000 "Script execution
+    // timed out", as unbounded recursion stops with 28 "Out of stack space"; On Error traps neither.
+    int32_t Timeout() const;
     void Timeout(int32_t milliseconds);
 
     // Drops all code added and all objects registered.
