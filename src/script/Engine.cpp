@@ -41,6 +41,8 @@ class Engine::Activation {
 public:
     explicit Activation(Engine& engine) : engine_(engine) {
         if (engine_.activeDepth_++ > 0) return;
+        // The value stack of the thread that makes the call, whichever thread made the engine.
+        engine_.stack_ = &ScriptStack::ForThread();
         engine_.ticks_ = kTicksPerClockCheck;
         engine_.hasDeadline_ = engine_.timeoutMs >= 0;
         if (engine_.hasDeadline_) engine_.deadline_ = CoarseNowMs() + engine_.timeoutMs;

@@ -6,6 +6,7 @@
 #include "runtime/Object.h"
 
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -122,6 +123,22 @@ TEST(Engine, ObjectsAddedWithTheirMembersAreGlobalNames) {
     control.ExecuteStatement("Count = Count + 5");
     EXPECT_EQ(counter->count, 5);
     EXPECT_EQ(control.Run("Before"), Variant(int32_t{5}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Engine, AControlMadeOnOneThreadRunsOnAnother) {
+    vbs::ScriptControl control;
+    control.AddCode("Function Sum(n)\nDim i\nFor i = 1 To n\nSum = Sum + i\nNext\nEnd Function");
+    vb::Variant result;
+    std::thread worker([&] {
+        vb::Variant args[] = {vb::Variant(int16_t{100})};
+        result = control.Run("Sum", args);
+    });
+    worker.join();
+    EXPECT_EQ(result, vb::Variant(int16_t{5050}));
 }
 
 }  // namespace
