@@ -26,9 +26,11 @@ void frmScript::Ambiente(std::shared_ptr<cAmbiente> vData) {
     mvarAmbiente = std::move(vData);
     if (mvarAmbiente) mvarAmbiente->Listener(this);
     m_scScript.AddObject(kNomeAmbiente, mvarAmbiente);
+    m_bAmbienteRegistado = true;
 }
 
 bool frmScript::FuncClearAll() {
+    m_bAmbienteRegistado = false;
     try {
         m_scScript.Reset();
     } catch (...) {
@@ -67,10 +69,12 @@ bool frmScript::FuncExecute(const QString& sFuncNome, const QString& sFunc, cons
 
 bool frmScript::ExpressaoExecute(const QString& sExpressao, const cScript*, vb::Variant& vResult) {
     try {
-        try {
-            m_scScript.AddObject(kNomeAmbiente, mvarAmbiente);
-        } catch (...) {
-            // Normally registered already.
+        if (!m_bAmbienteRegistado) {
+            try {
+                m_scScript.AddObject(kNomeAmbiente, mvarAmbiente);
+                m_bAmbienteRegistado = true;
+            } catch (...) {
+            }
         }
         try {
             vResult = m_scScript.Eval(sExpressao);
@@ -110,9 +114,5 @@ void frmScript::ErroDaOperacao(const QString& sOperacao) {
 }
 
 void frmScript::QuantidadeDoItemByOrdem(const QString& sOrdem, double& dQuant) {
-    mvarAmbiente_QuantidadeDoItemByOrdem(sOrdem, dQuant);
-}
-
-void frmScript::mvarAmbiente_QuantidadeDoItemByOrdem(const QString& sOrdem, double& dQuant) {
     if (m_oListener) m_oListener->QuantidadeDoItemByOrdem(sOrdem, dQuant);
 }

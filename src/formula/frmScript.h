@@ -42,11 +42,14 @@ private:
     bool ResultadoDoScript();
     // A caught error other than a recorded script error: its description in a box titled with the operation.
     static void ErroDaOperacao(const QString& sOperacao);
-    void mvarAmbiente_QuantidadeDoItemByOrdem(const QString& sOrdem, double& dQuant);
+    // The environment's item-quantity request, passed on to the owner with the same answer variable.
     void QuantidadeDoItemByOrdem(const QString& sOrdem, double& dQuant) override;
     void Desliga();
 
     vbs::ScriptControl m_scScript;
     std::shared_ptr<cAmbiente> mvarAmbiente;
+    // Whether a registration of "Ambiente" has succeeded since the last reset: the engine would
+    // refuse another, so an expression need not try it again.
+    bool m_bAmbienteRegistado = false;
     frmScriptEvents* m_oListener = nullptr;
 };

@@ -3,8 +3,6 @@
 #include "runtime/Conversions.h"
 #include "structure/GrelhaUI.h"
 
-cItem::~cItem() { mvarGrid = nullptr; }
-
 void cItem::Tipo(const QString& vData) {
     mvarTipo = vData;
     EscreveNaGrelha(QStringLiteral("Tipo"), vData);
@@ -29,8 +27,10 @@ void cItem::EscreveNaGrelha(const QString& sColuna, const QString& vData) {
 
 std::optional<int32_t> cItem::ProcuraLinha(const QString& sId) const {
     const int32_t lLinhas = mvarGrid->Linhas();
+    if (lLinhas == 0) return std::nullopt;  // an empty grid needs no "Id" column
+    const int32_t lColunaId = mvarGrid->ColunaIndice(QStringLiteral("Id"));
     for (int32_t r = 1; r <= lLinhas; ++r) {
-        const vb::Variant& cell = mvarGrid->Celula(r, mvarGrid->ColunaIndice(QStringLiteral("Id")));
+        const vb::Variant& cell = mvarGrid->Celula(r, lColunaId);
         if (cell.IsString() ? cell.AsString() == sId : (!cell.IsNull() && vb::CStr(cell) == sId)) return r;
     }
     return std::nullopt;

@@ -11,9 +11,6 @@ class GrelhaUI;
 
 class cItem {
 public:
-    cItem() = default;
-    ~cItem();
-
     void PrCustoUltUn(double vData) { mvarPrCustoUltUn = vData; }
     double PrCustoUltUn() const { return mvarPrCustoUltUn; }
     void PrCustoUltLn(double vData) { mvarPrCustoUltLn = vData; }

@@ -156,6 +156,16 @@ TEST_F(ScriptHost, RegisteringAgainWithoutResetFails) {
     host.Ambiente(std::make_shared<cAmbiente>());
 }
 
+TEST_F(ScriptHost, AfterAResetAnExpressionRegistersTheHeldEnvironmentAgain) {
+    ambiente->MD1(2);
+    vb::Variant resultado;
+    EXPECT_TRUE(host.ExpressaoExecute("Ambiente.MD1 * 2", nullptr, resultado));
+    EXPECT_TRUE(host.FuncClearAll());
+    EXPECT_TRUE(host.ExpressaoExecute("Ambiente.MD1 * 3", nullptr, resultado));
+    EXPECT_EQ(resultado, vb::Variant(6.0));
+    EXPECT_TRUE(ui.boxes.empty());
+}
+
 TEST_F(ScriptHost, AssignmentsOfAFormulaStayInTheEnvironment) {
     vb::Variant resultado;
     EXPECT_TRUE(host.FuncExecute("Poe", Funcao("Poe", "Ambiente.Q = 4" + kCrLf + "Poe = Ambiente.QTL"), nullptr, resultado));
