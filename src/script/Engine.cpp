@@ -43,9 +43,10 @@ public:
         if (engine_.activeDepth_++ > 0) return;
         // The value stack of the thread that makes the call, whichever thread made the engine.
         engine_.stack_ = &ScriptStack::ForThread();
+        // The clock is first read at the first check, so that short calls never read it.
         engine_.ticks_ = kTicksPerClockCheck;
         engine_.hasDeadline_ = engine_.timeoutMs >= 0;
-        if (engine_.hasDeadline_) engine_.deadline_ = CoarseNowMs() + engine_.timeoutMs;
+        engine_.deadline_ = 0;
         const uintptr_t here = StackHere();
         engine_.stackFloor_ = std::max(ThreadStackFloor(), here > kMaxNativeStack ? here - kMaxNativeStack : 0);
     }

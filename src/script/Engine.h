@@ -175,7 +175,7 @@ private:
     int activeDepth_ = 0;
     int ticks_ = 0;
     bool hasDeadline_ = false;
-    int64_t deadline_ = 0;  // coarse monotonic milliseconds
+    int64_t deadline_ = 0;  // coarse monotonic milliseconds; 0 until the call's first check
     uintptr_t stackFloor_ = 0;
 };
 

@@ -119,7 +119,10 @@ vb::Variant Engine::Invoke(const GlobalEntry& entry, std::span<vb::Variant> args
 
 void Engine::TickSlow() {
     ticks_ = kTicksPerClockCheck;
-    if (hasDeadline_ && CoarseNowMs() >= deadline_)
+    if (!hasDeadline_) return;
+    const int64_t now = CoarseNowMs();
+    if (deadline_ == 0) deadline_ = now + timeoutMs;  // the call's first check starts its clock
+    else if (now >= deadline_)
         throw ScriptAbort{vb::Error(ErrScriptTimeout, QStringLiteral("Script execution timed out"), RuntimeSource())};
 }
 
