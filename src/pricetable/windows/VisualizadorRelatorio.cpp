@@ -1,5 +1,7 @@
 #include "pricetable/windows/VisualizadorRelatorio.h"
 
+#include "pricetable/windows/IconesVisualizador.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -22,53 +24,55 @@ VisualizadorRelatorio::VisualizadorRelatorio(QWidget* parent)
     layout->setSpacing(0);
     layout->addWidget(toolbar_);
     layout->addWidget(preview_, 1);
-    toolbar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    toolbar_->setToolButtonStyle(Qt::ToolButtonIconOnly);  // a tool without a picture shows its caption
     CriaFerramentas();
     connect(preview_, &QPrintPreviewWidget::paintRequested, this, &VisualizadorRelatorio::Pinta);
 }
 
 VisualizadorRelatorio::~VisualizadorRelatorio() = default;
 
-// The viewer's own tools: symbols for the page tools, words for printing and the history, and
-// tooltips in the viewer's own language; a window changes captions and tooltips by position.
+// The viewer's own tools: pictures for the page tools, words for printing and the history, and
+// texts in the viewer's own language; a window changes captions and tooltips by position.
 void VisualizadorRelatorio::CriaFerramentas() {
-    Acrescenta(QStringLiteral("☰"), QStringLiteral("Table of Contents"), nullptr)->setEnabled(false);
+    using IconesVisualizador::Icone;
+    Acrescenta(QStringLiteral("Table of Contents"), Icone::Indice, nullptr)->setEnabled(false);
     Separador();
-    Acrescenta(QStringLiteral("&Print..."), QStringLiteral("Print"), &VisualizadorRelatorio::ImprimeComDialogo);
+    Acrescenta(QStringLiteral("&Print..."), std::nullopt, &VisualizadorRelatorio::ImprimeComDialogo);
     Separador();
-    Acrescenta(QStringLiteral("⎘"), QStringLiteral("Copy"), &VisualizadorRelatorio::CopiarClick);
+    Acrescenta(QStringLiteral("Copy"), Icone::Copiar, &VisualizadorRelatorio::CopiarClick);
     Separador();
-    Acrescenta(QStringLiteral("⌕"), QStringLiteral("Find"), &VisualizadorRelatorio::ProcurarClick);
+    Acrescenta(QStringLiteral("Find"), Icone::Procurar, &VisualizadorRelatorio::ProcurarClick);
     procura_ = new QLineEdit(this);
     procura_->setFixedWidth(120);
     accaoProcura_ = toolbar_->addWidget(procura_);
     accaoProcura_->setVisible(false);
     connect(procura_, &QLineEdit::returnPressed, this, [this] { Procura(procura_->text()); });
     Separador();
-    connect(Acrescenta(QStringLiteral("▯"), QStringLiteral("Single Page"), nullptr), &QAction::triggered, preview_,
+    connect(Acrescenta(QStringLiteral("Single Page"), Icone::PaginaSimples, nullptr), &QAction::triggered, preview_,
             &QPrintPreviewWidget::setSinglePageViewMode);
-    connect(Acrescenta(QStringLiteral("▯▯"), QStringLiteral("Multiple Pages"), nullptr), &QAction::triggered, preview_,
-            &QPrintPreviewWidget::setAllPagesViewMode);
+    connect(Acrescenta(QStringLiteral("Multiple Pages"), Icone::PaginasMultiplas, nullptr), &QAction::triggered,
+            preview_, &QPrintPreviewWidget::setAllPagesViewMode);
     Separador();
-    connect(Acrescenta(QStringLiteral("−"), QStringLiteral("Zoom Out"), nullptr), &QAction::triggered, preview_,
+    connect(Acrescenta(QStringLiteral("Zoom Out"), Icone::Diminuir, nullptr), &QAction::triggered, preview_,
             [this] { preview_->zoomOut(); });
-    connect(Acrescenta(QStringLiteral("+"), QStringLiteral("Zoom In"), nullptr), &QAction::triggered, preview_,
+    connect(Acrescenta(QStringLiteral("Zoom In"), Icone::Aumentar, nullptr), &QAction::triggered, preview_,
             [this] { preview_->zoomIn(); });
     Separador();
     Separador();
-    Acrescenta(QStringLiteral("◀"), QStringLiteral("Previous Page"), &VisualizadorRelatorio::PaginaAnteriorClick);
-    Acrescenta(QStringLiteral("▶"), QStringLiteral("Next Page"), &VisualizadorRelatorio::PaginaSeguinteClick);
+    Acrescenta(QStringLiteral("Previous Page"), Icone::Anterior, &VisualizadorRelatorio::PaginaAnteriorClick);
+    Acrescenta(QStringLiteral("Next Page"), Icone::Seguinte, &VisualizadorRelatorio::PaginaSeguinteClick);
     numero_ = new QLabel(this);
     tools_.push_back(toolbar_->addWidget(numero_));
     Separador();
-    Acrescenta(QStringLiteral("Forward"), QStringLiteral("Forward"), &VisualizadorRelatorio::AvancarClick);
-    Acrescenta(QStringLiteral("Back"), QStringLiteral("Back"), &VisualizadorRelatorio::RecuarClick);
+    Acrescenta(QStringLiteral("Forward"), std::nullopt, &VisualizadorRelatorio::AvancarClick);
+    Acrescenta(QStringLiteral("Back"), std::nullopt, &VisualizadorRelatorio::RecuarClick);
 }
 
-QAction* VisualizadorRelatorio::Acrescenta(const QString& caption, const QString& tooltip,
+QAction* VisualizadorRelatorio::Acrescenta(const QString& caption, std::optional<IconesVisualizador::Icone> icone,
                                            void (VisualizadorRelatorio::*acao)()) {
     QAction* tool = toolbar_->addAction(caption);
-    tool->setToolTip(tooltip);
+    tool->setToolTip(QString(caption).remove(u'&').remove(QStringLiteral("...")));
+    if (icone) tool->setIcon(IconesVisualizador::Desenha(*icone));
     if (acao != nullptr) connect(tool, &QAction::triggered, this, acao);
     tools_.push_back(tool);
     return tool;

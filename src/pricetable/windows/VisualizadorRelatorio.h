@@ -2,11 +2,13 @@
 // Stand-in for the report viewer: a toolbar of tools counted from 0 (each with a caption, a tooltip,
 // visibility and a numeric identifier) over a print preview of a grid's pages. Its print tool asks
 // for a printer in the system's print dialog and prints the pages shown.
+#include "pricetable/windows/IconesVisualizador.h"
 #include "pricetable/windows/PaginasGrelha.h"
 
 #include <QPrinter>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -70,7 +72,8 @@ public:
 
 private:
     void CriaFerramentas();
-    QAction* Acrescenta(const QString& caption, const QString& tooltip, void (VisualizadorRelatorio::*acao)());
+    QAction* Acrescenta(const QString& caption, std::optional<IconesVisualizador::Icone> icone,
+                        void (VisualizadorRelatorio::*acao)());
     void Separador();
     void Pinta(QPrinter* printer);
     void MudaPagina(int pagina);
