@@ -153,7 +153,10 @@ void Parser::ParseProcedure() {
     proc->isFunction = isFunction;
     proc->pos = pos;
     proc->unit = unit_.get();
+    const SourcePos namePos = Cur().pos;
     proc->name = ExpectIdentifier();
+    for (const auto& earlier : unit_->procedures)
+        if (earlier->name.compare(proc->name, Qt::CaseInsensitive) == 0) ThrowCompile(CeNameRedefined, namePos);
 
     Scope* outer = scope_;
     scopes_.push_back(std::make_unique<Scope>());

@@ -41,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, ParserFault,
                                            Case{"x = (1 + 2", 1006, 1, 10},
                                            Case{"Show(1, 2)", 1044, 1, 0},
                                            Case{"Next", 1055, 1, 0},
-                                           Case{"On Error GoTo 1", 1002, 1, 14}));
+                                           Case{"On Error GoTo 1", 1002, 1, 14},
+                                           Case{"Sub A()\nEnd Sub\nSub a()\nEnd Sub", 1041, 3, 4}));
 
 TEST(Parser, DeclarationsTakeEffectAnywhereInTheirScope) {
     // Const and Dim after the use still bind the name; the function's name is its value.
