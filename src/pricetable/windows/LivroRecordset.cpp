@@ -86,15 +86,13 @@ public:
     }
 
     void Linhas() {
-        RecordsetRef copia = rs_.Clone();
+        const ado::RecordsetRef copia = rs_.Clone();
         lxw_row_t linha = kPrimeiraLinha;
         for (; !copia->Eof(); copia->MoveNext(), ++linha)
             for (int k = 0; k < copia->Fields().Count(); ++k) Celula(*copia, linha, k);
     }
 
 private:
-    using RecordsetRef = ado::RecordsetRef;
-
     lxw_format* FormatoDados(bool numero) {
         lxw_format* formato = workbook_add_format(livro_);
         format_set_bg_color(formato, kCorLinhas);
