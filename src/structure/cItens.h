@@ -102,6 +102,8 @@ private:
     void Formula(const QString& sNomeFormula, double& dResult, cAmbiente& oAmbiente);
     void EscreveLinhaArtigo(const cItem& oItem, Simulacao& sim, double dTotal, double q, double dDimensao, double t);
     void EscreveLinhaTitulo(const cItem& oItem, Simulacao& sim);
+    // The fields of every row: the line's key, group and order, sTexto indented by its level, the print flags.
+    void EscreveCamposDaLinha(const cItem& oItem, Simulacao& sim, const QString& sTexto, bool bImprime);
 
     void PercorreCaracteristicas(ctl::Node& oLine, ado::Recordset& rsCaract);
     void PercorreOpcoes(ctl::Node& oLine, ado::Recordset& rsCaract);

@@ -164,10 +164,7 @@ void cItens::EscreveLinhaArtigo(const cItem& line, Simulacao& sim, double dTotal
                                 double t) {
     const bool bImprime = (mvarDestino == 1 && line.Tipo() == kOP) ? line.Imprime() : (line.Imprime() && t != 0);
     sim.rs.AddNew();
-    sim.id.Value(line.Id());
-    sim.grupo.Value(line.Grupo());
-    sim.ordem.Value(line.Ordem());
-    sim.artigo.Value(Indentado(line.Nivel(), line.Codigo()));
+    EscreveCamposDaLinha(line, sim, line.Codigo(), bImprime);
     sim.nome.Value(line.Descricao());
     sim.unidades.Value(line.Unidades());
     sim.prCustMed.Value(dTotal * line.PrCustoMedio());
@@ -177,21 +174,23 @@ void cItens::EscreveLinhaArtigo(const cItem& line, Simulacao& sim, double dTotal
     sim.prCstUltLn.Value(dTotal * line.PrCustoUltUn());
     sim.quantidade.Value(dTotal);
     sim.dimensao.Value(dDimensao);
-    sim.imprime.Value(bImprime);
-    sim.etqImprime.Value(line.ImprimeEtq());
     sim.soQuantidade.Value(q);
-    sim.opDefeito.Value(line.OpDefeito());
     sim.rs.Update();
 }
 
+// A title row leaves the article's fields unwritten (they read as Null).
 void cItens::EscreveLinhaTitulo(const cItem& line, Simulacao& sim) {
     sim.rs.AddNew();
+    EscreveCamposDaLinha(line, sim, line.Descricao(), line.Imprime());
+    sim.rs.Update();
+}
+
+void cItens::EscreveCamposDaLinha(const cItem& line, Simulacao& sim, const QString& sTexto, bool bImprime) {
     sim.id.Value(line.Id());
     sim.grupo.Value(line.Grupo());
     sim.ordem.Value(line.Ordem());
-    sim.artigo.Value(Indentado(line.Nivel(), line.Descricao()));
-    sim.imprime.Value(line.Imprime());
+    sim.artigo.Value(Indentado(line.Nivel(), sTexto));
+    sim.imprime.Value(bImprime);
     sim.etqImprime.Value(line.ImprimeEtq());
     sim.opDefeito.Value(line.OpDefeito());
-    sim.rs.Update();
 }
