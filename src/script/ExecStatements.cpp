@@ -108,7 +108,7 @@ std::vector<vb::Array::Bound> Bounds(const ExprList& uppers, Frame& frame) {
     double elements = 1;
     for (const ExprPtr& upper : uppers) {
         bounds.push_back({0, vb::CLng(upper->Eval(frame))});
-        elements *= std::max(0, bounds.back().Count());
+        elements *= static_cast<double>(std::max<int64_t>(0, int64_t{bounds.back().upper} + 1));
     }
     if (elements > kMaxArrayElements) vb::Raise(vb::ErrOutOfMemory);
     return bounds;

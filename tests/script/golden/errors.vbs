@@ -36,6 +36,10 @@ ReDim huge(100000, 100000)
 Echo Err.Number, Err.Description
 ' expect: 7 Out of memory
 Err.Clear
+ReDim huge(2147483647)
+Echo Err.Number
+' expect: 7
+Err.Clear
 
 Function OneArg(a)
     OneArg = a
