@@ -99,6 +99,15 @@ TEST_F(Grelha, APercentageOfZeroOrLessOrNotANumberIsRefused) {
     }
 }
 
+TEST_F(Grelha, APriceBeyondTheMoneyRangeIsReportedAndRefused) {
+    EscreveNaCelula(1, PVP(1), "1E+12");  // 1234567.50 raised by 10^12 %
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].flags, vb::vbCritical);
+    EXPECT_EQ(Celula(1, PVP(1)), Moeda(0));
+    EscreveNaCelula(0, PVP(2), "30");  // the grid takes edits again
+    EXPECT_EQ(Celula(0, PVP(2)), Moeda(26));
+}
+
 TEST_F(Grelha, AnEmptiedSalePriceCellIsRefused) {
     EscreveNaCelula(0, PVP(3), "");
     ASSERT_EQ(ui.boxes.size(), 1u);

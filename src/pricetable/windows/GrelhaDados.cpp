@@ -57,7 +57,10 @@ void GrelhaDados::Cell(int32_t row, int32_t col, const vb::Variant& value) {
     if (editing_.isValid() && editing_.row() == row && editing_.column() == col) editedByCheck_ = true;
 }
 
+// A box that the check shows takes the focus from the editor, which commits the edit once more:
+// that second commit is the same edit and is ignored.
 void GrelhaDados::TerminaEdicao(const QModelIndex& index, const QString& text) {
+    if (editing_.isValid()) return;
     bool cancel = false;
     editText_ = text;
     editing_ = index;

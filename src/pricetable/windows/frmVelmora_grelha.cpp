@@ -1,6 +1,7 @@
 // The price grid of the main window: its look and columns, the margin recomputation (Calcular),
 // the percentage edit of the sale prices of classes 1 to 3, and the export to Excel.
 #include "pricetable/windows/PrecosGrelha.h"
+#include "pricetable/windows/RelatorioErro.h"
 #include "pricetable/windows/frmVelmora.h"
 #include "pricetable/Tools.h"
 #include "runtime/Conversions.h"
@@ -73,7 +74,12 @@ void frmVelmora::ValidateEdit(int32_t Row, int32_t Col, const vb::Variant& Value
         Cancel = true;
         return;
     }
-    grelha_->Cell(Row, Col, vb::Variant(PrecosGrelha::PrecoComPercentagem(grelha_->Cell(Row, Col - 2), t)));
+    // A price beyond the money range is reported, and the cell keeps its value.
+    Cancel = true;
+    Protegido([&] {
+        grelha_->Cell(Row, Col, vb::Variant(PrecosGrelha::PrecoComPercentagem(grelha_->Cell(Row, Col - 2), t)));
+        Cancel = false;
+    });
 }
 
 void frmVelmora::btExcel_Click() { ExportarExcel(*grelha_); }
