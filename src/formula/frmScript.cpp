@@ -7,6 +7,15 @@ namespace {
 
 const QString kNomeAmbiente = QStringLiteral("Ambiente");
 
+// An engine call whose failure is passed over: the engine's error record reports it where it matters.
+template <class Chamada>
+void SemFalha(Chamada&& chamada) {
+    try {
+        chamada();
+    } catch (...) {
+    }
+}
+
 }  // namespace
 
 frmScript::frmScript() : mvarAmbiente(std::make_shared<cAmbiente>()) {
@@ -31,60 +40,41 @@ void frmScript::Ambiente(std::shared_ptr<cAmbiente> vData) {
 
 bool frmScript::FuncClearAll() {
     m_bAmbienteRegistado = false;
-    try {
-        m_scScript.Reset();
-    } catch (...) {
-    }
+    SemFalha([&] { m_scScript.Reset(); });
     return true;
 }
 
-bool frmScript::FuncAddCode(const QString& sCode) {
+template <class Chamadas>
+bool frmScript::Executa(const QString& sOperacao, Chamadas&& chamadas) {
     try {
-        try {
-            m_scScript.AddCode(sCode);
-        } catch (...) {
-            // The engine's error record says what went wrong.
-        }
+        chamadas();
         return ResultadoDoScript();
     } catch (...) {
-        ErroDaOperacao(QStringLiteral("FuncAddCode"));
+        ErroDaOperacao(sOperacao);
         return false;
     }
+}
+
+bool frmScript::FuncAddCode(const QString& sCode) {
+    return Executa(QStringLiteral("FuncAddCode"), [&] { SemFalha([&] { m_scScript.AddCode(sCode); }); });
 }
 
 bool frmScript::FuncExecute(const QString& sFuncNome, const QString& sFunc, const cScript*, vb::Variant& vResult) {
-    try {
+    return Executa(QStringLiteral("FuncExecute"), [&] {
         // A text that does not compile leaves here for the operation's own box.
         m_scScript.AddCode(sFunc);
-        try {
-            vResult = m_scScript.Run(sFuncNome);
-        } catch (...) {
-        }
-        return ResultadoDoScript();
-    } catch (...) {
-        ErroDaOperacao(QStringLiteral("FuncExecute"));
-        return false;
-    }
+        SemFalha([&] { vResult = m_scScript.Run(sFuncNome); });
+    });
 }
 
 bool frmScript::ExpressaoExecute(const QString& sExpressao, const cScript*, vb::Variant& vResult) {
-    try {
-        if (!m_bAmbienteRegistado) {
-            try {
-                m_scScript.AddObject(kNomeAmbiente, mvarAmbiente);
-                m_bAmbienteRegistado = true;
-            } catch (...) {
-            }
-        }
-        try {
-            vResult = m_scScript.Eval(sExpressao);
-        } catch (...) {
-        }
-        return ResultadoDoScript();
-    } catch (...) {
-        ErroDaOperacao(QStringLiteral("ExpressaoExecute"));
-        return false;
-    }
+    return Executa(QStringLiteral("ExpressaoExecute"), [&] {
+        if (!m_bAmbienteRegistado) SemFalha([&] {
+            m_scScript.AddObject(kNomeAmbiente, mvarAmbiente);
+            m_bAmbienteRegistado = true;
+        });
+        SemFalha([&] { vResult = m_scScript.Eval(sExpressao); });
+    });
 }
 
 bool frmScript::ResultadoDoScript() {

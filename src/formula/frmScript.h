@@ -37,6 +37,10 @@ public:
     const vbs::ScriptControl& scScript() const { return m_scScript; }
 
 private:
+    // The frame of the three operations: the engine calls, then the error record test; any other
+    // error caught shows the operation's own box, and the result is False.
+    template <class Chamadas>
+    bool Executa(const QString& sOperacao, Chamadas&& chamadas);
     void ScriptErrorShow();
     // The error record test after AddCode, Run or Eval: a recorded error shows the script error box.
     bool ResultadoDoScript();
