@@ -1,42 +1,114 @@
 #include "ado/RecordsetLoader.h"
 
+#include "ado/AdoError.h"
 #include "ado/SqlValues.h"
+#include "runtime/VbError.h"
 
+#include <QHash>
 #include <QSqlRecord>
 #include <QSqlResult>
 #include <QStringList>
 #include <dlfcn.h>
+#include <type_traits>
 #include <vector>
 
 namespace ado {
 
 namespace {
 
-using DeclaredTypeFunction = const char* (*)(void* statement, int column);
+// The few functions of the SQLite library that the QSQLITE driver has loaded (the program needs no
+// SQLite headers of its own), looked up once. With them the rows of a query are read straight from
+// its statement: the driver would make a QVariant of every value, its texts converted to UTF-16 by
+// SQLite in buffers of their own, before the loader converts them once more.
+struct SqliteApi {
+    using DeclaredType = const char* (*)(void* statement, int column);
+    using Step = int (*)(void* statement);
+    using Count = int (*)(void* statement);
+    using ColumnInt = int (*)(void* statement, int column);
+    using ColumnInt64 = long long (*)(void* statement, int column);
+    using ColumnDouble = double (*)(void* statement, int column);
+    using ColumnPointer = const void* (*)(void* statement, int column);
+    using DbHandle = void* (*)(void* statement);
+    using ErrorMessage = const char* (*)(void* db);
 
-// sqlite3_column_decltype of the SQLite library that the QSQLITE driver has loaded (the program
-// needs no SQLite headers of its own); nullptr when it is not there.
-DeclaredTypeFunction SqliteDeclaredTypeFunction() {
-    static const DeclaredTypeFunction function = [] {
+    // SQLite's result codes and storage classes.
+    static constexpr int kRow = 100;
+    static constexpr int kDone = 101;
+    static constexpr int kInteger = 1;
+    static constexpr int kFloat = 2;
+    static constexpr int kText = 3;
+    static constexpr int kBlob = 4;
+    static constexpr int kNull = 5;
+
+    DeclaredType declaredType = nullptr;
+    Step step = nullptr;
+    Count dataCount = nullptr;
+    ColumnInt columnType = nullptr;
+    ColumnInt64 columnInt64 = nullptr;
+    ColumnDouble columnDouble = nullptr;
+    ColumnPointer columnText = nullptr;
+    ColumnPointer columnBlob = nullptr;
+    ColumnInt columnBytes = nullptr;
+    DbHandle dbHandle = nullptr;
+    ErrorMessage errorMessage = nullptr;
+
+    bool CanRead() const {
+        return step && dataCount && columnType && columnInt64 && columnDouble && columnText && columnBlob &&
+               columnBytes && dbHandle && errorMessage;
+    }
+};
+
+const SqliteApi& Sqlite() {
+    static const SqliteApi api = [] {
+        SqliteApi a;
         void* library = dlopen("libsqlite3.so.0", RTLD_LAZY | RTLD_NOLOAD);
-        return library ? reinterpret_cast<DeclaredTypeFunction>(dlsym(library, "sqlite3_column_decltype")) : nullptr;
+        if (!library) return a;
+        const auto get = [library](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+        };
+        get(a.declaredType, "sqlite3_column_decltype");
+        get(a.step, "sqlite3_step");
+        get(a.dataCount, "sqlite3_data_count");
+        get(a.columnType, "sqlite3_column_type");
+        get(a.columnInt64, "sqlite3_column_int64");
+        get(a.columnDouble, "sqlite3_column_double");
+        get(a.columnText, "sqlite3_column_text");
+        get(a.columnBlob, "sqlite3_column_blob");
+        get(a.columnBytes, "sqlite3_column_bytes");
+        get(a.dbHandle, "sqlite3_db_handle");
+        get(a.errorMessage, "sqlite3_errmsg");
+        return a;
     }();
-    return function;
+    return api;
+}
+
+void* SqliteStatement(const QSqlQuery& query) {
+    const QVariant handle = query.result()->handle();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3_stmt*") == 0)
+        return *static_cast<void* const*>(handle.constData());
+    return nullptr;
 }
 
 // SQLite's declared column types, which QSQLITE does not report ("" for an expression).
-QStringList SqliteDeclaredTypes(const QSqlQuery& query, int columns) {
+QStringList SqliteDeclaredTypes(void* statement, int columns) {
     QStringList types;
-    const QVariant handle = query.result()->handle();
-    void* statement = nullptr;
-    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3_stmt*") == 0)
-        statement = *static_cast<void* const*>(handle.constData());
-    const DeclaredTypeFunction declaredType = SqliteDeclaredTypeFunction();
+    types.reserve(columns);
+    const SqliteApi::DeclaredType declaredType = Sqlite().declaredType;
     for (int i = 0; i < columns; ++i) {
         const char* declared = statement && declaredType ? declaredType(statement, i) : nullptr;
         types << (declared ? QString::fromUtf8(declared) : QString());
     }
     return types;
+}
+
+// FieldFromDeclaredType for the few declared types a program reads, worked out once each.
+FieldInfo DeclaredField(const QString& name, const QString& declared) {
+    thread_local QHash<QString, FieldInfo> known;
+    auto found = known.constFind(declared);
+    if (found == known.cend()) found = known.insert(declared, FieldFromDeclaredType(QString(), declared));
+    FieldInfo field = *found;
+    field.name = name;
+    return field;
 }
 
 QVariant FirstValue(const std::vector<std::vector<QVariant>>& rows, int column) {
@@ -45,20 +117,105 @@ QVariant FirstValue(const std::vector<std::vector<QVariant>>& rows, int column) 
     return {};
 }
 
-FieldInfo ColumnField(const QSqlRecord& record, int column, const QStringList& declared,
-                      const std::vector<std::vector<QVariant>>& rows, Backend backend) {
-    if (backend != Backend::Sqlite) return FieldFromSqlField(record.field(column));
-    const QString name = record.fieldName(column);
-    if (!declared[column].isEmpty()) return FieldFromDeclaredType(name, declared[column]);
-    return FieldFromValue(name, FirstValue(rows, column));
+// The type of a field without a declared type, by its first value that is not Null: as
+// FieldFromValue gives for the QVariant that QSQLITE makes of a value of that storage class.
+FieldInfo FieldByStorageClass(const QString& name, int storageClass) {
+    switch (storageClass) {
+    case SqliteApi::kInteger: return FieldFromValue(name, QVariant(qlonglong(0)));
+    case SqliteApi::kFloat: return FieldFromValue(name, QVariant(0.0));
+    case SqliteApi::kText: return FieldFromValue(name, QVariant(QString()));
+    case SqliteApi::kBlob: return FieldFromValue(name, QVariant(QByteArray()));
+    default: return FieldFromValue(name, QVariant());
+    }
+}
+
+QString Utf8(const void* text, int bytes) {
+    // A null pointer gives a null text, as the driver's QString of it.
+    return text ? QString::fromUtf8(static_cast<const char*>(text), bytes) : QString();
+}
+
+// Every row of a SQLite statement that QSQLITE has executed (and so stepped onto its first row,
+// when there is one), each value converted to its field's type at once. The caller finishes the
+// query afterwards, which resets the statement.
+std::shared_ptr<RowStore> LoadSqliteRows(const QSqlRecord& record, void* statement, const QString& source) {
+    const SqliteApi& api = Sqlite();
+    const int columns = record.count();
+    const QStringList declared = SqliteDeclaredTypes(statement, columns);
+    std::vector<FieldInfo> fields(static_cast<size_t>(columns));
+    std::vector<DataType> types(static_cast<size_t>(columns), adVariant);  // adVariant: typed afterwards
+    std::vector<int> firstClass(static_cast<size_t>(columns), SqliteApi::kNull);
+    std::vector<int> untyped;
+    for (int i = 0; i < columns; ++i) {
+        if (declared[i].isEmpty()) {
+            untyped.push_back(i);
+            continue;
+        }
+        fields[static_cast<size_t>(i)] = DeclaredField(record.fieldName(i), declared[i]);
+        types[static_cast<size_t>(i)] = fields[static_cast<size_t>(i)].type;
+    }
+
+    std::vector<std::vector<vb::Variant>> rows;
+    if (api.dataCount(statement) > 0) {
+        int result = SqliteApi::kRow;
+        while (result == SqliteApi::kRow) {
+            std::vector<vb::Variant>& values = rows.emplace_back();
+            values.reserve(static_cast<size_t>(columns));
+            for (int i = 0; i < columns; ++i) {
+                const DataType type = types[static_cast<size_t>(i)];
+                const int storageClass = api.columnType(statement, i);
+                switch (storageClass) {
+                case SqliteApi::kInteger:
+                    values.push_back(FromSqliteInteger(api.columnInt64(statement, i), type));
+                    break;
+                case SqliteApi::kFloat:
+                    values.push_back(FromSqliteReal(api.columnDouble(statement, i), type));
+                    break;
+                case SqliteApi::kNull:
+                    values.push_back(vb::Variant::Null());
+                    break;
+                case SqliteApi::kBlob: {
+                    const void* blob = api.columnBlob(statement, i);
+                    values.push_back(FromSqliteText(Utf8(blob, api.columnBytes(statement, i)), type, true));
+                    break;
+                }
+                default: {
+                    const void* text = api.columnText(statement, i);
+                    values.push_back(FromSqliteText(Utf8(text, api.columnBytes(statement, i)), type));
+                    break;
+                }
+                }
+                if (storageClass != SqliteApi::kNull && firstClass[static_cast<size_t>(i)] == SqliteApi::kNull)
+                    firstClass[static_cast<size_t>(i)] = storageClass;
+            }
+            result = api.step(statement);
+        }
+        if (result != SqliteApi::kDone)
+            vb::Raise(adErrProviderFailed, QString::fromUtf8(api.errorMessage(api.dbHandle(statement))), source);
+    }
+
+    auto store = std::make_shared<RowStore>();
+    for (int i : untyped) fields[static_cast<size_t>(i)] = FieldByStorageClass(record.fieldName(i), firstClass[static_cast<size_t>(i)]);
+    for (FieldInfo& field : fields) store->AppendField(std::move(field), true);
+    for (int i : untyped) {
+        const DataType type = store->FieldAt(i).type;
+        if (type == adVariant) continue;
+        for (auto& values : rows) CoerceTaken(values[static_cast<size_t>(i)], type);
+    }
+    store->ReserveRows(static_cast<int>(rows.size()));
+    for (auto& values : rows) store->AppendRead(std::move(values));
+    return store;
 }
 
 }  // namespace
 
-std::shared_ptr<RowStore> LoadRows(QSqlQuery& query, Backend backend) {
+std::shared_ptr<RowStore> LoadRows(QSqlQuery& query, Backend backend, const QString& source) {
     const QSqlRecord record = query.record();
     const int columns = record.count();
-    const QStringList declared = backend == Backend::Sqlite ? SqliteDeclaredTypes(query, columns) : QStringList();
+    if (backend == Backend::Sqlite && query.isActive() && query.isSelect() && Sqlite().CanRead())
+        if (void* statement = SqliteStatement(query)) return LoadSqliteRows(record, statement, source);
+
+    const QStringList declared =
+        backend == Backend::Sqlite ? SqliteDeclaredTypes(SqliteStatement(query), columns) : QStringList();
     std::vector<std::vector<QVariant>> rows;
     while (query.next()) {
         std::vector<QVariant>& row = rows.emplace_back();
@@ -66,11 +223,21 @@ std::shared_ptr<RowStore> LoadRows(QSqlQuery& query, Backend backend) {
         for (int i = 0; i < columns; ++i) row.push_back(query.value(i));
     }
     auto store = std::make_shared<RowStore>();
-    for (int i = 0; i < columns; ++i) store->AppendField(ColumnField(record, i, declared, rows, backend), true);
-    for (const auto& values : rows) {
-        const int row = store->AddRow(RowStatus::Unchanged);
+    for (int i = 0; i < columns; ++i) {
+        if (backend != Backend::Sqlite) store->AppendField(FieldFromSqlField(record.field(i)), true);
+        else if (!declared[i].isEmpty()) store->AppendField(DeclaredField(record.fieldName(i), declared[i]), true);
+        else store->AppendField(FieldFromValue(record.fieldName(i), FirstValue(rows, i)), true);
+    }
+    std::vector<DataType> types(static_cast<size_t>(columns));
+    for (int i = 0; i < columns; ++i) types[static_cast<size_t>(i)] = store->FieldAt(i).type;
+    store->ReserveRows(static_cast<int>(rows.size()));
+    std::vector<vb::Variant> values;
+    for (const auto& row : rows) {
+        values.clear();
+        values.reserve(static_cast<size_t>(columns));
         for (int i = 0; i < columns; ++i)
-            store->SetValue(row, i, FromSqlValue(values[static_cast<size_t>(i)], store->FieldAt(i).type), false);
+            values.push_back(FromSqlValue(row[static_cast<size_t>(i)], types[static_cast<size_t>(i)]));
+        store->AppendRead(std::move(values));
     }
     return store;
 }

@@ -48,6 +48,16 @@ void RowStore::SetValue(int row, int field, vb::Variant value, bool markChanged)
     slot = std::move(value);
 }
 
+int RowStore::AppendRead(std::vector<vb::Variant> values) {
+    values.resize(fields_.size());
+    Row& row = rows_.emplace_back();
+    row.values = std::move(values);
+    const int index = RowCount() - 1;
+    for (int field = 0; field < FieldCount(); ++field)
+        if (indexes_[static_cast<size_t>(field)]) IndexAdd(field, index, Value(index, field));
+    return index;
+}
+
 int RowStore::AddCopy(const Row& row) {
     const int index = AddRow(row.status);
     rows_.back() = row;

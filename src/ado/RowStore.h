@@ -57,6 +57,9 @@ public:
     const Row& RowAt(int row) const { return rows_[static_cast<size_t>(row)]; }
     int AddRow(RowStatus status);            // a row of Empty values; returns its index
     int AddCopy(const Row& row);             // a copy of a row of a store with the same fields
+    // An unchanged row of the values given (one per field, already of the fields' types), as read.
+    int AppendRead(std::vector<vb::Variant> values);
+    void ReserveRows(int count) { rows_.reserve(static_cast<size_t>(count)); }
     const vb::Variant& Value(int row, int field) const { return rows_[static_cast<size_t>(row)].values[static_cast<size_t>(field)]; }
     // Stores the value as given (callers coerce it first); keeps the original of an unchanged row
     // when markChanged is set.

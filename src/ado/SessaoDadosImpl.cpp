@@ -53,6 +53,26 @@ void Configure(QSqlDatabase& db, const ConnectionSettings& s) {
     db.setPassword(s.password);
 }
 
+bool InMemory(const QString& database) {
+    return database.isEmpty() || database == u":memory:" || database.contains(u"mode=memory");
+}
+
+// The embedded database is a file of one desktop program. In write-ahead-log mode a read outside a
+// transaction takes no lock on the database file and needs no check for a journal left behind:
+// SQLite's own per-statement cost, paid three times per simulation and once per formula look-up,
+// drops to a lock in the shared-memory index. Readers and a writer on other connections still see
+// committed data only, and a transaction rolls back as before. The mode stays with the file; a
+// file that cannot take it (read-only, on a network share) keeps its journal mode.
+void TuneSqlite(QSqlQuery& query) {
+    const char* const pragmas[] = {
+        "PRAGMA journal_mode = WAL",
+        "PRAGMA cache_size = -16384",  // KiB: the whole catalogue of a desktop program stays cached
+        "PRAGMA temp_store = MEMORY",
+    };
+    for (const char* pragma : pragmas) query.exec(QString::fromLatin1(pragma));
+    query.finish();
+}
+
 }  // namespace
 
 SessaoDadosImpl::~SessaoDadosImpl() { Close(); }
@@ -71,6 +91,8 @@ void SessaoDadosImpl::Open(const ConnectionSettings& settings) {
              QStringLiteral("SessaoDados::Abre"));
     }
     unprepared_ = QSqlQuery(db);
+    unprepared_.setForwardOnly(true);
+    if (settings.backend == Backend::Sqlite && !InMemory(settings.database)) TuneSqlite(unprepared_);
 }
 
 void SessaoDadosImpl::Close() {
@@ -136,7 +158,13 @@ QSqlQuery& SessaoDadosImpl::Run(const QString& sql, const std::vector<vb::Varian
 std::shared_ptr<RowStore> SessaoDadosImpl::Read(const QString& sql, const std::vector<vb::Variant>& params,
                                                 const QString& source) {
     QSqlQuery& query = Run(sql, params, source);
-    auto store = LoadRows(query, settings_.backend);
+    std::shared_ptr<RowStore> store;
+    try {
+        store = LoadRows(query, settings_.backend, source);
+    } catch (...) {
+        query.finish();  // SQLite keeps its read lock until the statement is reset
+        throw;
+    }
     query.finish();
     return store;
 }

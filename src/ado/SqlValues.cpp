@@ -127,6 +127,44 @@ vb::Variant FromSqlValue(const QVariant& value, DataType type) {
     return type == adVariant ? taken : CoerceToType(type, taken);
 }
 
+vb::Variant FromSqliteInteger(qint64 value, DataType type) {
+    switch (type) {
+    case adVariant: return Integral(value);
+    case adInteger:
+        if (value >= INT32_MIN && value <= INT32_MAX) return static_cast<int32_t>(value);
+        break;
+    case adDouble:
+    case adNumeric:
+    case adBigInt: return static_cast<double>(value);  // CDbl of Integral(value)
+    default: break;
+    }
+    return CoerceToType(type, Integral(value));
+}
+
+vb::Variant FromSqliteReal(double value, DataType type) {
+    switch (type) {
+    case adVariant:
+    case adDouble:
+    case adNumeric:
+    case adBigInt: return value;
+    default: return CoerceToType(type, value);
+    }
+}
+
+vb::Variant FromSqliteText(QString text, DataType type, bool blob) {
+    if (type == adVariant || IsTextType(type)) return text;
+    if (!blob && (type == adDate || type == adDBTimeStamp)) return CoerceToType(type, DateFromText(text));
+    return CoerceToType(type, text);
+}
+
+void CoerceTaken(vb::Variant& taken, DataType type) {
+    if (type == adVariant || taken.IsNull() || taken.IsEmpty()) return;
+    if (IsTextType(type) && taken.IsString()) return;
+    if (type == adInteger && taken.Type() == vb::VarType::Long) return;
+    if ((type == adDouble || type == adNumeric || type == adBigInt) && taken.Type() == vb::VarType::Double) return;
+    taken = CoerceToType(type, taken);
+}
+
 QVariant ToSqlValue(const vb::Variant& value) {
     switch (value.Type()) {
     case vb::VarType::Empty:

@@ -22,6 +22,15 @@ FieldInfo FieldFromSqlField(const QSqlField& column);
 FieldInfo FieldFromValue(const QString& name, const QVariant& firstValue);
 
 vb::Variant FromSqlValue(const QVariant& value, DataType type);
+// The same conversion for the values of SQLite's storage classes read straight from a statement:
+// an integer (QSQLITE's qlonglong), a real (double) and a text (QString; a blob, QByteArray, comes
+// as its UTF-8 text with `blob` set). Each gives what FromSqlValue gives for the driver's value.
+vb::Variant FromSqliteInteger(qint64 value, DataType type);
+vb::Variant FromSqliteReal(double value, DataType type);
+vb::Variant FromSqliteText(QString text, DataType type, bool blob = false);
+// A value already taken as it came (FromSqlValue with adVariant) coerced to a field's type other
+// than the dates: what FromSqlValue(value, type) gives for the same driver value.
+void CoerceTaken(vb::Variant& taken, DataType type);
 // Flags travel as -1/0 (the tables keep them in smallint columns), dates as QDateTime.
 QVariant ToSqlValue(const vb::Variant& value);
 

@@ -1,0 +1,159 @@
+// The SQLite reads that take the rows straight from the statement: every value as the driver's own
+// value converted by the field's type would be, the statement released after a failed read, and a
+// file database shared with a second connection.
+#include "ado/AdoError.h"
+#include "ado/SessaoDados.h"
+#include "ado/SqlValues.h"
+#include "runtime/Conversions.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace ado;
+
+namespace {
+
+const char* const kCreate =
+    "CREATE TABLE Valores (Id INTEGER PRIMARY KEY, Inteiro INTEGER, Pequeno SMALLINT, Real DOUBLE, "
+    "Numero NUMERIC(10, 2), Texto VARCHAR(20), Longo TEXT, Data DATE, Momento DATETIME, Flag BIT, "
+    "Bruto BLOB, Livre)";
+
+void Fill(SessaoDados& db) {
+    db.Executa(kCreate);
+    const char* const rows[] = {
+        "INSERT INTO Valores VALUES (1, 7, 3, 2.5, 12.25, 'abc', 'longo', '2024-05-17', "
+        "'2024-05-17 10:30:00', -1, X'C3A96F', 5)",
+        "INSERT INTO Valores VALUES (2, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)",
+        "INSERT INTO Valores VALUES (3, 2147483646, -2, 4, '7.5', '', '', '2024-05-17T10:30:00.000', "
+        "'2024-02-29', 0, X'', '8')",
+        "INSERT INTO Valores VALUES (4, 2.75, '12', '3.25', 9, 42, 1.5, '2024-12-31 23:59:59.5', 45000, 1, 'abc', 2.5)",
+        "INSERT INTO Valores VALUES (5, -2147483648, 32767, -0.0, 0, 'ção€', 'x''y', NULL, "
+        "'2024-05-17T10:30:00', NULL, 'é', 6)",
+    };
+    for (const char* row : rows) db.Executa(QString::fromUtf8(row));
+}
+
+// What the loader gave before it read statements itself: the driver's values, each converted by
+// the field's type.
+std::vector<std::vector<vb::Variant>> ThroughTheDriver(SessaoDados& db, const QString& sql,
+                                                       const RecordsetRef& typed) {
+    QSqlQuery query(db.Ligacao());
+    EXPECT_TRUE(query.exec(sql));
+    std::vector<std::vector<vb::Variant>> rows;
+    while (query.next()) {
+        auto& row = rows.emplace_back();
+        for (int i = 0; i < query.record().count(); ++i)
+            row.push_back(FromSqlValue(query.value(i), typed->Store()->FieldAt(i).type));
+    }
+    return rows;
+}
+
+void ExpectSameValue(const vb::Variant& got, const vb::Variant& expected, const std::string& where) {
+    ASSERT_EQ(got.Type(), expected.Type()) << where;
+    if (got.IsNull()) return;
+    if (got.Type() == vb::VarType::Double) {
+        EXPECT_EQ(std::signbit(got.AsDouble()), std::signbit(expected.AsDouble())) << where;
+        EXPECT_EQ(got.AsDouble(), expected.AsDouble()) << where;
+        return;
+    }
+    EXPECT_EQ(vb::CStr(got), vb::CStr(expected)) << where;
+    if (got.IsString()) {
+        EXPECT_EQ(got.AsString().isNull(), expected.AsString().isNull()) << where;
+    }
+}
+
+class SqliteReadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        db_.Abre(ConnectionSettings::Sqlite(File()));
+    }
+    QString File() const { return dir_.filePath(QStringLiteral("leituras.db")); }
+
+    QTemporaryDir dir_;
+    SessaoDados db_;
+};
+
+}  // namespace
+
+TEST_F(SqliteReadTest, EveryValueIsWhatTheDriversValueGives) {
+    Fill(db_);
+    for (const char* text : {"SELECT * FROM Valores ORDER BY Id",
+                             "SELECT Id, Inteiro + 1 AS Soma, Texto || 'x' AS Junto, NULL AS Nada, Bruto AS B2, "
+                             "Livre FROM Valores ORDER BY Id",
+                             "SELECT Id, CASE WHEN Id = 2 THEN NULL ELSE Real END AS Depois FROM Valores ORDER BY Id",
+                             "SELECT * FROM Valores WHERE Id > 100"}) {
+        const QString sql = QString::fromUtf8(text);
+        const RecordsetRef rs = db_.AbreRecordset(sql);
+        const auto expected = ThroughTheDriver(db_, sql, rs);
+        ASSERT_EQ(rs->RecordCount(), static_cast<int>(expected.size())) << text;
+        const auto& store = *rs->Store();
+        for (int row = 0; row < store.RowCount(); ++row)
+            for (int field = 0; field < store.FieldCount(); ++field)
+                ExpectSameValue(store.Value(row, field), expected[static_cast<size_t>(row)][static_cast<size_t>(field)],
+                                std::string(text) + " row " + std::to_string(row) + " " +
+                                    store.FieldAt(field).name.toStdString());
+    }
+}
+
+TEST_F(SqliteReadTest, AColumnWithoutDeclaredTypeIsTypedByItsFirstValue) {
+    Fill(db_);
+    const auto rs = db_.AbreRecordset("SELECT Inteiro * 2 AS Dobro, Texto || '!' AS Grito, NULL AS Nada, "
+                                      "Bruto || '' AS Junto FROM Valores WHERE Id IN (2, 1) ORDER BY Id DESC");
+    EXPECT_EQ(rs->Field("Dobro").Type(), adInteger);
+    EXPECT_EQ(rs->Field("Grito").Type(), adLongVarWChar);
+    EXPECT_EQ(rs->Field("Nada").Type(), adVariant);
+    EXPECT_EQ(rs->Field("Junto").Type(), adLongVarWChar);
+    EXPECT_TRUE(rs->Value("Dobro").IsNull());  // the first row's value is Null: the second types the field
+    rs->MoveNext();
+    EXPECT_EQ(rs->Value("Dobro").Type(), vb::VarType::Long);
+    EXPECT_EQ(rs->Value("Dobro").AsLong(), 14);
+}
+
+TEST_F(SqliteReadTest, AValueThatDoesNotFitItsFieldRaisesAndReleasesTheFile) {
+    Fill(db_);
+    db_.Executa("INSERT INTO Valores (Id, Pequeno) VALUES (9, 'palavra')");
+    try {
+        db_.AbreRecordset("SELECT Id, Pequeno FROM Valores ORDER BY Id");
+        FAIL() << "no error";
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(e.Number(), adErrDataConversion);
+    }
+    SessaoDados other;
+    other.Abre(ConnectionSettings::Sqlite(File()));
+    other.IniciaTransacao();
+    other.Executa("DELETE FROM Valores WHERE Id = 9");  // no read lock is left behind
+    other.ConfirmaTransacao();
+    EXPECT_EQ(db_.AbreRecordset("SELECT Id, Pequeno FROM Valores ORDER BY Id")->RecordCount(), 5);
+}
+
+TEST_F(SqliteReadTest, ASecondConnectionSeesCommittedRowsOnly) {
+    Fill(db_);
+    SessaoDados other;
+    other.Abre(ConnectionSettings::Sqlite(File()));
+    const QString count = QStringLiteral("SELECT COUNT(*) AS n FROM Valores");
+    db_.IniciaTransacao();
+    db_.Executa("DELETE FROM Valores WHERE Id = ?", {int32_t{1}});
+    EXPECT_EQ(vb::CLng(db_.AbreRecordset(count)->Value("n")), 4);
+    EXPECT_EQ(vb::CLng(other.AbreRecordset(count)->Value("n")), 5);
+    db_.AnulaTransacao();
+    EXPECT_EQ(vb::CLng(db_.AbreRecordset(count)->Value("n")), 5);
+    db_.IniciaTransacao();
+    db_.Executa("DELETE FROM Valores WHERE Id = ?", {int32_t{2}});
+    db_.ConfirmaTransacao();
+    EXPECT_EQ(vb::CLng(other.AbreRecordset(count)->Value("n")), 4);
+    other.Executa("INSERT INTO Valores (Id, Texto) VALUES (?, ?)", {int32_t{20}, QStringLiteral("outra")});
+    const auto rs = db_.AbreRecordset("SELECT Texto FROM Valores WHERE Id = ?", {int32_t{20}});
+    ASSERT_EQ(rs->RecordCount(), 1);
+    EXPECT_EQ(rs->Value("Texto").AsString(), "outra");
+}
+
+TEST_F(SqliteReadTest, AReopenedFileKeepsItsRows) {
+    Fill(db_);
+    db_.Fecha();
+    SessaoDados again;
+    again.Abre(ConnectionSettings::Sqlite(File()));
+    EXPECT_EQ(again.AbreRecordset("SELECT Id FROM Valores")->RecordCount(), 5);
+}
