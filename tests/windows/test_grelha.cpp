@@ -77,6 +77,15 @@ TEST_F(Grelha, CalcularWithAnEmptyMarginReportsTheErrorAndChangesNothing) {
     EXPECT_EQ(Celula(0, PVP(1)), Moeda(1));
 }
 
+TEST_F(Grelha, CalcularWithAMarginOf100IsADivisionByZero) {
+    Escreve(2, "100");
+    Clica(J().btCalcular());
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].flags, vb::vbCritical);
+    EXPECT_TRUE(ui.boxes[0].text.contains("Erro: 11")) << ui.boxes[0].text.toStdString();
+    EXPECT_TRUE(J().btCalcular().isEnabled());
+}
+
 TEST_F(Grelha, APercentageInASalePriceCellRaisesTheMaterialsCost) {
     EscreveNaCelula(0, PVP(2), "30");
     EXPECT_TRUE(ui.boxes.empty());

@@ -65,7 +65,12 @@ void GrelhaDados::TerminaEdicao(const QModelIndex& index, const QString& text) {
     editText_ = text;
     editing_ = index;
     editedByCheck_ = false;
-    if (listener_ != nullptr) listener_->ValidateEdit(index.row(), index.column(), vb::Variant(text), cancel);
+    try {
+        if (listener_ != nullptr) listener_->ValidateEdit(index.row(), index.column(), vb::Variant(text), cancel);
+    } catch (...) {
+        editing_ = {};
+        throw;
+    }
     editing_ = {};
     if (!cancel && !editedByCheck_) model_->setData(index, text, Qt::EditRole);
 }
