@@ -12,11 +12,7 @@ const QString kPorNome = QStringLiteral(" SELECT Nome, TEXTFUNCAO From kro_Formu
 
 // Writes a text into a long-text field piece by piece; the first piece replaces the old content.
 void EscrevePedacos(ado::Field campo, const QString& sText) {
-    QString sResto = sText;
-    for (qsizetype pos = 0; pos < sText.size(); pos += kPedaco) {
-        campo.AppendChunk(vb::Variant(sResto.left(kPedaco)));
-        sResto = sResto.mid(kPedaco);
-    }
+    for (qsizetype pos = 0; pos < sText.size(); pos += kPedaco) campo.AppendChunk(vb::Variant(sText.mid(pos, kPedaco)));
 }
 
 
