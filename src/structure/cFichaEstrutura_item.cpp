@@ -28,6 +28,14 @@ double NumeroDaCelula(const vb::Variant& v) {
     return vb::CDbl(v);
 }
 
+// The first grid row whose "Id" cell holds Id; 0 when there is none.
+int32_t LinhaDaGrelha(const ctl::GrelhaUI& grelha, const QString& Id) {
+    const int32_t colunaId = grelha.ColunaIndice(QStringLiteral("Id"));
+    for (int32_t r = 1; r <= grelha.Linhas(); ++r)
+        if (TextoDaCelula(grelha.Celula(r, colunaId)) == Id) return r;
+    return 0;
+}
+
 // A flag cell is on when its picture is the "MARKSELECTED" one.
 bool ImagemMarcada(const ctl::GrelhaUI& grelha, int32_t lLinha, int32_t lColuna) {
     return grelha.CelulaImagem(lLinha, lColuna) == QLatin1String("MARKSELECTED");
@@ -121,10 +129,7 @@ std::shared_ptr<cItem> cFichaEstrutura::ItemDaTabela(const QString& Id) {
 std::shared_ptr<cItem> cFichaEstrutura::ItemDaGrelha(const QString& Id) const {
     if (!m_oGrelha) vb::Raise(91);
     const ctl::GrelhaUI& g = *m_oGrelha;
-    const int32_t colunaId = g.ColunaIndice(QStringLiteral("Id"));
-    int32_t linha = 0;
-    for (int32_t r = 1; r <= g.Linhas() && linha == 0; ++r)
-        if (TextoDaCelula(g.Celula(r, colunaId)) == Id) linha = r;
+    const int32_t linha = LinhaDaGrelha(g, Id);
     if (linha == 0) return nullptr;
 
     auto celula = [&](const char* chave) -> const vb::Variant& {
