@@ -66,6 +66,7 @@ void Engine::Reset() {
     // The running code's names and texts would go away under it.
     if (activeDepth_ > 0) vb::Raise(vb::ErrInvalidProcedureCall);
     recentRuns_ = {};
+    recentTexts_ = {};
     runNames_.clear();
     index_.clear();
     loadedIndex_.clear();
@@ -173,6 +174,18 @@ const LoadedUnit& Engine::Load(const std::shared_ptr<const Unit>& unit) {
     return loaded;
 }
 
+// The host adds and evaluates the same few strings again and again: those are found by the
+// address of their characters, which the copies kept here hold alive.
+const LoadedUnit& Engine::LoadText(const QString& text, UnitKind kind) {
+    auto& recent = recentTexts_[static_cast<size_t>(kind)];
+    for (const RecentText& r : recent)
+        if (r.loaded && r.text.constData() == text.constData() && r.text.size() == text.size()) return *r.loaded;
+    const LoadedUnit& loaded = Load(CompileCached(text, kind));
+    recent[nextRecentText_] = {text, &loaded};
+    nextRecentText_ = (nextRecentText_ + 1) % recent.size();
+    return loaded;
+}
+
 void Engine::Define(const LoadedUnit& loaded) {
     const Unit& unit = *loaded.unit;
     for (size_t i = 0; i < unit.procedures.size(); ++i) {
@@ -229,7 +242,7 @@ auto Engine::Guarded(const QString& text, Operation&& operation) {
 
 void Engine::AddCode(const QString& code) {
     Guarded(code, [&] {
-        const LoadedUnit& loaded = Load(CompileCached(code, UnitKind::Code));
+        const LoadedUnit& loaded = LoadText(code, UnitKind::Code);
         Define(loaded);
         RunGlobalCode(loaded);
     });
@@ -237,7 +250,7 @@ void Engine::AddCode(const QString& code) {
 
 void Engine::ExecuteStatement(const QString& statements) {
     Guarded(statements, [&] {
-        const LoadedUnit& loaded = Load(CompileCached(statements, UnitKind::Statements));
+        const LoadedUnit& loaded = LoadText(statements, UnitKind::Statements);
         Define(loaded);
         RunGlobalCode(loaded);
     });
@@ -253,7 +266,7 @@ vb::Variant Engine::Run(const QString& name, std::span<vb::Variant> args) {
 
 vb::Variant Engine::Eval(const QString& expression) {
     return Guarded(expression, [&] {
-        const LoadedUnit& loaded = Load(CompileCached(expression, UnitKind::Expression));
+        const LoadedUnit& loaded = LoadText(expression, UnitKind::Expression);
         const Unit& unit = *loaded.unit;
         ScriptStack::Block block(*stack_, unit.globalSlotCount);
         Frame frame{*this, block.refs, loaded.ext.data(), &unit, nullptr};

@@ -140,6 +140,7 @@ private:
     GlobalEntry* FindRunEntryByText(const QString& name);
     LoadedUnit Bind(const std::shared_ptr<const Unit>& unit);
     const LoadedUnit& Load(const std::shared_ptr<const Unit>& unit);
+    const LoadedUnit& LoadText(const QString& text, UnitKind kind);
     void Define(const LoadedUnit& loaded);
     void RunGlobalCode(const LoadedUnit& loaded);
     vb::Variant Enter(const GlobalEntry& entry, ScriptStack::Block& block);
@@ -161,6 +162,13 @@ private:
     };
     std::array<RecentRun, 4> recentRuns_{};
     size_t nextRecentRun_ = 0;
+    // Texts added or evaluated lately, by the address of their characters (see CompileCached).
+    struct RecentText {
+        QString text;
+        const LoadedUnit* loaded = nullptr;
+    };
+    std::array<std::array<RecentText, 8>, 3> recentTexts_{};  // by UnitKind
+    size_t nextRecentText_ = 0;
     QHash<const Unit*, LoadedUnit*> loadedIndex_;
     std::deque<LoadedUnit> loaded_;
     vb::ObjectRef errObject_;
