@@ -9,17 +9,23 @@
 
 namespace {
 
+void MostraFalhaArranque(const QString& descricao, int32_t numero) {
+    QMessageBox::critical(nullptr, QStringLiteral("Velmora"),
+                          QStringLiteral("O programa não pôde arrancar.\n\n") + descricao +
+                              QStringLiteral("\n\nErro: ") + QString::number(numero));
+}
+
 // A start-up that fails shows why and ends the program; no window is shown.
 bool Arranca() {
     try {
         mod_main::Main();
         return true;
     } catch (const vb::Error& erro) {
-        QMessageBox::critical(nullptr, QStringLiteral("Velmora"),
-                              QStringLiteral("O programa não pôde arrancar.\n\n") + erro.Description() +
-                                  QStringLiteral("\n\nErro: ") + QString::number(erro.Number()));
-        return false;
+        MostraFalhaArranque(erro.Description(), erro.Number());
+    } catch (const std::exception& erro) {
+        MostraFalhaArranque(QString::fromUtf8(erro.what()), vb::ErrInternal);
     }
+    return false;
 }
 
 }  // namespace
