@@ -67,8 +67,14 @@ inline bool NumberOf(const Expr& e, Frame& frame, PlainNumber& number, vb::Varia
 
 }  // namespace
 
+// The value is built in raw storage so that a plain number needs no destructor call; any other
+// value moves on into `value`.
 bool Expr::TryNumber(Frame& frame, PlainNumber& number, vb::Variant& value) const {
-    value = Eval(frame);
+    alignas(vb::Variant) std::byte storage[sizeof(vb::Variant)];
+    vb::Variant* result = ::new (static_cast<void*>(storage)) vb::Variant(Eval(frame));
+    if (!OwnsResources(*result) && ToPlain(*result, number)) return true;
+    value = std::move(*result);
+    std::destroy_at(result);
     return ToPlain(value, number);
 }
 
@@ -106,29 +112,22 @@ bool BinaryExpr::TryNumber(Frame& frame, PlainNumber& number, vb::Variant& value
     return ToPlain(value, number);
 }
 
-// The member's value is built in raw storage so that a plain number (the usual answer) needs no
-// destructor call; any other value moves on into `value`.
 bool MemberExpr::TryNumber(Frame& frame, PlainNumber& number, vb::Variant& value) const {
-    alignas(vb::Variant) std::byte storage[sizeof(vb::Variant)];
-    vb::Variant* result = std::construct_at(reinterpret_cast<vb::Variant*>(storage), Eval(frame));
-    if (!OwnsResources(*result) && ToPlain(*result, number)) return true;
-    value = std::move(*result);
-    std::destroy_at(result);
-    return false;
+    return Expr::TryNumber(frame, number, value);
 }
 
 vb::Variant BinaryExpr::Eval(Frame& frame) const {
     PlainNumber number;
-    vb::Variant value;
-    if (TryNumber(frame, number, value)) return FromPlain(number);
-    return value;
+    ScratchVariant value;
+    if (TryNumber(frame, number, value.Get())) return FromPlain(number);
+    return std::move(value.Get());
 }
 
 bool Truth(const Expr& condition, Frame& frame) {
     PlainNumber number;
-    vb::Variant value;
-    if (NumberOf(condition, frame, number, value)) return number.value != 0;
-    return IsTrue(value);
+    ScratchVariant value;
+    if (NumberOf(condition, frame, number, value.Get())) return number.value != 0;
+    return IsTrue(value.Get());
 }
 
 }  // namespace vbs

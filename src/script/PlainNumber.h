@@ -4,7 +4,9 @@
 #include "runtime/Variant.h"
 
 #include <cmath>
+#include <cstddef>
 #include <memory>
+#include <new>
 
 namespace vbs {
 
@@ -40,6 +42,22 @@ inline bool OwnsResources(const vb::Variant& value) {
     const vb::VarType type = value.Type();
     return type == vb::VarType::String || type == vb::VarType::Object || type == vb::VarType::Array;
 }
+
+// A Variant in raw storage for scratch use: it is destroyed only when it ends up owning
+// something, so that an unused or numeric scratch costs no destructor call.
+class ScratchVariant {
+public:
+    ScratchVariant() { ::new (static_cast<void*>(storage_)) vb::Variant(); }
+    ~ScratchVariant() {
+        if (OwnsResources(Get())) std::destroy_at(&Get());
+    }
+    ScratchVariant(const ScratchVariant&) = delete;
+    ScratchVariant& operator=(const ScratchVariant&) = delete;
+    vb::Variant& Get() { return *std::launder(reinterpret_cast<vb::Variant*>(storage_)); }
+
+private:
+    alignas(vb::Variant) std::byte storage_[sizeof(vb::Variant)];
+};
 
 // Replaces a variable's value with the number, building it in place.
 inline void StorePlain(vb::Variant& place, const PlainNumber& n) {
