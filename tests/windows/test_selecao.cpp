@@ -208,6 +208,20 @@ TEST_F(Selecao, TheWindowOpensClearedWithItsCaptionAndVersion) {
     EXPECT_EQ(J().btAtual().geometry(), QRect(560, 8, 73, 24));
 }
 
+TEST_F(Selecao, TabFollowsTheDesignsOrder) {
+    J().campo(0).setFocus();
+    Processa();
+    std::vector<QWidget*> ordem;
+    for (int i = 0; i < 6; ++i) {
+        Tab();
+        ordem.push_back(Foco());
+    }
+    const std::vector<QWidget*> esperada = {&J().campo(1), &J().campo(3), &J().campo(2),
+                                            &J().btSair(), &J().btLista(0), &J().btLista(1)};
+    EXPECT_EQ(ordem, esperada);
+    EXPECT_TRUE(ui.boxes.empty());
+}
+
 TEST_F(Selecao, FieldsTakeTenCharacters) {
     Escreve(0, "ABCDEFGHIJKL");
     EXPECT_EQ(J().campo(0).Valor(), "ABCDEFGHIJ");
