@@ -92,12 +92,13 @@ private:
     void WriteChildrenToTable(ctl::Node& oParent, const QString& sPrefixo, Escrita& escrita);
 
     struct Simulacao;
-    void Percorre(const QString& sPrefixo, ado::Recordset& rsFichTec, cAmbiente& oAmbiente);
+    void Percorre(ado::Recordset& rsFichTec, cAmbiente& oAmbiente);
     void SimulaTopo(Simulacao& sim);
     void SimulaFilhos(ctl::Node& oParent, Simulacao& sim);
     // The line's row, then its children's with QTL at the line's total; dQtd is the level's running value.
     void SimulaLinha(ctl::Node& oNode, const std::shared_ptr<cItem>& oItem, Simulacao& sim, double& dQtd);
-    bool CalculaItem(const std::shared_ptr<cItem>& oItem, Simulacao& sim, double& dQtd);
+    // The line's row; its errors leave under "CalculaItem".
+    void CalculaItem(const std::shared_ptr<cItem>& oItem, Simulacao& sim, double& dQtd);
     void CalculaArtigo(cItem& oItem, Simulacao& sim, double& dQtd);
     void Formula(const QString& sNomeFormula, double& dResult, cAmbiente& oAmbiente);
     void EscreveLinhaArtigo(const cItem& oItem, Simulacao& sim, double dTotal, double q, double dDimensao, double t);

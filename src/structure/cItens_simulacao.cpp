@@ -76,17 +76,17 @@ struct cItens::Simulacao {
     QHash<QString, double> porOpcao;
 };
 
-void cItens::SimulaToTable(const QString& sPrefixo, ado::Recordset& rsFichTec, cAmbiente& oAmbiente) {
-    Percorre(sPrefixo, rsFichTec, oAmbiente);
+void cItens::SimulaToTable(const QString& /*sPrefixo*/, ado::Recordset& rsFichTec, cAmbiente& oAmbiente) {
+    Percorre(rsFichTec, oAmbiente);
 }
 
-void cItens::ExplodeToTable(const QString& sPrefixo, ado::Recordset& rsFichTec, cAmbiente& oAmbiente) {
+void cItens::ExplodeToTable(const QString& /*sPrefixo*/, ado::Recordset& rsFichTec, cAmbiente& oAmbiente) {
     m_bExplosao = true;
-    Percorre(sPrefixo, rsFichTec, oAmbiente);
+    Percorre(rsFichTec, oAmbiente);
 }
 
 // The explosion flag and the destination code serve one walk, whether it ends normally or not.
-void cItens::Percorre(const QString&, ado::Recordset& rsFichTec, cAmbiente& oAmbiente) {
+void cItens::Percorre(ado::Recordset& rsFichTec, cAmbiente& oAmbiente) {
     struct Fim {
         cItens& itens;
         ~Fim() {
@@ -124,13 +124,12 @@ void cItens::SimulaLinha(ctl::Node& oNode, const std::shared_ptr<cItem>& oItem, 
     SimulaFilhos(oNode, sim);
 }
 
-bool cItens::CalculaItem(const std::shared_ptr<cItem>& oItem, Simulacao& sim, double& dQtd) {
-    return vb::WithSource(QStringLiteral("CalculaItem"), [&] {
+void cItens::CalculaItem(const std::shared_ptr<cItem>& oItem, Simulacao& sim, double& dQtd) {
+    vb::WithSource(QStringLiteral("CalculaItem"), [&] {
         cItem& line = Usa(oItem);
         const QString& sTipo = line.Tipo();
         if (sTipo == kSP || sTipo == kCT) EscreveLinhaTitulo(line, sim);
         else if (sTipo == kAT || sTipo == kOP) CalculaArtigo(line, sim, dQtd);
-        return true;
     });
 }
 
