@@ -3,6 +3,7 @@
 // Err object's state, the time-out and the record of the last error.
 #include "script/Builtins.h"
 #include "script/CompileError.h"
+#include "script/PlainNumber.h"
 #include "script/ScriptControl.h"
 #include "script/ScriptStack.h"
 #include "script/Unit.h"
@@ -59,7 +60,7 @@ struct Frame {
     const Unit* unit;
     const Procedure* proc;  // null in global code
     bool resumeNext = false;
-    vb::Variant scratch{};  // an assignment's value on its way to the variable
+    ScratchVariant scratch{};  // an assignment's value on its way to the variable
 };
 
 // The state of VBScript's Err object.
@@ -79,6 +80,12 @@ inline const QString& RuntimeSource() {
 [[noreturn]] void RaiseNamed(int32_t number, const QString& name);
 
 constexpr int32_t ErrScriptTimeout = 6000;
+
+// Evaluates an argument into an Empty slot of a ScriptStack block, plain numbers without a copy.
+inline void EvalInto(const Expr& arg, Frame& frame, vb::Variant& slot) {
+    PlainNumber number;
+    if (arg.TryNumber(frame, number, slot)) StorePlain(slot, number);
+}
 
 // Runs a block's statements in order; a fault goes through Engine::StatementFault.
 Flow ExecBlock(const Block& block, Frame& frame);

@@ -63,7 +63,8 @@ vb::Variant Engine::CallProcedure(const GlobalEntry& entry, const ExprList& args
                 continue;
             }
         }
-        block.values[i] = ByValue(args[i]->Eval(caller));
+        EvalInto(*args[i], caller, block.values[i]);
+        if (block.values[i].IsArray()) block.values[i] = ByValue(std::move(block.values[i]));
     }
     return Enter(entry, block);
 }
@@ -81,7 +82,7 @@ vb::Variant Engine::CallBuiltin(const GlobalEntry& entry, const ExprList& args, 
     const auto count = static_cast<int32_t>(args.size());
     if (count < entry.minArgs || count > entry.maxArgs) RaiseNamed(vb::ErrWrongNumberOfArguments, name);
     ScriptStack::Block block(*stack_, count);
-    for (int32_t i = 0; i < count; ++i) block.values[i] = args[i]->Eval(caller);
+    for (int32_t i = 0; i < count; ++i) EvalInto(*args[i], caller, block.values[i]);
     const auto size = static_cast<size_t>(count);
     if (entry.kind == GlobalEntry::Kind::Builtin)
         return entry.builtin->function(std::span<const vb::Variant>(block.values, size));
@@ -91,14 +92,14 @@ vb::Variant Engine::CallBuiltin(const GlobalEntry& entry, const ExprList& args, 
 vb::Variant Engine::CallHostMember(const GlobalEntry& entry, const ExprList& args, Frame& caller) {
     const auto count = static_cast<int32_t>(args.size());
     ScriptStack::Block block(*stack_, count);
-    for (int32_t i = 0; i < count; ++i) block.values[i] = args[i]->Eval(caller);
+    for (int32_t i = 0; i < count; ++i) EvalInto(*args[i], caller, block.values[i]);
     return entry.hostObject->Invoke(entry.hostMemberId, std::span<vb::Variant>(block.values, static_cast<size_t>(count)));
 }
 
 void Engine::AssignHostMember(const GlobalEntry& entry, const ExprList& args, Frame& caller, const vb::Variant& value) {
     const auto count = static_cast<int32_t>(args.size());
     ScriptStack::Block block(*stack_, count);
-    for (int32_t i = 0; i < count; ++i) block.values[i] = args[i]->Eval(caller);
+    for (int32_t i = 0; i < count; ++i) EvalInto(*args[i], caller, block.values[i]);
     entry.hostObject->Assign(entry.hostMemberId, std::span<vb::Variant>(block.values, static_cast<size_t>(count)), value);
 }
 

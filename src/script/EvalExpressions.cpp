@@ -227,7 +227,7 @@ vb::Variant MemberExpr::Eval(Frame& frame) const {
     if (args.empty()) return site.object->Invoke(site.id, {});
     const auto count = static_cast<int32_t>(args.size());
     ScriptStack::Block block(frame.engine.Stack(), count);
-    for (int32_t i = 0; i < count; ++i) block.values[i] = args[i]->Eval(frame);
+    for (int32_t i = 0; i < count; ++i) EvalInto(*args[i], frame, block.values[i]);
     return site.object->Invoke(site.id, std::span<vb::Variant>(block.values, static_cast<size_t>(count)));
 }
 
@@ -236,7 +236,7 @@ void MemberExpr::Assign(Frame& frame, vb::Variant&& value) const {
     ResolveMember(*this, frame, site);
     const auto count = static_cast<int32_t>(args.size());
     ScriptStack::Block block(frame.engine.Stack(), count);
-    for (int32_t i = 0; i < count; ++i) block.values[i] = args[i]->Eval(frame);
+    for (int32_t i = 0; i < count; ++i) EvalInto(*args[i], frame, block.values[i]);
     site.object->Assign(site.id, std::span<vb::Variant>(block.values, static_cast<size_t>(count)), value);
 }
 

@@ -53,23 +53,24 @@ bool LoopEnds(Flow& flow, Flow own) {
 
 // The subject of Select Case, evaluated once, as a plain number when it is one.
 struct Subject {
-    vb::Variant value;
     PlainNumber number;
     bool plain = false;
+    ScratchVariant value;  // when not plain
 };
 
 // A Case value compared with the subject: numbers directly, anything else by Compare.
 Comparison CompareCase(const Subject& subject, const Expr& caseValue, Frame& frame) {
     PlainNumber n;
-    vb::Variant value;
-    if (caseValue.TryNumber(frame, n, value)) {
+    ScratchVariant value;
+    if (caseValue.TryNumber(frame, n, value.Get())) {
         if (subject.plain && subject.number.kind != vb::VarType::Boolean && n.kind != vb::VarType::Boolean) {
             const double a = subject.number.value, b = n.value;
             return a < b ? Comparison::Less : a > b ? Comparison::Greater : Comparison::Equal;
         }
-        value = FromPlain(n);
+        value.Get() = FromPlain(n);
     }
-    return Compare(subject.value, value);
+    if (subject.plain) return Compare(FromPlain(subject.number), value.Get());
+    return Compare(subject.value.Get(), value.Get());
 }
 
 bool Matches(const SelectStmt::Test& test, const Subject& subject, Frame& frame) {
@@ -118,7 +119,7 @@ std::vector<vb::Array::Bound> Bounds(const ExprList& uppers, Frame& frame) {
 
 // A plain number goes straight into the variable; a variable is written in place when it has one.
 Flow AssignStmt::Exec(Frame& frame) const {
-    vb::Variant& result = frame.scratch;
+    vb::Variant& result = frame.scratch.Get();
     if (isSet) {
         result = value->EvalObject(frame);
     } else {
@@ -149,8 +150,7 @@ Flow IfStmt::Exec(Frame& frame) const {
 
 Flow SelectStmt::Exec(Frame& frame) const {
     Subject value;
-    value.plain = subject->TryNumber(frame, value.number, value.value);
-    if (value.plain) value.value = FromPlain(value.number);
+    value.plain = subject->TryNumber(frame, value.number, value.value.Get());
     for (const Arm& arm : arms)
         for (const Test& test : arm.tests)
             if (Matches(test, value, frame)) return ExecBlock(arm.body, frame);

@@ -54,6 +54,7 @@ public:
     ScratchVariant(const ScratchVariant&) = delete;
     ScratchVariant& operator=(const ScratchVariant&) = delete;
     vb::Variant& Get() { return *std::launder(reinterpret_cast<vb::Variant*>(storage_)); }
+    const vb::Variant& Get() const { return *std::launder(reinterpret_cast<const vb::Variant*>(storage_)); }
 
 private:
     alignas(vb::Variant) std::byte storage_[sizeof(vb::Variant)];
