@@ -289,9 +289,10 @@ def catalogo():
     for n, porta in enumerate(PORTAS):
         cod, nome, fam, sub = porta[:4]
         yield artigo % (q(cod), q(nome), "'M2'", q(GRUPO[0]), q(fam), q(sub), "''", "0.0", "0.0", "0.0", "NULL")
-        # Made-to-measure variants: referenced to their door, with the ERP's sale prices.
-        for largura, altura in ((2.5, 2.0), (3.0, 2.5), (4.0, 3.0)):
-            pvp = round((95.0 + 9 * n) * largura * altura * (1.0 + 0.15 * (fam == "IND")), 2)
+        # Made-to-measure variants: referenced to their door, with the ERP's sale prices per square
+        # metre, a little lower for the larger sizes.
+        for tamanho, (largura, altura) in enumerate(((2.5, 2.0), (3.0, 2.5), (4.0, 3.0))):
+            pvp = round((135.0 + 11 * n) * (1.06 - 0.05 * tamanho) * (1.0 + 0.15 * (fam == "IND")), 2)
             yield artigo % (q("%s-%02d%02d" % (cod, largura * 10, altura * 10)),
                             q("%s %.1f x %.1f" % (nome, largura, altura)), "'UN'", q(GRUPO[0]), q(fam), q(sub),
                             q(cod), "0.0", "0.0", "0.0", num(pvp))
