@@ -4,6 +4,7 @@
 #include "ado/SqlValues.h"
 #include "runtime/VbError.h"
 
+#include <QAnyStringView>
 #include <QHash>
 #include <QSqlRecord>
 #include <QSqlResult>
@@ -19,7 +20,8 @@ namespace {
 // The few functions of the SQLite library that the QSQLITE driver has loaded (the program needs no
 // SQLite headers of its own), looked up once. With them the rows of a query are read straight from
 // its statement: the driver would make a QVariant of every value, its texts converted to UTF-16 by
-// SQLite in buffers of their own, before the loader converts them once more.
+// SQLite in buffers of their own (a database file keeps them in UTF-8), before the loader
+// converted them once more.
 struct SqliteApi {
     using DeclaredType = const char* (*)(void* statement, int column);
     using Step = int (*)(void* statement);
@@ -134,6 +136,36 @@ QString Utf8(const void* text, int bytes) {
     return text ? QString::fromUtf8(static_cast<const char*>(text), bytes) : QString();
 }
 
+bool SameField(const FieldInfo& a, const FieldInfo& b) {
+    return a.type == b.type && a.definedSize == b.definedSize && a.attributes == b.attributes &&
+           a.keyColumn == b.keyColumn && a.name == b.name;
+}
+
+// A new store with these fields. A statement that is run again (the statements are kept prepared)
+// gives the same fields every time: the fields of its last store, with their name look-ups, are
+// copied rather than built again.
+std::shared_ptr<RowStore> StoreWithFields(void* statement, std::vector<FieldInfo> fields) {
+    thread_local QHash<void*, std::shared_ptr<const RowStore>> lastFields;
+    auto store = std::make_shared<RowStore>();
+    const auto found = lastFields.constFind(statement);
+    if (found != lastFields.cend()) {
+        const RowStore& known = **found;
+        bool same = known.FieldCount() == static_cast<int>(fields.size());
+        for (int i = 0; same && i < known.FieldCount(); ++i) same = SameField(known.FieldAt(i), fields[static_cast<size_t>(i)]);
+        if (same) {
+            store->CopyFieldsFrom(known);
+            return store;
+        }
+    }
+    for (FieldInfo& field : fields) store->AppendField(std::move(field), true);
+    constexpr qsizetype kMostKept = 512;
+    if (lastFields.size() >= kMostKept) lastFields.clear();
+    auto kept = std::make_shared<RowStore>();
+    kept->CopyFieldsFrom(*store);
+    lastFields.insert(statement, std::move(kept));
+    return store;
+}
+
 // Every row of a SQLite statement that QSQLITE has executed (and so stepped onto its first row,
 // when there is one), each value converted to its field's type at once. The caller finishes the
 // query afterwards, which resets the statement.
@@ -155,6 +187,7 @@ std::shared_ptr<RowStore> LoadSqliteRows(const QSqlRecord& record, void* stateme
     }
 
     std::vector<std::vector<vb::Variant>> rows;
+    std::vector<QString> lastText(static_cast<size_t>(columns));
     if (api.dataCount(statement) > 0) {
         int result = SqliteApi::kRow;
         while (result == SqliteApi::kRow) {
@@ -179,8 +212,19 @@ std::shared_ptr<RowStore> LoadSqliteRows(const QSqlRecord& record, void* stateme
                     break;
                 }
                 default: {
-                    const void* text = api.columnText(statement, i);
-                    values.push_back(FromSqliteText(Utf8(text, api.columnBytes(statement, i)), type));
+                    const char* text = static_cast<const char*>(api.columnText(statement, i));
+                    const int bytes = api.columnBytes(statement, i);
+                    // Rows repeat a column's text (the product, the group, an empty formula): the
+                    // text of the row before is shared rather than made again.
+                    QString& last = lastText[static_cast<size_t>(i)];
+                    if (!text) {
+                        values.push_back(FromSqliteText(QString(), type));
+                    } else if (!last.isNull() && QAnyStringView::equal(QUtf8StringView(text, bytes), last)) {
+                        values.push_back(FromSqliteText(last, type));
+                    } else {
+                        last = QString::fromUtf8(text, bytes);
+                        values.push_back(FromSqliteText(last, type));
+                    }
                     break;
                 }
                 }
@@ -193,9 +237,8 @@ std::shared_ptr<RowStore> LoadSqliteRows(const QSqlRecord& record, void* stateme
             vb::Raise(adErrProviderFailed, QString::fromUtf8(api.errorMessage(api.dbHandle(statement))), source);
     }
 
-    auto store = std::make_shared<RowStore>();
     for (int i : untyped) fields[static_cast<size_t>(i)] = FieldByStorageClass(record.fieldName(i), firstClass[static_cast<size_t>(i)]);
-    for (FieldInfo& field : fields) store->AppendField(std::move(field), true);
+    auto store = StoreWithFields(statement, std::move(fields));
     for (int i : untyped) {
         const DataType type = store->FieldAt(i).type;
         if (type == adVariant) continue;

@@ -26,6 +26,14 @@ void RowStore::AppendField(FieldInfo field, bool allowSameName) {
     for (Row& row : rows_) row.values.emplace_back();
 }
 
+void RowStore::CopyFieldsFrom(const RowStore& other) {
+    fields_ = other.fields_;
+    byName_ = other.byName_;
+    byExactName_ = other.byExactName_;
+    indexes_.assign(fields_.size(), std::nullopt);
+    for (Row& row : rows_) row.values.resize(fields_.size());
+}
+
 int RowStore::AddRow(RowStatus status) {
     Row row;
     row.values.resize(fields_.size());

@@ -51,6 +51,9 @@ public:
     // Error 3367 for a name already present, unless allowSameName (a query may read two columns of
     // the same name: look-ups find the first).
     void AppendField(FieldInfo field, bool allowSameName = false);
+    // The fields of `other` (and its name look-ups, shared until either changes), for a store
+    // without fields or rows yet.
+    void CopyFieldsFrom(const RowStore& other);
 
     // Rows
     int RowCount() const { return static_cast<int>(rows_.size()); }

@@ -6,6 +6,7 @@
 #include "ado/SqlValues.h"
 #include "runtime/Conversions.h"
 
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -76,10 +77,7 @@ protected:
     SessaoDados db_;
 };
 
-}  // namespace
-
-TEST_F(SqliteReadTest, EveryValueIsWhatTheDriversValueGives) {
-    Fill(db_);
+void ExpectEveryValueAsTheDriverGivesIt(SessaoDados& db_) {
     for (const char* text : {"SELECT * FROM Valores ORDER BY Id",
                              "SELECT Id, Inteiro + 1 AS Soma, Texto || 'x' AS Junto, NULL AS Nada, Bruto AS B2, "
                              "Livre FROM Valores ORDER BY Id",
@@ -96,6 +94,35 @@ TEST_F(SqliteReadTest, EveryValueIsWhatTheDriversValueGives) {
                                 std::string(text) + " row " + std::to_string(row) + " " +
                                     store.FieldAt(field).name.toStdString());
     }
+}
+
+}  // namespace
+
+TEST_F(SqliteReadTest, EveryValueIsWhatTheDriversValueGives) {
+    Fill(db_);
+    ExpectEveryValueAsTheDriverGivesIt(db_);
+}
+
+// A file made by another program may keep its texts in UTF-8 (QSQLITE makes UTF-16 ones).
+TEST_F(SqliteReadTest, EveryValueOfAUtf8FileIsWhatTheDriversValueGives) {
+    db_.Fecha();
+    const QString file = dir_.filePath(QStringLiteral("utf8.db"));
+    {
+        QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("utf8-maker"));
+        raw.setDatabaseName(file);
+        ASSERT_TRUE(raw.open());
+        QSqlQuery query(raw);
+        ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA encoding = 'UTF-8'")));
+        ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE Marca (x)")));
+        ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA encoding")));
+        ASSERT_TRUE(query.next());
+        EXPECT_EQ(query.value(0).toString(), QStringLiteral("UTF-8"));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("utf8-maker"));
+    SessaoDados db;
+    db.Abre(ConnectionSettings::Sqlite(file));
+    Fill(db);
+    ExpectEveryValueAsTheDriverGivesIt(db);
 }
 
 TEST_F(SqliteReadTest, AColumnWithoutDeclaredTypeIsTypedByItsFirstValue) {
