@@ -27,6 +27,7 @@ bool cFichaEstrutura::Load(const QString& sNome) {
     static const QString fonte = Fonte("Load");
     return vb::WithSource(fonte, [&] {
         if (!pExiste(sNome) || !pLoad(sNome, m_rsFichaEstrutura)) return false;
+        m_rsLinha = m_rsFichaEstrutura->Clone();
         IndexaColunasDaTabela();
         mCatalogo->LoadFromTable(sNome, *m_rsFichaEstrutura);
         mvarProduto = sNome;

@@ -113,6 +113,9 @@ private:
     QString mvarClipboard;
     bool m_bGrelha = true;
     ado::RecordsetRef m_rsFichaEstrutura;
+    // A second cursor on the loaded sheet's rows that Item moves, so that the sheet's own cursor
+    // (which a load walks) stays where it is.
+    ado::RecordsetRef m_rsLinha;
     ado::RecordsetRef m_rsSimula;
     std::shared_ptr<cScript> m_oScript;
     bool mvarAlterada = false;

@@ -91,10 +91,9 @@ int cFichaEstrutura::LinhaDaTabela(const QString& Id) {
     vb::Raise(ado::adErrNoCurrentRecord);
 }
 
-// The line's row becomes the sheet's current row, which nothing else reads between loads.
 std::shared_ptr<cItem> cFichaEstrutura::ItemDaTabela(const QString& Id) {
     const int linha = LinhaDaTabela(Id);
-    ado::Recordset& rs = *m_rsFichaEstrutura;
+    ado::Recordset& rs = *m_rsLinha;
     rs.Bookmark(linha);
     auto valor = [&](int coluna) {
         if (coluna < 0) ado::RaiseAdo(ado::adErrItemNotFound, QStringLiteral("ADODB.Fields"));

@@ -1,5 +1,6 @@
 // Finding and loading a sheet, and reading its lines from the loaded table and from the editor grid.
 #include "FichaTeste.h"
+#include "ItensTeste.h"
 
 #include "ado/AdoError.h"
 #include "runtime/UiServices.h"
@@ -83,6 +84,28 @@ TEST_P(FichaCarga, ItemFromTheLoadedSheet) {
     EXPECT_EQ(item->PrCustoMedio(), 0);
     EXPECT_EQ(item->PrCustoMedioUn(), 0);
     EXPECT_EQ(item->PrCustoUltUn(), 0);
+}
+
+// A window that reads a line while the load yields to it.
+class UiQueLeUmaLinha : public vb::ScopedRecordingUi {
+public:
+    explicit UiQueLeUmaLinha(cFichaEstrutura& ficha) : ficha_(ficha) {}
+    void DoEvents() override {
+        ScopedRecordingUi::DoEvents();
+        lidas += ficha_.Item("1_") != nullptr;
+    }
+    int lidas = 0;
+
+private:
+    cFichaEstrutura& ficha_;
+};
+
+TEST_P(FichaCarga, ALineReadWhileTheSheetLoadsLeavesTheLoadInPlace) {
+    ficha.ModoGrelha(false);
+    UiQueLeUmaLinha ui(ficha);
+    ASSERT_TRUE(ficha.Load("P1"));
+    EXPECT_EQ(ui.lidas, 3);
+    EXPECT_EQ(Shape(nos.FirstRoot()), QString("1_(1)[7_(2)] 2_(2)"));
 }
 
 TEST_P(FichaCarga, ItemOfAnUnknownKeyRaisesTheRecordsetsError) {
