@@ -117,6 +117,8 @@ private:
     // (which a load walks) stays where it is.
     ado::RecordsetRef m_rsLinha;
     ado::RecordsetRef m_rsSimula;
+    // A second cursor on the walk's rows for the quantity requests, which come while the walk writes.
+    ado::RecordsetRef m_rsSimulaLeitura;
     std::shared_ptr<cScript> m_oScript;
     bool mvarAlterada = false;
     std::unique_ptr<cItens> mCatalogo;

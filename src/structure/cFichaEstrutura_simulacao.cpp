@@ -88,6 +88,7 @@ bool cFichaEstrutura::pSimula(const QString& sProduto, const std::shared_ptr<cAm
     static const QString fonte = Fonte("pSimula");
     return vb::WithSource(fonte, [&] {
         CriaRsSimulacao(m_rsSimula);
+        m_rsSimulaLeitura = m_rsSimula->Clone();
         PreparaScript(oAmbiente);
         if (bExplosao) {
             mCatalogo->ExplodeToTable(sProduto, *m_rsSimula, *oAmbiente);
@@ -124,10 +125,9 @@ bool cFichaEstrutura::GetQntDoItemEmSimulacaoByOrdem(const QString& sOrdem, doub
         if (!m_rsSimula) vb::Raise(91);
         const int linha = PrimeiraLinha(*m_rsSimula, QStringLiteral("Ordem"), sOrdem);
         if (linha < 0) return true;
-        // A field that the walk did not write (a title row's Quantidade) reads as Null, as through the recordset.
-        const vb::Variant& vQuantidade =
-            m_rsSimula->Store()->Value(linha, m_rsSimula->Fields().IndexOf(QStringLiteral("Quantidade")));
-        dQuant = vb::CDbl(vQuantidade.IsEmpty() ? vb::Variant::Null() : vQuantidade);
+        // A field that the walk did not write (a title row's Quantidade) reads as Null.
+        m_rsSimulaLeitura->Bookmark(linha);
+        dQuant = vb::CDbl(m_rsSimulaLeitura->Value(QStringLiteral("Quantidade")));
         return true;
     });
 }
