@@ -5,6 +5,7 @@
 #include "runtime/VbError.h"
 
 #include <QAnyStringView>
+#include <QDateTime>
 #include <QHash>
 #include <QSqlRecord>
 #include <QSqlResult>
@@ -53,10 +54,31 @@ struct SqliteApi {
     ColumnInt columnBytes = nullptr;
     DbHandle dbHandle = nullptr;
     ErrorMessage errorMessage = nullptr;
+    // For running a kept statement again.
+    using Reset = int (*)(void* statement);
+    using BindNull = int (*)(void* statement, int position);
+    using BindInt = int (*)(void* statement, int position, int value);
+    using BindDouble = int (*)(void* statement, int position, double value);
+    using BindText16 = int (*)(void* statement, int position, const void* text, int bytes, void (*)(void*));
+    using ColumnName = const char* (*)(void* statement, int column);
+    static constexpr int kOk = 0;
+    static inline void (*const kTransient)(void*) = reinterpret_cast<void (*)(void*)>(-1);  // SQLITE_TRANSIENT
+    Reset reset = nullptr;
+    Count columnCount = nullptr;
+    Count parameterCount = nullptr;
+    BindNull bindNull = nullptr;
+    BindInt bindInt = nullptr;
+    BindDouble bindDouble = nullptr;
+    BindText16 bindText16 = nullptr;
+    ColumnName columnName = nullptr;
 
     bool CanRead() const {
         return step && dataCount && columnType && columnInt64 && columnDouble && columnText && columnBlob &&
                columnBytes && dbHandle && errorMessage;
+    }
+    bool CanRun() const {
+        return CanRead() && reset && columnCount && parameterCount && bindNull && bindInt && bindDouble &&
+               bindText16 && columnName;
     }
 };
 
@@ -79,6 +101,14 @@ const SqliteApi& Sqlite() {
         get(a.columnBytes, "sqlite3_column_bytes");
         get(a.dbHandle, "sqlite3_db_handle");
         get(a.errorMessage, "sqlite3_errmsg");
+        get(a.reset, "sqlite3_reset");
+        get(a.columnCount, "sqlite3_column_count");
+        get(a.parameterCount, "sqlite3_bind_parameter_count");
+        get(a.bindNull, "sqlite3_bind_null");
+        get(a.bindInt, "sqlite3_bind_int");
+        get(a.bindDouble, "sqlite3_bind_double");
+        get(a.bindText16, "sqlite3_bind_text16");
+        get(a.columnName, "sqlite3_column_name");
         return a;
     }();
     return api;
@@ -219,7 +249,8 @@ std::shared_ptr<RowStore> LoadSqliteRows(const QSqlRecord& record, void* stateme
                     QString& last = lastText[static_cast<size_t>(i)];
                     if (!text) {
                         values.push_back(FromSqliteText(QString(), type));
-                    } else if (!last.isNull() && QAnyStringView::equal(QUtf8StringView(text, bytes), last)) {
+                    } else if (!last.isNull() && last.size() == bytes &&  // a text of ASCII characters: those repeat
+                               QAnyStringView::equal(QUtf8StringView(text, bytes), last)) {
                         values.push_back(FromSqliteText(last, type));
                     } else {
                         last = QString::fromUtf8(text, bytes);
@@ -250,6 +281,89 @@ std::shared_ptr<RowStore> LoadSqliteRows(const QSqlRecord& record, void* stateme
 }
 
 }  // namespace
+
+std::optional<SqliteColumns> SqliteColumnsOf(const QSqlQuery& query) {
+    const SqliteApi& api = Sqlite();
+    if (!api.CanRun() || !query.isActive() || !query.isSelect()) return std::nullopt;
+    void* statement = SqliteStatement(query);
+    if (!statement) return std::nullopt;
+    SqliteColumns columns;
+    columns.record = query.record();
+    if (api.columnCount(statement) != columns.record.count()) return std::nullopt;
+    for (int i = 0; i < columns.record.count(); ++i) {
+        const char* name = api.columnName(statement, i);
+        if (!name) return std::nullopt;
+        columns.names.emplace_back(name);
+    }
+    return columns;
+}
+
+std::shared_ptr<RowStore> ReadSqliteAgain(QSqlQuery& query, const SqliteColumns& columns,
+                                          const std::vector<QVariant>& values, const QString& source) {
+    const SqliteApi& api = Sqlite();
+    void* statement = api.CanRun() ? SqliteStatement(query) : nullptr;
+    if (!statement) return nullptr;
+    api.reset(statement);
+    if (api.parameterCount(statement) != static_cast<int>(values.size())) return nullptr;
+    // Each value bound as the driver binds it (its Null test, its types, a date as ISO text).
+    for (size_t i = 0; i < values.size(); ++i) {
+        const QVariant& value = values[i];
+        const int position = static_cast<int>(i) + 1;
+        int result = 1;
+        switch (value.metaType().id()) {
+        case QMetaType::UnknownType: result = api.bindNull(statement, position); break;
+        case QMetaType::Int: result = value.isNull() ? api.bindNull(statement, position)
+                                                     : api.bindInt(statement, position, value.toInt()); break;
+        case QMetaType::Double: result = value.isNull() ? api.bindNull(statement, position)
+                                                        : api.bindDouble(statement, position, value.toDouble()); break;
+        case QMetaType::QString: {
+            const QString& text = *static_cast<const QString*>(value.constData());
+            result = text.isNull() ? api.bindNull(statement, position)
+                                   : api.bindText16(statement, position, text.utf16(),
+                                                    static_cast<int>(text.size() * qsizetype(sizeof(QChar))),
+                                                    SqliteApi::kTransient);
+            break;
+        }
+        case QMetaType::QDateTime: {
+            const QDateTime at = value.toDateTime();
+            if (!at.isValid()) {
+                result = api.bindNull(statement, position);
+                break;
+            }
+            const QString text = at.toString(Qt::ISODateWithMs);
+            result = api.bindText16(statement, position, text.utf16(),
+                                    static_cast<int>(text.size() * qsizetype(sizeof(QChar))), SqliteApi::kTransient);
+            break;
+        }
+        default: break;  // not bound here: the driver runs it
+        }
+        if (result != SqliteApi::kOk) {
+            api.reset(statement);
+            return nullptr;
+        }
+    }
+    const int first = api.step(statement);
+    // A failure is reported by the driver's own run of the statement; so is a statement whose
+    // columns changed (SQLite prepares it again after a change of the tables).
+    bool same = first == SqliteApi::kRow || first == SqliteApi::kDone;
+    same = same && api.columnCount(statement) == static_cast<int>(columns.names.size());
+    for (int i = 0; same && i < static_cast<int>(columns.names.size()); ++i) {
+        const char* name = api.columnName(statement, i);
+        same = name && columns.names[static_cast<size_t>(i)] == name;
+    }
+    if (!same) {
+        api.reset(statement);
+        return nullptr;
+    }
+    try {
+        auto store = LoadSqliteRows(columns.record, statement, source);
+        api.reset(statement);
+        return store;
+    } catch (...) {
+        api.reset(statement);  // SQLite keeps its read lock until the statement is reset
+        throw;
+    }
+}
 
 std::shared_ptr<RowStore> LoadRows(QSqlQuery& query, Backend backend, const QString& source) {
     const QSqlRecord record = query.record();

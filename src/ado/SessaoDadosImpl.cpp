@@ -36,6 +36,11 @@ bool IsDataStatement(const QString& sql) {
            start.startsWith(u"DELETE") || start.startsWith(u"WITH");
 }
 
+bool IsQuery(const QString& sql) {
+    const QString start = sql.trimmed().left(6).toUpper();
+    return start.startsWith(u"SELECT") || start.startsWith(u"WITH");
+}
+
 void Configure(QSqlDatabase& db, const ConnectionSettings& s) {
     if (s.backend == Backend::SqlServer) {
         QString text = QStringLiteral("DRIVER={%1};SERVER=%2;DATABASE=%3").arg(s.odbcDriver, s.host, s.database);
@@ -119,6 +124,7 @@ void SessaoDadosImpl::Fail(const QString& message, const QString& source) const 
 }
 
 void SessaoDadosImpl::DropStatements() {
+    sqliteColumns_.clear();
     statements_.clear();
 }
 
@@ -150,6 +156,10 @@ QSqlQuery& SessaoDadosImpl::Run(const QString& sql, const std::vector<vb::Varian
     if (!query.exec()) {
         const QString message = query.lastError().text();
         query.finish();
+        // Prepared again at the next use: a failed run may leave values bound that the next would not
+        // replace (one value too many stays bound).
+        sqliteColumns_.remove(&query);
+        statements_.remove(sql);
         Fail(message, source);
     }
     return query;
@@ -157,15 +167,31 @@ QSqlQuery& SessaoDadosImpl::Run(const QString& sql, const std::vector<vb::Varian
 
 std::shared_ptr<RowStore> SessaoDadosImpl::Read(const QString& sql, const std::vector<vb::Variant>& params,
                                                 const QString& source) {
+    const bool sqliteQuery = settings_.backend == Backend::Sqlite && IsQuery(sql);
+    if (sqliteQuery) {
+        // A kept query that the driver ran before: SQLite runs it again at once.
+        const auto kept = statements_.constFind(sql);
+        const auto known = kept == statements_.cend() ? sqliteColumns_.cend() : sqliteColumns_.constFind(kept->get());
+        if (known != sqliteColumns_.cend()) {
+            std::vector<QVariant> values;
+            values.reserve(params.size());
+            for (const vb::Variant& param : params) values.push_back(ToSqlValue(param));
+            if (auto store = ReadSqliteAgain(**kept, *known, values, source)) return store;
+            sqliteColumns_.erase(known);
+        }
+    }
     QSqlQuery& query = Run(sql, params, source);
     std::shared_ptr<RowStore> store;
+    std::optional<SqliteColumns> columns;
     try {
+        if (sqliteQuery && statements_.contains(sql)) columns = SqliteColumnsOf(query);
         store = LoadRows(query, settings_.backend, source);
     } catch (...) {
         query.finish();  // SQLite keeps its read lock until the statement is reset
         throw;
     }
     query.finish();
+    if (columns) sqliteColumns_.insert(&query, std::move(*columns));
     return store;
 }
 

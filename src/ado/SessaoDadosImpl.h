@@ -2,6 +2,7 @@
 // The connection behind SessaoDados: prepared statements kept by their text, statement runs that
 // raise the driver's message, and what is known of each table written to.
 #include "ado/ConnectionSettings.h"
+#include "ado/RecordsetLoader.h"
 #include "ado/RowStore.h"
 #include "ado/SqlDialect.h"
 #include "runtime/Variant.h"
@@ -59,6 +60,7 @@ private:
     ConnectionSettings settings_;
     SqlDialect dialect_;
     QHash<QString, std::shared_ptr<QSqlQuery>> statements_;
+    QHash<const QSqlQuery*, SqliteColumns> sqliteColumns_;  // kept queries that SQLite runs again directly
     QSqlQuery unprepared_;
     QHash<QString, TableInfo> tables_;
     bool inTransaction_ = false;

@@ -184,3 +184,72 @@ TEST_F(SqliteReadTest, AReopenedFileKeepsItsRows) {
     again.Abre(ConnectionSettings::Sqlite(File()));
     EXPECT_EQ(again.AbreRecordset("SELECT Id FROM Valores")->RecordCount(), 5);
 }
+
+TEST_F(SqliteReadTest, AKeptQueryRunAgainBindsEveryKindOfValueAsTheDriverDoes) {
+    Fill(db_);
+    db_.Executa("INSERT INTO Valores (Id, Texto, Momento, Real, Flag) VALUES (?, ?, ?, ?, ?)",
+                {int32_t{30}, QString(), vb::CDate(vb::Variant(QStringLiteral("2024-05-17 10:30:00"))), 1.25, true});
+    const QString sql = QStringLiteral(
+        "SELECT Id FROM Valores WHERE (Texto = ? OR (? IS NULL AND Texto IS NULL)) AND Id >= ? ORDER BY Id");
+    const auto ids = [&](const vb::Variant& texto, const vb::Variant& desde) {
+        QString found;
+        for (auto rs = db_.AbreRecordset(sql, {texto, texto, desde}); !rs->Eof(); rs->MoveNext())
+            found += vb::CStr(rs->Value("Id")) + u' ';
+        return found;
+    };
+    for (int round = 0; round < 2; ++round) {  // the first run through the driver, then again directly
+        EXPECT_EQ(ids(QStringLiteral("abc"), int32_t{0}), "1 ");
+        EXPECT_EQ(ids(QString(), int32_t{0}), "3 30 ");  // an empty text, as the driver binds it
+        EXPECT_EQ(ids(vb::Variant::Null(), int32_t{0}), "2 ");
+        EXPECT_EQ(ids(QStringLiteral("ção€"), 4.5), "5 ");
+        EXPECT_EQ(ids(int32_t{42}, int16_t{4}), "4 ");
+        EXPECT_EQ(ids(QStringLiteral("abc"), true), "1 ");  // True binds as -1
+    }
+    const QString byDate = QStringLiteral("SELECT Id FROM Valores WHERE Momento = ? AND Flag = ? AND Real = ?");
+    for (int round = 0; round < 2; ++round) {
+        const auto rs = db_.AbreRecordset(
+            byDate, {vb::CDate(vb::Variant(QStringLiteral("2024-05-17 10:30:00"))), true, vb::Variant(1.25)});
+        ASSERT_EQ(rs->RecordCount(), 1);
+        EXPECT_EQ(vb::CLng(rs->Value("Id")), 30);
+    }
+}
+
+TEST_F(SqliteReadTest, AKeptQueryFollowsATableThatAnotherConnectionMadeAgain) {
+    db_.Executa("CREATE TABLE Mudada (A INTEGER, B TEXT)");
+    db_.Executa("INSERT INTO Mudada VALUES (1, 'um')");
+    const QString sql = QStringLiteral("SELECT * FROM Mudada WHERE A = ?");
+    for (int round = 0; round < 2; ++round) EXPECT_EQ(db_.AbreRecordset(sql, {int32_t{1}})->Store()->FieldCount(), 2);
+    {
+        SessaoDados other;
+        other.Abre(ConnectionSettings::Sqlite(File()));
+        other.Executa("DROP TABLE Mudada");
+        other.Executa("CREATE TABLE Mudada (A INTEGER, C REAL, B TEXT, D TEXT)");
+        other.Executa("INSERT INTO Mudada VALUES (1, 2.5, 'um', 'novo')");
+    }
+    for (int round = 0; round < 2; ++round) {
+        const auto rs = db_.AbreRecordset(sql, {int32_t{1}});
+        ASSERT_EQ(rs->Store()->FieldCount(), 4);
+        EXPECT_EQ(rs->Value("D").AsString(), "novo");
+        EXPECT_EQ(rs->Value("C").AsDouble(), 2.5);
+        EXPECT_EQ(rs->Field("C").Type(), adDouble);
+    }
+}
+
+TEST_F(SqliteReadTest, AKeptQueryThatFailsRaisesTheDriversMessageEveryTime) {
+    Fill(db_);
+    const QString sql = QStringLiteral("SELECT Id FROM Valores WHERE Id = ?");
+    EXPECT_EQ(db_.AbreRecordset(sql, {int32_t{1}})->RecordCount(), 1);
+    QString first;
+    for (int round = 0; round < 2; ++round) {
+        try {
+            db_.AbreRecordset(sql, {int32_t{1}, int32_t{2}});  // one value too many
+            ADD_FAILURE() << "no error";
+        } catch (const vb::Error& e) {
+            EXPECT_EQ(e.Number(), adErrProviderFailed);
+            if (round == 0) first = e.Description();
+            EXPECT_EQ(e.Description(), first);
+            EXPECT_FALSE(first.isEmpty());
+        }
+    }
+    EXPECT_EQ(db_.AbreRecordset(sql, {int32_t{2}})->RecordCount(), 1);
+}
