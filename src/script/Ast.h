@@ -2,6 +2,7 @@
 // The compiled form of VBScript: expression and statement nodes whose names are already
 // resolved to frame slots, unit externals or constants. Nodes are immutable once compiled,
 // except the per-site caches of host member numbers.
+#include "script/PlainNumber.h"
 #include "script/Token.h"
 #include "runtime/Variant.h"
 
@@ -13,7 +14,6 @@
 namespace vbs {
 
 struct Frame;
-struct PlainNumber;
 
 // How a statement ends: normally, or leaving the innermost loop or the procedure.
 enum class Flow : uint8_t { Normal, ExitDo, ExitFor, ExitProc };
@@ -37,9 +37,9 @@ struct Expr {
     // The stored value when reading it has no effect at all (a literal, a plain variable or
     // constant), so that it can be used without a copy; nullptr when the value must be evaluated.
     virtual const vb::Variant* Peek(Frame&) const { return nullptr; }
-    // Evaluates once: true with the value as a plain number (and `value` left unspecified),
-    // or false with the value in `value`.
-    virtual bool TryNumber(Frame& frame, PlainNumber& number, vb::Variant& value) const;
+    // Evaluates once: the value as a plain number (and `value` left unspecified), or a result
+    // whose `plain` is false with the value in `value`.
+    virtual PlainNumber TryNumber(Frame& frame, vb::Variant& value) const;
     // Assignment to the expression; an expression that names no variable fails.
     virtual void Assign(Frame& frame, vb::Variant&& value) const;
     // Evaluation as a call statement, the result discarded.
@@ -63,7 +63,7 @@ struct LiteralExpr final : Expr {
     vb::Variant value;
     vb::Variant Eval(Frame&) const override { return value; }
     const vb::Variant* Peek(Frame&) const override { return &value; }
-    bool TryNumber(Frame& frame, PlainNumber& number, vb::Variant& value) const override;
+    PlainNumber TryNumber(Frame& frame, vb::Variant& value) const override;
 };
 
 using UnaryFn = vb::Variant (*)(const vb::Variant&);
@@ -86,7 +86,7 @@ struct BinaryExpr final : Expr {
     BinaryOp op = BinaryOp::Other;
     ExprPtr left, right;
     vb::Variant Eval(Frame& frame) const override;
-    bool TryNumber(Frame& frame, PlainNumber& number, vb::Variant& value) const override;
+    PlainNumber TryNumber(Frame& frame, vb::Variant& value) const override;
 };
 
 struct IsExpr final : Expr {
@@ -99,9 +99,7 @@ struct ParenExpr final : Expr {
     ExprPtr inner;
     vb::Variant Eval(Frame& frame) const override { return inner->Eval(frame); }
     const vb::Variant* Peek(Frame& frame) const override { return inner->Peek(frame); }
-    bool TryNumber(Frame& frame, PlainNumber& number, vb::Variant& value) const override {
-        return inner->TryNumber(frame, number, value);
-    }
+    PlainNumber TryNumber(Frame& frame, vb::Variant& value) const override { return inner->TryNumber(frame, value); }
 };
 
 // A name, with or without arguments: variable, array element, constant, procedure, built-in or object.
@@ -121,7 +119,7 @@ struct NameExpr final : Expr {
     vb::Variant* Ref(Frame& frame) const override;
     vb::Variant* RefKeeping(Frame& frame, vb::ArrayRef* owner) const override;
     const vb::Variant* Peek(Frame& frame) const override;
-    bool TryNumber(Frame& frame, PlainNumber& number, vb::Variant& value) const override;
+    PlainNumber TryNumber(Frame& frame, vb::Variant& value) const override;
     void Assign(Frame& frame, vb::Variant&& value) const override;
     void Call(Frame& frame) const override;
 };
@@ -143,7 +141,7 @@ struct MemberExpr final : Expr {
     mutable int cachedId = -1;
 
     vb::Variant Eval(Frame& frame) const override;
-    bool TryNumber(Frame& frame, PlainNumber& number, vb::Variant& value) const override;
+    PlainNumber TryNumber(Frame& frame, vb::Variant& value) const override;
     void Assign(Frame& frame, vb::Variant&& value) const override;
 };
 

@@ -83,8 +83,8 @@ constexpr int32_t ErrScriptTimeout = 6000;
 
 // Evaluates an argument into an Empty slot of a ScriptStack block, plain numbers without a copy.
 inline void EvalInto(const Expr& arg, Frame& frame, vb::Variant& slot) {
-    PlainNumber number;
-    if (arg.TryNumber(frame, number, slot)) StorePlain(slot, number);
+    const PlainNumber number = arg.TryNumber(frame, slot);
+    if (number.plain) StorePlain(slot, number);
 }
 
 // Runs a block's statements in order; a fault goes through Engine::StatementFault.

@@ -49,84 +49,94 @@ bool Compute(BinaryOp op, const PlainNumber& a, const PlainNumber& b, PlainNumbe
     return true;
 }
 
-// TryNumber without a virtual call for the two commonest operands.
-inline bool NumberOf(const Expr& e, Frame& frame, PlainNumber& number, vb::Variant& value) {
+// TryNumber without a virtual call for the commonest operands.
+inline PlainNumber NumberOf(const Expr& e, Frame& frame, vb::Variant& value) {
+    PlainNumber number;
     switch (e.shape) {
         case Shape::Literal:
-            if (ToPlain(static_cast<const LiteralExpr&>(e).value, number)) return true;
+            if (ToPlain(static_cast<const LiteralExpr&>(e).value, number)) return number;
             break;
         case Shape::Local:
-            if (ToPlain(*frame.vars[static_cast<const NameExpr&>(e).slot], number)) return true;
+            if (ToPlain(*frame.vars[static_cast<const NameExpr&>(e).slot], number)) return number;
             break;
-        case Shape::Binary: return static_cast<const BinaryExpr&>(e).BinaryExpr::TryNumber(frame, number, value);
-        case Shape::Member: return static_cast<const MemberExpr&>(e).MemberExpr::TryNumber(frame, number, value);
+        case Shape::Binary: return static_cast<const BinaryExpr&>(e).BinaryExpr::TryNumber(frame, value);
+        case Shape::Member: return static_cast<const MemberExpr&>(e).MemberExpr::TryNumber(frame, value);
         default: break;
     }
-    return e.TryNumber(frame, number, value);
+    return e.TryNumber(frame, value);
+}
+
+PlainNumber PlainOrNot(const vb::Variant& value) {
+    PlainNumber number;
+    return ToPlain(value, number) ? number : kNotPlain;
 }
 
 }  // namespace
 
 // The value is built in raw storage so that a plain number needs no destructor call; any other
 // value moves on into `value`.
-bool Expr::TryNumber(Frame& frame, PlainNumber& number, vb::Variant& value) const {
+PlainNumber Expr::TryNumber(Frame& frame, vb::Variant& value) const {
     alignas(vb::Variant) std::byte storage[sizeof(vb::Variant)];
     vb::Variant* result = ::new (static_cast<void*>(storage)) vb::Variant(Eval(frame));
-    if (!OwnsResources(*result) && ToPlain(*result, number)) return true;
+    PlainNumber number;
+    if (!OwnsResources(*result) && ToPlain(*result, number)) return number;
     value = std::move(*result);
     std::destroy_at(result);
-    return ToPlain(value, number);
+    return PlainOrNot(value);
 }
 
-bool LiteralExpr::TryNumber(Frame&, PlainNumber& number, vb::Variant& result) const {
-    if (ToPlain(value, number)) return true;
+PlainNumber LiteralExpr::TryNumber(Frame&, vb::Variant& result) const {
+    PlainNumber number;
+    if (ToPlain(value, number)) return number;
     result = value;
-    return false;
+    return kNotPlain;
 }
 
-bool NameExpr::TryNumber(Frame& frame, PlainNumber& number, vb::Variant& value) const {
+PlainNumber NameExpr::TryNumber(Frame& frame, vb::Variant& value) const {
     if (const vb::Variant* stored = Peek(frame)) {
-        if (ToPlain(*stored, number)) return true;
+        PlainNumber number;
+        if (ToPlain(*stored, number)) return number;
         value = *stored;
-        return false;
+        return kNotPlain;
     }
     value = Eval(frame);
-    return ToPlain(value, number);
+    return PlainOrNot(value);
 }
 
-// `value` serves as the left operand's scratch: on success its content is unspecified.
-bool BinaryExpr::TryNumber(Frame& frame, PlainNumber& number, vb::Variant& value) const {
-    PlainNumber a, b;
-    if (NumberOf(*left, frame, a, value)) {
-        if (NumberOf(*right, frame, b, value)) {
-            if (Compute(op, a, b, number)) return true;
+// `value` serves as the left operand's scratch: when the result is plain its content is unspecified.
+PlainNumber BinaryExpr::TryNumber(Frame& frame, vb::Variant& value) const {
+    const PlainNumber a = NumberOf(*left, frame, value);
+    if (a.plain) {
+        const PlainNumber b = NumberOf(*right, frame, value);
+        if (b.plain) {
+            PlainNumber result;
+            if (Compute(op, a, b, result)) return result;
             value = fn(FromPlain(a), FromPlain(b));
         } else {
             value = fn(FromPlain(a), value);
         }
-        return ToPlain(value, number);
+        return PlainOrNot(value);
     }
     vb::Variant rightValue;
-    if (NumberOf(*right, frame, b, rightValue)) rightValue = FromPlain(b);
+    const PlainNumber b = NumberOf(*right, frame, rightValue);
+    if (b.plain) rightValue = FromPlain(b);
     value = fn(value, rightValue);
-    return ToPlain(value, number);
+    return PlainOrNot(value);
 }
 
-bool MemberExpr::TryNumber(Frame& frame, PlainNumber& number, vb::Variant& value) const {
-    return Expr::TryNumber(frame, number, value);
-}
+PlainNumber MemberExpr::TryNumber(Frame& frame, vb::Variant& value) const { return Expr::TryNumber(frame, value); }
 
 vb::Variant BinaryExpr::Eval(Frame& frame) const {
-    PlainNumber number;
     ScratchVariant value;
-    if (TryNumber(frame, number, value.Get())) return FromPlain(number);
+    const PlainNumber number = TryNumber(frame, value.Get());
+    if (number.plain) return FromPlain(number);
     return std::move(value.Get());
 }
 
 bool Truth(const Expr& condition, Frame& frame) {
-    PlainNumber number;
     ScratchVariant value;
-    if (NumberOf(condition, frame, number, value.Get())) return number.value != 0;
+    const PlainNumber number = NumberOf(condition, frame, value.Get());
+    if (number.plain) return number.value != 0;
     return IsTrue(value.Get());
 }
 

@@ -60,9 +60,9 @@ struct Subject {
 
 // A Case value compared with the subject: numbers directly, anything else by Compare.
 Comparison CompareCase(const Subject& subject, const Expr& caseValue, Frame& frame) {
-    PlainNumber n;
     ScratchVariant value;
-    if (caseValue.TryNumber(frame, n, value.Get())) {
+    const PlainNumber n = caseValue.TryNumber(frame, value.Get());
+    if (n.plain) {
         if (subject.plain && subject.number.kind != vb::VarType::Boolean && n.kind != vb::VarType::Boolean) {
             const double a = subject.number.value, b = n.value;
             return a < b ? Comparison::Less : a > b ? Comparison::Greater : Comparison::Equal;
@@ -123,8 +123,8 @@ Flow AssignStmt::Exec(Frame& frame) const {
     if (isSet) {
         result = value->EvalObject(frame);
     } else {
-        PlainNumber number;
-        if (value->TryNumber(frame, number, result)) {
+        const PlainNumber number = value->TryNumber(frame, result);
+        if (number.plain) {
             if (target->shape == Shape::Local) StorePlain(*frame.vars[static_cast<const NameExpr&>(*target).slot], number);
             else if (vb::Variant* place = target->Ref(frame)) StorePlain(*place, number);
             else target->Assign(frame, FromPlain(number));
@@ -150,7 +150,8 @@ Flow IfStmt::Exec(Frame& frame) const {
 
 Flow SelectStmt::Exec(Frame& frame) const {
     Subject value;
-    value.plain = subject->TryNumber(frame, value.number, value.value.Get());
+    value.number = subject->TryNumber(frame, value.value.Get());
+    value.plain = value.number.plain;
     for (const Arm& arm : arms)
         for (const Test& test : arm.tests)
             if (Matches(test, value, frame)) return ExecBlock(arm.body, frame);

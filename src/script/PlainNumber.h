@@ -10,10 +10,14 @@
 
 namespace vbs {
 
+// Small enough to come back from a function in registers.
 struct PlainNumber {
     double value = 0;
     vb::VarType kind = vb::VarType::Double;  // Double, Integer, Long, Byte or Boolean (True is -1)
+    bool plain = true;                       // false: the value was no plain number
 };
+
+inline constexpr PlainNumber kNotPlain{0, vb::VarType::Empty, false};
 
 inline bool ToPlain(const vb::Variant& v, PlainNumber& out) {
     const auto& data = v.Data();
