@@ -161,14 +161,13 @@ Flow SelectStmt::Exec(Frame& frame) const {
 namespace {
 
 // counter += step: in place for Integer, Long and Double counters; the general operator otherwise.
-void Advance(vb::Variant& counter, const vb::Variant& increment) {
-    PlainNumber c, i;
-    if (ToPlain(counter, c) && ToPlain(increment, i) && c.kind != vb::VarType::Boolean &&
-        c.kind != vb::VarType::Byte && i.kind != vb::VarType::Boolean && i.kind != vb::VarType::Byte) {
-        const double sum = c.value + i.value;
+void Advance(vb::Variant& counter, const vb::Variant& increment, const PlainNumber& step) {
+    PlainNumber c;
+    if (step.plain && ToPlain(counter, c) && c.kind != vb::VarType::Boolean && c.kind != vb::VarType::Byte) {
+        const double sum = c.value + step.value;
         vb::VarType kind = vb::VarType::Double;
-        if (c.kind != vb::VarType::Double && i.kind != vb::VarType::Double) {
-            if (c.kind == vb::VarType::Integer && i.kind == vb::VarType::Integer && sum >= INT16_MIN && sum <= INT16_MAX)
+        if (c.kind != vb::VarType::Double && step.kind != vb::VarType::Double) {
+            if (c.kind == vb::VarType::Integer && step.kind == vb::VarType::Integer && sum >= INT16_MIN && sum <= INT16_MAX)
                 kind = vb::VarType::Integer;
             else if (sum >= INT32_MIN && sum <= INT32_MAX)
                 kind = vb::VarType::Long;
@@ -178,10 +177,11 @@ void Advance(vb::Variant& counter, const vb::Variant& increment) {
     counter = OpAdd(counter, increment);
 }
 
-bool PastEndFast(const vb::Variant& counter, const vb::Variant& end, bool down) {
-    double x, y;
-    if (AsPlainNumber(counter, x) && AsPlainNumber(end, y)) return down ? x < y : x > y;
-    return PastEnd(counter, end, down);
+// A number the loop may use directly: a plain number other than Boolean and Byte.
+PlainNumber LoopNumber(const vb::Variant& value) {
+    PlainNumber n;
+    if (!ToPlain(value, n) || n.kind == vb::VarType::Boolean || n.kind == vb::VarType::Byte) return kNotPlain;
+    return n;
 }
 
 }  // namespace
@@ -194,19 +194,25 @@ Flow ForStmt::Exec(Frame& frame) const {
     const Comparison direction = Compare(increment, vb::Variant(static_cast<int16_t>(0)));
     if (direction == Comparison::Null || start.IsNull() || end.IsNull()) vb::Raise(vb::ErrInvalidUseOfNull);
     const bool down = direction == Comparison::Less;
+    const PlainNumber last = LoopNumber(end), stride = LoopNumber(increment);
     counter->Assign(frame, vb::Variant(start));
     // A plain variable stays where it is for the whole loop.
     vb::Variant* const place = counter->Ref(frame);
     while (true) {
-        if (place ? PastEndFast(*place, end, down) : PastEnd(counter->Eval(frame), end, down)) return Flow::Normal;
+        PlainNumber now;
+        if (place && last.plain && ToPlain(*place, now) && now.kind != vb::VarType::Boolean) {
+            if (down ? now.value < last.value : now.value > last.value) return Flow::Normal;
+        } else if (PastEnd(place ? *place : counter->Eval(frame), end, down)) {
+            return Flow::Normal;
+        }
         Flow flow = ExecBlock(body, frame);
         if (LoopEnds(flow, Flow::ExitFor)) return flow;
         frame.engine.Tick();
         if (place) {
-            Advance(*place, increment);
+            Advance(*place, increment, stride);
         } else {
             vb::Variant next = counter->Eval(frame);
-            Advance(next, increment);
+            Advance(next, increment, stride);
             counter->Assign(frame, std::move(next));
         }
     }

@@ -173,3 +173,15 @@ Do
 Loop
 Echo i
 ' expect: 3
+
+' A counter that outgrows Integer becomes a Long; a Double step keeps a Double counter.
+s = 0
+For i = 32760 To 32770
+    s = s + 1
+Next
+Echo s, TypeName(i), i
+' expect: 11 Long 32771
+For x = 1 To 2 Step 0.5
+Next
+Echo TypeName(x), x
+' expect: Double 2.5
