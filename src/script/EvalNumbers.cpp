@@ -71,18 +71,23 @@ PlainNumber PlainOrNot(const vb::Variant& value) {
     return ToPlain(value, number) ? number : kNotPlain;
 }
 
-}  // namespace
-
-// The value is built in raw storage so that a plain number needs no destructor call; any other
-// value moves on into `value`.
-PlainNumber Expr::TryNumber(Frame& frame, vb::Variant& value) const {
+// The evaluated value is built in raw storage so that a plain number needs no destructor call;
+// any other value moves on into `value`.
+template <class Evaluate>
+PlainNumber NumberFrom(Evaluate evaluate, vb::Variant& value) {
     alignas(vb::Variant) std::byte storage[sizeof(vb::Variant)];
-    vb::Variant* result = ::new (static_cast<void*>(storage)) vb::Variant(Eval(frame));
+    vb::Variant* result = ::new (static_cast<void*>(storage)) vb::Variant(evaluate());
     PlainNumber number;
     if (!OwnsResources(*result) && ToPlain(*result, number)) return number;
     value = std::move(*result);
     std::destroy_at(result);
     return PlainOrNot(value);
+}
+
+}  // namespace
+
+PlainNumber Expr::TryNumber(Frame& frame, vb::Variant& value) const {
+    return NumberFrom([&] { return Eval(frame); }, value);
 }
 
 PlainNumber LiteralExpr::TryNumber(Frame&, vb::Variant& result) const {
@@ -124,7 +129,9 @@ PlainNumber BinaryExpr::TryNumber(Frame& frame, vb::Variant& value) const {
     return PlainOrNot(value);
 }
 
-PlainNumber MemberExpr::TryNumber(Frame& frame, vb::Variant& value) const { return Expr::TryNumber(frame, value); }
+PlainNumber MemberExpr::TryNumber(Frame& frame, vb::Variant& value) const {
+    return NumberFrom([&] { return MemberExpr::Eval(frame); }, value);
+}
 
 vb::Variant BinaryExpr::Eval(Frame& frame) const {
     ScratchVariant value;
