@@ -1,7 +1,5 @@
 #include "structure/cItens.h"
 
-#include "runtime/Conversions.h"
-#include "runtime/UiServices.h"
 #include "runtime/VbError.h"
 #include "structure/cItem.h"
 
