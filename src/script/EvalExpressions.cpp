@@ -203,8 +203,9 @@ void ResolveMember(const MemberExpr& member, Frame& frame, MemberSite& site) {
         if (entry.kind == GlobalEntry::Kind::Object || entry.kind == GlobalEntry::Kind::Variable) holder = &entry.value;
     }
     if (!holder && !(holder = member.object->Peek(frame))) holder = &site.holder.emplace(member.object->EvalObject(frame));
-    if (!holder->IsObject() || !holder->AsObject()) RaiseNamed(vb::ErrObjectRequired, MemberTitle(member));
-    vb::Object* object = holder->AsObject().get();
+    const vb::ObjectRef* reference = std::get_if<vb::ObjectRef>(&holder->Data());
+    if (!reference || !*reference) RaiseNamed(vb::ErrObjectRequired, MemberTitle(member));
+    vb::Object* object = reference->get();
     // The cache key is the object and its class, so a freed object's address reused by another
     // class cannot pick a wrong member.
     const std::type_info* type = &typeid(*object);
