@@ -101,7 +101,9 @@ private:
     void CalculaItem(const std::shared_ptr<cItem>& oItem, Simulacao& sim, double& dQtd);
     void CalculaArtigo(cItem& oItem, Simulacao& sim, double& dQtd);
     void Formula(const QString& sNomeFormula, double& dResult, cAmbiente& oAmbiente);
-    void EscreveLinhaArtigo(const cItem& oItem, Simulacao& sim, double dTotal, double q, double dDimensao, double t);
+    // dTotal for the product, dQuantidade before the dimension, dPorPorta for one door.
+    void EscreveLinhaArtigo(const cItem& oItem, Simulacao& sim, double dTotal, double dQuantidade, double dDimensao,
+                            double dPorPorta);
     void EscreveLinhaTitulo(const cItem& oItem, Simulacao& sim);
     // The fields of every row: the line's key, group and order, sTexto indented by its level, the print flags.
     void EscreveCamposDaLinha(const cItem& oItem, Simulacao& sim, const QString& sTexto, bool bImprime);

@@ -133,35 +133,38 @@ void cItens::CalculaItem(const std::shared_ptr<cItem>& oItem, Simulacao& sim, do
     });
 }
 
+// The quantity (its formula, the running value for -1, or the fixed one) times the dimension (its
+// formula, else 1), plus the losses: the line's quantity for one door; times Q for the product.
 void cItens::CalculaArtigo(cItem& line, Simulacao& sim, double& dQtd) {
-    const double p = line.Perdas() / 100;
-    double q = 0;
-    if (TemTexto(line.FormulaQuantidade())) Formula(line.FormulaQuantidade(), q, sim.ambiente);
-    else if (line.Quantidade() == -1) q = dQtd;
-    else q = line.Quantidade();
-    double a = 1;
-    const bool bTemArea = TemTexto(line.FormulaArea());
-    if (bTemArea) {
-        a = 0;
-        Formula(line.FormulaArea(), a, sim.ambiente);
+    const double perdas = line.Perdas() / 100;
+    double quantidade = 0;
+    if (TemTexto(line.FormulaQuantidade())) Formula(line.FormulaQuantidade(), quantidade, sim.ambiente);
+    else if (line.Quantidade() == -1) quantidade = dQtd;
+    else quantidade = line.Quantidade();
+    double dimensao = 1;
+    const bool bTemDimensao = TemTexto(line.FormulaArea());
+    if (bTemDimensao) {
+        dimensao = 0;
+        Formula(line.FormulaArea(), dimensao, sim.ambiente);
     }
-    const double t = q * a + q * a * p;
+    const double porPorta = quantidade * dimensao + quantidade * dimensao * perdas;
     const double dQ = sim.ambiente.Q();
-    dQtd = dQ * t;
-    if (m_bExplosao && TemTexto(line.Codigo()) && t != 0 && m_oListener) {
-        double dValor = t * dQ;
+    dQtd = dQ * porPorta;
+    if (m_bExplosao && TemTexto(line.Codigo()) && porPorta != 0 && m_oListener) {
+        double dValor = porPorta * dQ;
         m_oListener->CalculoParaExplosao(line, dValor);
     }
-    EscreveLinhaArtigo(line, sim, dQ * t, q, bTemArea ? a : 0, t);
+    EscreveLinhaArtigo(line, sim, dQ * porPorta, quantidade, bTemDimensao ? dimensao : 0, porPorta);
 }
 
 void cItens::Formula(const QString& sNomeFormula, double& dResult, cAmbiente& oAmbiente) {
     if (m_oListener) m_oListener->CalcularFormula(sNomeFormula, dResult, oAmbiente);
 }
 
-void cItens::EscreveLinhaArtigo(const cItem& line, Simulacao& sim, double dTotal, double q, double dDimensao,
-                                double t) {
-    const bool bImprime = (mvarDestino == 1 && line.Tipo() == kOP) ? line.Imprime() : (line.Imprime() && t != 0);
+void cItens::EscreveLinhaArtigo(const cItem& line, Simulacao& sim, double dTotal, double dQuantidade,
+                                double dDimensao, double dPorPorta) {
+    const bool bImprime =
+        (mvarDestino == 1 && line.Tipo() == kOP) ? line.Imprime() : (line.Imprime() && dPorPorta != 0);
     sim.rs.AddNew();
     EscreveCamposDaLinha(line, sim, line.Codigo(), bImprime);
     sim.nome.Value(line.Descricao());
@@ -173,7 +176,7 @@ void cItens::EscreveLinhaArtigo(const cItem& line, Simulacao& sim, double dTotal
     sim.prCstUltLn.Value(dTotal * line.PrCustoUltUn());
     sim.quantidade.Value(dTotal);
     sim.dimensao.Value(dDimensao);
-    sim.soQuantidade.Value(q);
+    sim.soQuantidade.Value(dQuantidade);
     sim.rs.Update();
 }
 
