@@ -11,6 +11,7 @@
 #include "ado/Schema.h"
 #include "ado/SessaoDados.h"
 #include "pricetable/PriceTableBuild.h"
+#include "runtime/Conversions.h"
 #include "structure/OrdemTexto.h"
 
 namespace {
@@ -172,5 +173,20 @@ int main(int argc, char** argv) {
         artigos, linhasDimensao, kLinhasPorSimulacao, build.rsValores->RecordCount());
     std::printf("time %.3f s, %.0f simulated lines per second, %.2f ms per article\n", segundos,
                 simuladas / segundos, 1000 * segundos / artigos);
+    // The sum of every number in the table and the length of its texts: a change of what the build
+    // computes shows here.
+    double soma = 0;
+    qint64 texto = 0;
+    ado::Recordset& valores = *build.rsValores;
+    if (valores.RecordCount() > 0) {
+        for (valores.MoveFirst(); !valores.Eof(); valores.MoveNext()) {
+            for (int campo = 0; campo < valores.Fields().Count(); ++campo) {
+                const vb::Variant valor = valores.Value(campo);
+                if (valor.IsString()) texto += valor.AsString().size();
+                else if (!valor.IsNull() && !valor.IsEmpty()) soma += vb::CDbl(valor);
+            }
+        }
+    }
+    std::printf("checksum %.6f, %lld characters\n", soma, static_cast<long long>(texto));
     return 0;
 }
