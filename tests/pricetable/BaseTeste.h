@@ -12,7 +12,7 @@ struct LinhaDimensao {
     vb::Variant modo = int32_t{1};
     double largura = 2, altura = 2;
     double qtdMolas = 0, dimMola = 0;
-    QString molaEsquerda, molaDireita, torcao;
+    QString molaEsquerda{}, molaDireita{}, torcao{};  // {}: designated lists may leave them out
     int32_t classe = 1;
     double od = 0, oe = 0, pad = 0;
     QString grupo = QStringLiteral("G");

@@ -1,32 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
-
 #include "../runtime/ErrorMatchers.h"
-#include "../runtime/LocaleGuard.h"
-#include "BaseTeste.h"
+#include "ConstrucaoTeste.h"
 #include "ImpressaoQt.h"
-#include "PastaTemporaria.h"
-#include "pricetable/PriceTableBuild.h"
 #include "runtime/Conversions.h"
-#include "runtime/UiServices.h"
-#include "support/DatabaseTest.h"
 
 namespace {
 
 using vb::Currency;
 
-Currency C(double valor) { return Currency::FromDouble(valor); }
-
 // A selection G / F / S of four doors: P1 priced, P2 referenced to another article, P3 without a
 // sheet, P4 with a sheet but no default option; and three size rows with an extra row.
-class ConstrucaoTest : public velmora::test::DatabaseTest {
+class ConstrucaoTest : public ConstrucaoTeste {
   protected:
     void SetUp() override {
-        velmora::test::DatabaseTest::SetUp();
+        ConstrucaoTeste::SetUp();
         if (IsSkipped()) return;
-        base = std::make_unique<BaseTeste>(db());
-        build.mybd(&db());
         base->Artigo("A", 0, 0, 10);
         base->Artigo("B", 4, 10, 0);
         base->Artigo("ME", 0, 0, 5);
@@ -40,46 +29,14 @@ class ConstrucaoTest : public velmora::test::DatabaseTest {
         base->FichaSimples("P4", {"A"});
         base->bd().Executa("UPDATE kro_FichaEstrutura SET OPDEFEITO = 0 WHERE PRODUTO = 'P4'");
         base->CustosGerais("P1", "EGF1", 1.5, 2.25);
-        build.PastaRegisto(pasta.Caminho());
     }
     void LinhasDimensao() {
-        LinhaDimensao r1;
-        r1.largura = 2;
-        r1.altura = 2.5;
-        r1.qtdMolas = 1;
-        r1.molaEsquerda = "ME";
-        r1.torcao = "T";
-        base->Dimensao(r1);
-        LinhaDimensao extra;
-        extra.modo = int32_t{2};
-        extra.largura = 2;
-        extra.altura = 2.75;
-        extra.qtdMolas = 2;
-        extra.molaEsquerda = "ME";
-        base->Dimensao(extra);
-        LinhaDimensao r2;
-        r2.modo = int32_t{0};
-        r2.largura = 2;
-        r2.altura = 3;
-        base->Dimensao(r2);
-        LinhaDimensao r3;
-        r3.largura = 3;
-        r3.altura = 2;
-        r3.classe = 2;
-        base->Dimensao(r3);
+        base->Dimensao({.largura = 2, .altura = 2.5, .qtdMolas = 1, .molaEsquerda = "ME", .torcao = "T"});
+        base->Dimensao(
+            {.modo = int32_t{2}, .largura = 2, .altura = 2.75, .qtdMolas = 2, .molaEsquerda = "ME"});
+        base->Dimensao({.modo = int32_t{0}, .largura = 2, .altura = 3});
+        base->Dimensao({.largura = 3, .altura = 2, .classe = 2});
     }
-    QStringList Registos() const { return QDir(pasta.Caminho()).entryList({"DUNSEL_*.txt"}); }
-    QByteArray Registo() const {
-        QFile file(pasta.Caminho(Registos().value(0)));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    Currency Valor(const QString& campo) const { return vb::CCur(build.rsValores->Value(campo)); }
-
-    LocaleGuard locale{LocaleGuard::English()};
-    vb::ScopedRecordingUi ui;
-    PastaTemporaria pasta;
-    std::unique_ptr<BaseTeste> base;
-    PriceTableBuild build;
 };
 
 TEST_P(ConstrucaoTest, AWholeBuild) {

@@ -4,49 +4,26 @@
 #include <QRegularExpression>
 
 #include "../runtime/ErrorMatchers.h"
-#include "../runtime/LocaleGuard.h"
-#include "BaseTeste.h"
+#include "ConstrucaoTeste.h"
 #include "ImpressaoQt.h"
-#include "PastaTemporaria.h"
-#include "pricetable/PriceTableBuild.h"
 #include "runtime/Conversions.h"
-#include "runtime/UiServices.h"
-#include "support/DatabaseTest.h"
 
 namespace {
 
 using vb::Currency;
 
-Currency C(double valor) { return Currency::FromDouble(valor); }
-
-class PrecoArtigoTest : public velmora::test::DatabaseTest {
+class PrecoArtigoTest : public ConstrucaoTeste {
   protected:
     void SetUp() override {
-        velmora::test::DatabaseTest::SetUp();
+        ConstrucaoTeste::SetUp();
         if (IsSkipped()) return;
-        base = std::make_unique<BaseTeste>(db());
-        build.mybd(&db());
         base->Porta("P1", "Porta um");
-        build.PastaRegisto(pasta.Caminho());
     }
     // Builds G / F / S and returns the log's lines.
     QStringList Constroi(const QString& margem = QStringLiteral("0")) {
         EXPECT_TRUE(build.Atualizar("G", "F", "S", margem));
-        const QStringList logs = QDir(pasta.Caminho()).entryList({"DUNSEL_*.txt"});
-        if (logs.isEmpty()) return {};
-        QFile file(pasta.Caminho(logs.front()));
-        file.open(QIODevice::ReadOnly);
-        QStringList linhas = QString::fromUtf8(file.readAll()).split("\r\n");
-        linhas.removeLast();
-        return linhas;
+        return LinhasRegisto();
     }
-    Currency Valor(const char* campo) { return vb::CCur(build.rsValores->Value(QString::fromLatin1(campo))); }
-
-    LocaleGuard locale{LocaleGuard::English()};
-    vb::ScopedRecordingUi ui;
-    PastaTemporaria pasta;
-    std::unique_ptr<BaseTeste> base;
-    PriceTableBuild build;
 };
 
 TEST_P(PrecoArtigoTest, SpringsAddBothSidesAndTorsionCountsTwice) {
@@ -71,10 +48,7 @@ TEST_P(PrecoArtigoTest, CostPerAreaWithOverheads) {
     base->Artigo("A", 0, 0, 100);
     base->FichaSimples("P1", {"A"});
     base->CustosGerais("P1", "EGF1", 1.5, 2.25);
-    LinhaDimensao linha;
-    linha.largura = 2;
-    linha.altura = 2.5;
-    base->Dimensao(linha);
+    base->Dimensao({.largura = 2, .altura = 2.5});
     const QStringList log = Constroi();
     EXPECT_EQ(Valor("MP_1"), C(20.00));
     EXPECT_EQ(Valor("PC_1"), C(23.75));
@@ -162,11 +136,7 @@ TEST_P(PrecoArtigoTest, AnExtraRowThatNoLongerExistsAddsNothing) {
     base->Artigo("A", 0, 0, 20);
     base->FichaSimples("P1", {"A"});
     base->Dimensao(LinhaDimensao());
-    LinhaDimensao extra;
-    extra.modo = vb::Variant::Null();
-    extra.qtdMolas = 1;
-    extra.molaEsquerda = "A";
-    const int32_t id = base->Dimensao(extra);
+    const int32_t id = base->Dimensao({.modo = vb::Variant::Null(), .qtdMolas = 1, .molaEsquerda = "A"});
     build.Atualizar("G", "F", "S", "0");
     EXPECT_EQ(Valor("MP_1"), C(10));  // (20 + 20) / 4
     // Priced again with the same tables after the extra row went away.
@@ -257,10 +227,7 @@ TEST(PrecoArtigoNulos, ANullWhereANumberOrATextIsNeeded) {
         base.FichaSimples("P1", {"A"});
         base.CustosGerais("P1", "EGF1", 1, 1);
         base.Dimensao(LinhaDimensao());
-        LinhaDimensao extra;
-        extra.modo = int32_t{2};
-        extra.molaEsquerda = "A";
-        base.Dimensao(extra);
+        base.Dimensao({.modo = int32_t{2}, .molaEsquerda = "A"});
         PriceTableBuild build(&base.bd());
         ASSERT_TRUE(build.Atualizar("G", "F", "S", "")) << caso;
         base.bd().Executa(QString::fromLatin1(caso));
