@@ -120,7 +120,8 @@ TEST_F(ScriptHost, ExpressionsReadTheEnvironmentOnlyThroughAmbiente) {
     EXPECT_TRUE(ui.boxes.empty());
 }
 
-// The engine still reads an unknown name in an expression as Empty.
+// Waits for the engine: Eval still reads a name that nothing defines as Empty (even after an
+// "Option Explicit" has been added), where this host needs it to record error 500.
 TEST_F(ScriptHost, DISABLED_AnExpressionNamingAVariableWithoutAmbienteFails) {
     ambiente->MD1(2);
     vb::Variant antes("antes");
