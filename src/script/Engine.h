@@ -81,9 +81,26 @@ inline const QString& RuntimeSource() {
 
 constexpr int32_t ErrScriptTimeout = 6000;
 
+// Expr::TryNumber without a virtual call for the commonest operands.
+inline PlainNumber NumberOf(const Expr& e, Frame& frame, vb::Variant& value) {
+    PlainNumber number;
+    switch (e.shape) {
+        case Shape::Literal:
+            if (ToPlain(static_cast<const LiteralExpr&>(e).value, number)) return number;
+            break;
+        case Shape::Local:
+            if (ToPlain(*frame.vars[static_cast<const NameExpr&>(e).slot], number)) return number;
+            break;
+        case Shape::Binary: return static_cast<const BinaryExpr&>(e).BinaryExpr::TryNumber(frame, value);
+        case Shape::Member: return static_cast<const MemberExpr&>(e).MemberExpr::TryNumber(frame, value);
+        default: break;
+    }
+    return e.TryNumber(frame, value);
+}
+
 // Evaluates an argument into an Empty slot of a ScriptStack block, plain numbers without a copy.
 inline void EvalInto(const Expr& arg, Frame& frame, vb::Variant& slot) {
-    const PlainNumber number = arg.TryNumber(frame, slot);
+    const PlainNumber number = NumberOf(arg, frame, slot);
     if (number.plain) StorePlain(slot, number);
 }
 

@@ -49,23 +49,6 @@ bool Compute(BinaryOp op, const PlainNumber& a, const PlainNumber& b, PlainNumbe
     return true;
 }
 
-// TryNumber without a virtual call for the commonest operands.
-inline PlainNumber NumberOf(const Expr& e, Frame& frame, vb::Variant& value) {
-    PlainNumber number;
-    switch (e.shape) {
-        case Shape::Literal:
-            if (ToPlain(static_cast<const LiteralExpr&>(e).value, number)) return number;
-            break;
-        case Shape::Local:
-            if (ToPlain(*frame.vars[static_cast<const NameExpr&>(e).slot], number)) return number;
-            break;
-        case Shape::Binary: return static_cast<const BinaryExpr&>(e).BinaryExpr::TryNumber(frame, value);
-        case Shape::Member: return static_cast<const MemberExpr&>(e).MemberExpr::TryNumber(frame, value);
-        default: break;
-    }
-    return e.TryNumber(frame, value);
-}
-
 PlainNumber PlainOrNot(const vb::Variant& value) {
     PlainNumber number;
     return ToPlain(value, number) ? number : kNotPlain;

@@ -61,7 +61,7 @@ struct Subject {
 // A Case value compared with the subject: numbers directly, anything else by Compare.
 Comparison CompareCase(const Subject& subject, const Expr& caseValue, Frame& frame) {
     ScratchVariant value;
-    const PlainNumber n = caseValue.TryNumber(frame, value.Get());
+    const PlainNumber n = NumberOf(caseValue, frame, value.Get());
     if (n.plain) {
         if (subject.plain && subject.number.kind != vb::VarType::Boolean && n.kind != vb::VarType::Boolean) {
             const double a = subject.number.value, b = n.value;
@@ -123,7 +123,7 @@ Flow AssignStmt::Exec(Frame& frame) const {
     if (isSet) {
         result = value->EvalObject(frame);
     } else {
-        const PlainNumber number = value->TryNumber(frame, result);
+        const PlainNumber number = NumberOf(*value, frame, result);
         if (number.plain) {
             if (target->shape == Shape::Local) StorePlain(*frame.vars[static_cast<const NameExpr&>(*target).slot], number);
             else if (vb::Variant* place = target->Ref(frame)) StorePlain(*place, number);
@@ -150,7 +150,7 @@ Flow IfStmt::Exec(Frame& frame) const {
 
 Flow SelectStmt::Exec(Frame& frame) const {
     Subject value;
-    value.number = subject->TryNumber(frame, value.value.Get());
+    value.number = NumberOf(*subject, frame, value.value.Get());
     value.plain = value.number.plain;
     for (const Arm& arm : arms)
         for (const Test& test : arm.tests)
