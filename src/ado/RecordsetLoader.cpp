@@ -4,13 +4,14 @@
 #include "ado/SqlValues.h"
 #include "runtime/VbError.h"
 
-#include <QAnyStringView>
 #include <QDateTime>
 #include <QHash>
 #include <QSqlRecord>
 #include <QSqlResult>
 #include <QStringList>
+#include <cstring>
 #include <dlfcn.h>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -143,6 +144,25 @@ FieldInfo DeclaredField(const QString& name, const QString& declared) {
     return field;
 }
 
+// The same for SQLite's text of a column's declared type (nullptr for none or ""), by where the
+// statement keeps that text: the same text at the same place is not read again.
+const FieldInfo* DeclaredField(const char* declared) {
+    if (!declared || !*declared) return nullptr;
+    struct Known {
+        QByteArray text;
+        FieldInfo field;
+    };
+    thread_local QHash<const char*, Known> known;
+    auto found = known.find(declared);
+    if (found == known.end() || found->text != declared) {
+        constexpr qsizetype kMostKept = 4096;
+        if (known.size() >= kMostKept) known.clear();
+        found = known.insert(declared, Known{QByteArray(declared),
+                                             FieldFromDeclaredType(QString(), QString::fromUtf8(declared))});
+    }
+    return &found->field;
+}
+
 QVariant FirstValue(const std::vector<std::vector<QVariant>>& rows, int column) {
     for (const auto& row : rows)
         if (!row[static_cast<size_t>(column)].isNull()) return row[static_cast<size_t>(column)];
@@ -164,6 +184,13 @@ FieldInfo FieldByStorageClass(const QString& name, int storageClass) {
 QString Utf8(const void* text, int bytes) {
     // A null pointer gives a null text, as the driver's QString of it.
     return text ? QString::fromUtf8(static_cast<const char*>(text), bytes) : QString();
+}
+
+QStringList FieldNames(const QSqlRecord& record) {
+    QStringList names;
+    names.reserve(record.count());
+    for (int i = 0; i < record.count(); ++i) names << record.fieldName(i);
+    return names;
 }
 
 bool SameField(const FieldInfo& a, const FieldInfo& b) {
@@ -199,25 +226,28 @@ std::shared_ptr<RowStore> StoreWithFields(void* statement, std::vector<FieldInfo
 // Every row of a SQLite statement that QSQLITE has executed (and so stepped onto its first row,
 // when there is one), each value converted to its field's type at once. The caller finishes the
 // query afterwards, which resets the statement.
-std::shared_ptr<RowStore> LoadSqliteRows(const QSqlRecord& record, void* statement, const QString& source) {
+std::shared_ptr<RowStore> LoadSqliteRows(const QStringList& names, void* statement, const QString& source) {
     const SqliteApi& api = Sqlite();
-    const int columns = record.count();
-    const QStringList declared = SqliteDeclaredTypes(statement, columns);
+    const int columns = static_cast<int>(names.size());
     std::vector<FieldInfo> fields(static_cast<size_t>(columns));
     std::vector<DataType> types(static_cast<size_t>(columns), adVariant);  // adVariant: typed afterwards
     std::vector<int> firstClass(static_cast<size_t>(columns), SqliteApi::kNull);
     std::vector<int> untyped;
     for (int i = 0; i < columns; ++i) {
-        if (declared[i].isEmpty()) {
+        const FieldInfo* declared = DeclaredField(api.declaredType ? api.declaredType(statement, i) : nullptr);
+        if (!declared) {
             untyped.push_back(i);
             continue;
         }
-        fields[static_cast<size_t>(i)] = DeclaredField(record.fieldName(i), declared[i]);
-        types[static_cast<size_t>(i)] = fields[static_cast<size_t>(i)].type;
+        FieldInfo& field = fields[static_cast<size_t>(i)];
+        field = *declared;
+        field.name = names[i];
+        types[static_cast<size_t>(i)] = field.type;
     }
 
     std::vector<std::vector<vb::Variant>> rows;
     std::vector<QString> lastText(static_cast<size_t>(columns));
+    std::vector<std::string> lastBytes(static_cast<size_t>(columns));  // lastText in UTF-8
     if (api.dataCount(statement) > 0) {
         int result = SqliteApi::kRow;
         while (result == SqliteApi::kRow) {
@@ -247,13 +277,15 @@ std::shared_ptr<RowStore> LoadSqliteRows(const QSqlRecord& record, void* stateme
                     // Rows repeat a column's text (the product, the group, an empty formula): the
                     // text of the row before is shared rather than made again.
                     QString& last = lastText[static_cast<size_t>(i)];
+                    std::string& lastUtf8 = lastBytes[static_cast<size_t>(i)];
                     if (!text) {
                         values.push_back(FromSqliteText(QString(), type));
-                    } else if (!last.isNull() && last.size() == bytes &&  // a text of ASCII characters: those repeat
-                               QAnyStringView::equal(QUtf8StringView(text, bytes), last)) {
+                    } else if (!last.isNull() && lastUtf8.size() == static_cast<size_t>(bytes) &&
+                               std::memcmp(lastUtf8.data(), text, static_cast<size_t>(bytes)) == 0) {
                         values.push_back(FromSqliteText(last, type));
                     } else {
                         last = QString::fromUtf8(text, bytes);
+                        lastUtf8.assign(text, static_cast<size_t>(bytes));
                         values.push_back(FromSqliteText(last, type));
                     }
                     break;
@@ -268,7 +300,7 @@ std::shared_ptr<RowStore> LoadSqliteRows(const QSqlRecord& record, void* stateme
             vb::Raise(adErrProviderFailed, QString::fromUtf8(api.errorMessage(api.dbHandle(statement))), source);
     }
 
-    for (int i : untyped) fields[static_cast<size_t>(i)] = FieldByStorageClass(record.fieldName(i), firstClass[static_cast<size_t>(i)]);
+    for (int i : untyped) fields[static_cast<size_t>(i)] = FieldByStorageClass(names[i], firstClass[static_cast<size_t>(i)]);
     auto store = StoreWithFields(statement, std::move(fields));
     for (int i : untyped) {
         const DataType type = store->FieldAt(i).type;
@@ -288,9 +320,10 @@ std::optional<SqliteColumns> SqliteColumnsOf(const QSqlQuery& query) {
     void* statement = SqliteStatement(query);
     if (!statement) return std::nullopt;
     SqliteColumns columns;
-    columns.record = query.record();
-    if (api.columnCount(statement) != columns.record.count()) return std::nullopt;
-    for (int i = 0; i < columns.record.count(); ++i) {
+    const QSqlRecord record = query.record();
+    columns.fieldNames = FieldNames(record);
+    if (api.columnCount(statement) != record.count()) return std::nullopt;
+    for (int i = 0; i < record.count(); ++i) {
         const char* name = api.columnName(statement, i);
         if (!name) return std::nullopt;
         columns.names.emplace_back(name);
@@ -356,7 +389,7 @@ std::shared_ptr<RowStore> ReadSqliteAgain(QSqlQuery& query, const SqliteColumns&
         return nullptr;
     }
     try {
-        auto store = LoadSqliteRows(columns.record, statement, source);
+        auto store = LoadSqliteRows(columns.fieldNames, statement, source);
         api.reset(statement);
         return store;
     } catch (...) {
@@ -369,7 +402,7 @@ std::shared_ptr<RowStore> LoadRows(QSqlQuery& query, Backend backend, const QStr
     const QSqlRecord record = query.record();
     const int columns = record.count();
     if (backend == Backend::Sqlite && query.isActive() && query.isSelect() && Sqlite().CanRead())
-        if (void* statement = SqliteStatement(query)) return LoadSqliteRows(record, statement, source);
+        if (void* statement = SqliteStatement(query)) return LoadSqliteRows(FieldNames(record), statement, source);
 
     const QStringList declared =
         backend == Backend::Sqlite ? SqliteDeclaredTypes(SqliteStatement(query), columns) : QStringList();

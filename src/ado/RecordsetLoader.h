@@ -7,7 +7,7 @@
 
 #include <QByteArray>
 #include <QSqlQuery>
-#include <QSqlRecord>
+#include <QStringList>
 #include <optional>
 #include <vector>
 #include <memory>
@@ -18,7 +18,7 @@ std::shared_ptr<RowStore> LoadRows(QSqlQuery& query, Backend backend, const QStr
 
 // The columns of a SQLite query that the driver has just executed, for running it again.
 struct SqliteColumns {
-    QSqlRecord record;           // as the driver reports them
+    QStringList fieldNames;         // as the driver reports them
     std::vector<QByteArray> names;  // as SQLite names them
 };
 std::optional<SqliteColumns> SqliteColumnsOf(const QSqlQuery& query);
