@@ -22,13 +22,11 @@ QByteArray Recurso(const QString& sNome) {
 void Escreve(const QString& sFicheiro, const QByteArray& conteudo) {
     QFile file(sFicheiro);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(conteudo) != conteudo.size())
-        vb::Raise(75, QStringLiteral("%1 não pode ser escrito: %2").arg(sFicheiro, file.errorString()),
-                  kFonte);
+        vb::Raise(kErroAcessoFicheiro,
+                  QStringLiteral("%1 não pode ser escrito: %2").arg(sFicheiro, file.errorString()), kFonte);
 }
-}  // namespace
 
-namespace {
-void EmTransacao(SessaoDados& bd, bool bComTabelas) {
+void CarregaEmTransacao(SessaoDados& bd, bool bComTabelas) {
     bd.IniciaTransacao();
     try {
         if (bComTabelas) ado::ApplySchema(bd);
@@ -43,9 +41,9 @@ void EmTransacao(SessaoDados& bd, bool bComTabelas) {
 }
 }  // namespace
 
-void BaseDemo::Carrega(SessaoDados& bd) { EmTransacao(bd, true); }
+void BaseDemo::Carrega(SessaoDados& bd) { CarregaEmTransacao(bd, true); }
 
-void BaseDemo::CarregaCatalogo(SessaoDados& bd) { EmTransacao(bd, false); }
+void BaseDemo::CarregaCatalogo(SessaoDados& bd) { CarregaEmTransacao(bd, false); }
 
 void BaseDemo::Cria(const QString& sPasta) {
     const QString base = JuntaCaminho(sPasta, QString::fromLatin1(kFicheiroBase));

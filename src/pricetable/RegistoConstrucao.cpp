@@ -5,8 +5,6 @@
 #include "runtime/VbError.h"
 
 namespace {
-constexpr int32_t kErroAcessoFicheiro = 75;
-
 // A number as the log's Print writes it: a blank (or the minus sign) before it, a blank after it.
 QString NumeroImpresso(double valor) {
     return (valor < 0 ? QString() : QStringLiteral(" ")) + vb::NumberToText(valor) + QLatin1Char(' ');
@@ -21,11 +19,7 @@ QString RegistoConstrucao::NomeFicheiro(const QDateTime& quando) {
 void RegistoConstrucao::Abre(const QString& sPasta, const QDateTime& quando) {
     Fecha();
     mFicheiro.setFileName(JuntaCaminho(sPasta, NomeFicheiro(quando)));
-    if (!mFicheiro.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        vb::Raise(kErroAcessoFicheiro,
-                  QStringLiteral("O registo %1 não pode ser escrito: %2")
-                      .arg(mFicheiro.fileName(), mFicheiro.errorString()),
-                  QStringLiteral("RegistoConstrucao"));
+    if (!mFicheiro.open(QIODevice::WriteOnly | QIODevice::Truncate)) FalhaEscrita();
 }
 
 void RegistoConstrucao::Fecha() {
@@ -53,9 +47,12 @@ void RegistoConstrucao::LinhaFecho() { Escreve(QStringLiteral(" ")); }
 
 void RegistoConstrucao::Escreve(const QString& linha) {
     const QByteArray bytes = linha.toUtf8() + "\r\n";
-    if (mFicheiro.write(bytes) != bytes.size())
-        vb::Raise(kErroAcessoFicheiro,
-                  QStringLiteral("O registo %1 não pode ser escrito: %2")
-                      .arg(mFicheiro.fileName(), mFicheiro.errorString()),
-                  QStringLiteral("RegistoConstrucao"));
+    if (mFicheiro.write(bytes) != bytes.size()) FalhaEscrita();
+}
+
+void RegistoConstrucao::FalhaEscrita() const {
+    vb::Raise(kErroAcessoFicheiro,
+              QStringLiteral("O registo %1 não pode ser escrito: %2")
+                  .arg(mFicheiro.fileName(), mFicheiro.errorString()),
+              QStringLiteral("RegistoConstrucao"));
 }

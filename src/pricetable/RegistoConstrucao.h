@@ -29,6 +29,7 @@ class RegistoConstrucao {
 
   private:
     void Escreve(const QString& linha);
+    [[noreturn]] void FalhaEscrita() const;  // error 75 naming the file and the reason
 
     QFile mFicheiro;
 };
