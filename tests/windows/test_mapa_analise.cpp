@@ -4,6 +4,7 @@
 #include "pricetable/windows/Twips.h"
 #include "runtime/Conversions.h"
 
+#include <QHeaderView>
 #include <QLabel>
 
 namespace {
@@ -62,6 +63,22 @@ TEST_F(MapaAnalise, AFullTableShowsTheAnalysisRowsWithTheirColumns) {
     EXPECT_EQ(m.Titulo(0).text(), QStringLiteral("Portas"));
     EXPECT_EQ(m.Titulo(1).text(), QStringLiteral("Seccionais"));
     EXPECT_EQ(m.Titulo(2).text(), QStringLiteral("Residenciais"));
+}
+
+TEST_F(MapaAnalise, TheGridHasThePriceGridsLook) {
+    Mostra(Tabela(1));
+    frmMapaAnalise& m = Abre(Tabela(1));
+    const windows::GrelhaDados& precos = J().Grelha();
+    const windows::GrelhaDados& analise = m.Grelha();
+    for (const windows::GrelhaDados* g : {&precos, &analise}) {
+        EXPECT_EQ(g->font().family(), QStringLiteral("Verdana"));
+        EXPECT_EQ(g->font().pointSizeF(), 8.0);
+        EXPECT_EQ(g->horizontalHeader()->font().family(), QStringLiteral("Verdana"));
+        EXPECT_EQ(g->horizontalHeader()->font().pointSizeF(), 8.0);
+        EXPECT_TRUE(g->alternatingRowColors());
+        EXPECT_EQ(g->palette().color(QPalette::Base), QColor(245, 245, 245));
+        EXPECT_EQ(g->palette().color(QPalette::AlternateBase), QColor(248, 248, 255));
+    }
 }
 
 TEST_F(MapaAnalise, AnEmptyTableSaysSoAndLeavesTheGridHidden) {

@@ -2,48 +2,23 @@
 
 #include "pricetable/MapaAnaliseValores.h"
 #include "pricetable/Tools.h"
+#include "pricetable/windows/AspetoJanelas.h"
 #include "pricetable/windows/LogotipoCliente.h"
 #include "pricetable/windows/RelatorioErro.h"
 #include "pricetable/windows/Twips.h"
 
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 
 namespace windows {
-namespace {
-
-const QColor kCorFundo(196, 218, 250);  // as the main window
-
-QPushButton* Botao(QWidget* parent, const QString& text, const QString& tip, QRect twips) {
-    auto* button = new QPushButton(text, parent);
-    button->setToolTip(tip);
-    button->setGeometry(twips);
-    button->setAutoDefault(false);
-    return button;
-}
-
-QFont Verdana(double pontos, bool bold) {
-    QFont font(QStringLiteral("Verdana"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(pontos);
-    font.setBold(bold);
-    return font;
-}
-
-}  // namespace
-
 frmMapaAnalise::frmMapaAnalise(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(QStringLiteral("Mapa Análise"));
     setModal(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, kCorFundo);
-    setPalette(colours);
-    setAutoFillBackground(true);
+    FundoJanela(*this);
     setFixedSize(Pixels(17340), Pixels(9015));
     CriaControlos();
     LigaEventos();
@@ -74,8 +49,7 @@ void frmMapaAnalise::CriaControlos() {
     visualizador_->setGeometry(TwipRect(3840, 3240, 4050, 1845));
     visualizador_->hide();
     btImp_ = Botao(this, QStringLiteral("&Imprimir"), QStringLiteral("Imprimir"), TwipRect(120, 8520, 1095, 360));
-    QWidget* const ordem[] = {grelha_, btSair_, btExcel_, visualizador_, btImp_};
-    for (size_t i = 0; i + 1 < std::size(ordem); ++i) setTabOrder(ordem[i], ordem[i + 1]);
+    EncadeiaTabulacao({grelha_, btSair_, btExcel_, visualizador_, btImp_});
 }
 
 void frmMapaAnalise::LigaEventos() {
@@ -101,18 +75,10 @@ void frmMapaAnalise::Form_Load() {
 void frmMapaAnalise::CalculaValores() { rsAnalise_ = MapaAnaliseValores::CalculaValores(*mybd, *rsValores, Margem); }
 
 void frmMapaAnalise::ColocaGrelha() {
-    Act_Lista();
+    Act_Lista(*grelha_);
     grelha_->DataSource(rsAnalise_);
     Act_Lista_Campos();
     grelha_->setVisible(true);
-}
-
-// The price grid's look.
-void frmMapaAnalise::Act_Lista() {
-    const QFont verdana = Verdana(8, false);
-    grelha_->setFont(verdana);
-    grelha_->horizontalHeader()->setFont(verdana);
-    grelha_->CoresAlternadas(QColor(245, 245, 245), QColor(248, 248, 255));
 }
 
 void frmMapaAnalise::Act_Lista_Campos() {

@@ -48,7 +48,6 @@ public:
 private:
     void CriaControlos();
     void LigaEventos();
-    void Act_Lista();
     void Act_Lista_Campos();
 
     // Printing (frmMapaAnalise_impressao.cpp)

@@ -1,5 +1,6 @@
 // The analysis map's print preview: the print layout of the grid and the viewer's toolbar, and the
 // switch between the grid and the preview in its place.
+#include "pricetable/windows/AspetoJanelas.h"
 #include "pricetable/windows/PaginasGrelha.h"
 #include "pricetable/windows/frmMapaAnalise.h"
 
@@ -18,10 +19,7 @@ void frmMapaAnalise::btImp_Click() {
 void frmMapaAnalise::FormataPrintGrelha() {
     impressao_.margens = QMargins(100, 200, 200, 100);
     impressao_.alturaCabecalho = 1400;
-    impressao_.fonteCabecalho = QFont(QStringLiteral("Verdana"));
-    impressao_.fonteCabecalho.setStyleHint(QFont::SansSerif);
-    impressao_.fonteCabecalho.setPointSize(12);
-    impressao_.fonteCabecalho.setBold(true);
+    impressao_.fonteCabecalho = Verdana(12, true);
     impressao_.textoCabecalho = QStringLiteral("Análise Preços de Venda ");
     impressao_.textoCabecalho += QStringLiteral("\r\nGrupo: ") + sGrupo;
     impressao_.textoCabecalho += QStringLiteral("\r\nFamília: ") + sFamilia;

@@ -1,5 +1,6 @@
 #include "pricetable/windows/frmVelmora.h"
 
+#include "pricetable/windows/AspetoJanelas.h"
 #include "pricetable/windows/RelatorioErro.h"
 #include "pricetable/windows/Twips.h"
 
@@ -13,20 +14,11 @@
 namespace windows {
 namespace {
 
-const QColor kCorFundo(196, 218, 250);   // &H00FADAC4&
 const QColor kCorVersao(213, 222, 242);  // &H00F2DED5&
-
-QFont Verdana(bool bold) {
-    QFont font(QStringLiteral("Verdana"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    font.setBold(bold);
-    return font;
-}
 
 QLabel* Etiqueta(QWidget* parent, const QString& text, QRect twips, bool bold) {
     auto* label = new QLabel(text, parent);
-    label->setFont(Verdana(bold));
+    label->setFont(Verdana(8.25, bold));
     label->setGeometry(twips);
     return label;
 }
@@ -42,21 +34,11 @@ QLabel* EtiquetaSistema(QWidget* parent, QRect twips) {
     return label;
 }
 
-QPushButton* Botao(QWidget* parent, const QString& text, const QString& tip, QRect twips) {
-    auto* button = new QPushButton(text, parent);
-    button->setToolTip(tip);
-    button->setGeometry(twips);
-    return button;
-}
-
 }  // namespace
 
 frmVelmora::frmVelmora(QWidget* parent) : QWidget(parent), FimDoPrograma([] { std::exit(0); }) {
     setWindowTitle(QStringLiteral("Velmora"));
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, kCorFundo);
-    setPalette(colours);
-    setAutoFillBackground(true);
+    FundoJanela(*this);
     setFixedSize(Pixels(21960), Pixels(9870));
     CriaControlos();
     OrdemTabulacao();
@@ -124,9 +106,8 @@ void frmVelmora::CriaComandos() {
 // The design's tab indices: the code fields, the margin, Sair, the lists, Atualizar, the grid,
 // Calcular, Cancelar, Excel, the sub-family list and Análise.
 void frmVelmora::OrdemTabulacao() {
-    QWidget* const ordem[] = {campo_[0], campo_[1], campo_[3], campo_[2], btSair_, btLista_[0], btLista_[1],
-                              btAtual_, grelha_, btCalcular_, btCancelar_, btExcel_, btLista_[3], btMapa_};
-    for (size_t i = 0; i + 1 < std::size(ordem); ++i) setTabOrder(ordem[i], ordem[i + 1]);
+    EncadeiaTabulacao({campo_[0], campo_[1], campo_[3], campo_[2], btSair_, btLista_[0], btLista_[1],
+                       btAtual_, grelha_, btCalcular_, btCancelar_, btExcel_, btLista_[3], btMapa_});
 }
 
 void frmVelmora::LigaEventos() {

@@ -79,7 +79,6 @@ private:
     void btSair_Click();
 
     // Grid, margin and export (frmVelmora_grelha.cpp)
-    void Act_Lista();
     void Act_Lista_Campos(int16_t Quantos);
     void btCalcular_Click();
     void ValidateEdit(int32_t Row, int32_t Col, const vb::Variant& Value, bool& Cancel) override;

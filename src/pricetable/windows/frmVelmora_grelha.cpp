@@ -1,5 +1,6 @@
 // The price grid of the main window: its look and columns, the margin recomputation (Calcular),
 // the percentage edit of the sale prices of classes 1 to 3, and the export to Excel.
+#include "pricetable/windows/AspetoJanelas.h"
 #include "pricetable/windows/PrecosGrelha.h"
 #include "pricetable/windows/RelatorioErro.h"
 #include "pricetable/windows/frmVelmora.h"
@@ -8,7 +9,6 @@
 #include "runtime/UiServices.h"
 #include "runtime/VbError.h"
 
-#include <QHeaderView>
 #include <QPushButton>
 
 namespace windows {
@@ -17,7 +17,7 @@ constexpr int32_t kLinhasExcel = 65534;  // the most rows that the export takes
 }
 
 void frmVelmora::ColocaGrelha() {
-    Act_Lista();
+    Act_Lista(*grelha_);
     grelha_->DataSource(rsValores);
     Act_Lista_Campos(5);
     grelha_->setVisible(true);
@@ -29,15 +29,6 @@ void frmVelmora::MostraTabela() {
     btExcel_->setEnabled(true);
     btCalcular_->setEnabled(true);
     btMapa_->setEnabled(true);
-}
-
-void frmVelmora::Act_Lista() {
-    QFont verdana(QStringLiteral("Verdana"));
-    verdana.setStyleHint(QFont::SansSerif);
-    verdana.setPointSize(8);
-    grelha_->setFont(verdana);
-    grelha_->horizontalHeader()->setFont(verdana);
-    grelha_->CoresAlternadas(QColor(245, 245, 245), QColor(248, 248, 255));
 }
 
 void frmVelmora::Act_Lista_Campos(int16_t Quantos) {
