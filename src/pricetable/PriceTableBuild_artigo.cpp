@@ -21,7 +21,6 @@ QString SemBrancos(const QString& s) {
     while (fim > inicio && s.at(fim - 1) == QLatin1Char(' ')) --fim;
     return s.mid(inicio, fim - inicio);
 }
-
 }  // namespace
 
 void PriceTableBuild::PreparaArtigoComEstrutura(const QString& sArtigo, const QString& sNomeArtigo,
@@ -144,13 +143,17 @@ PriceTableBuild::CustosGerais PriceTableBuild::LerCustosGerais(const QString& sA
 }
 
 Currency PriceTableBuild::TotalSimulacao(ado::Recordset& rsSimula) {
+    // Looked up once, not on every simulated line.
+    const ado::Field fArtigo = rsSimula.Fields().Item(QStringLiteral("Artigo"));
+    const ado::Field fQuantidade = rsSimula.Fields().Item(QStringLiteral("Quantidade"));
+    SessaoDados& bd = Dados();
     Currency total;
     for (; !rsSimula.Eof(); rsSimula.MoveNext()) {
-        const QString codigo = SemBrancos(vb::CStr(rsSimula.Value(QStringLiteral("Artigo"))));
+        const QString codigo = SemBrancos(vb::CStr(fArtigo.Value()));
         if (codigo.isEmpty()) continue;
-        const std::optional<CustoUnitario>& custo = mCustosArtigos.Custo(Dados(), codigo);
+        const std::optional<CustoUnitario>& custo = mCustosArtigos.Custo(bd, codigo);
         if (!custo) continue;
-        const vb::Variant quantidade = rsSimula.Value(QStringLiteral("Quantidade"));
+        const vb::Variant quantidade = fQuantidade.Value();
         total = Currency::FromDouble(total.ToDouble() + vb::CDbl(quantidade) * custo->Valor());
         mRegisto.LinhaItem(codigo, quantidade, *custo);
     }

@@ -1,5 +1,7 @@
 #include "pricetable/RegistoConstrucao.h"
 
+#include <QStringBuilder>
+
 #include "pricetable/PastaPrograma.h"
 #include "runtime/Conversions.h"
 #include "runtime/VbError.h"
@@ -30,8 +32,9 @@ void RegistoConstrucao::LinhaItem(const QString& sCodigo, const vb::Variant& qua
                                   const CustoUnitario& custo) {
     const vb::Currency custoMoeda = custo.Moeda();
     const double total = vb::CDbl(quantidade) * custoMoeda.ToDouble();
-    Escreve(sCodigo + QLatin1Char(' ') + vb::CStr(quantidade) + QStringLiteral("  ") +
-            vb::NumberToText(custoMoeda) + QStringLiteral("  ") + NumeroImpresso(total));
+    // Built in one piece: one item line per priced simulated line of every size row of every door.
+    Escreve(sCodigo % u' ' % vb::CStr(quantidade) % u"  " % vb::NumberToText(custoMoeda) % u"  " %
+            NumeroImpresso(total));
 }
 
 void RegistoConstrucao::LinhaDimensao(const QString& sArtigo, vb::Currency custoMP, vb::Currency largura,
