@@ -112,7 +112,6 @@ void PriceTableBuild::LerParametrosPorta(const QString& sArtigo, cAmbiente& oAmb
                           QStringLiteral("SELECT * FROM kro_Param_Dunsel WHERE Codigo = ? AND Tipo = 3"), rs,
                           -1, 0, {sArtigo});
     if (rs->RecordCount() == 0) {
-        oAmbiente.MD3(0);
         oAmbiente.OMD(0.1);
         oAmbiente.OME(0.1);
         oAmbiente.PAD(0.45);
