@@ -149,7 +149,9 @@ void Recordset::Bookmark(int bookmark) {
         SetPosition(bookmark);
         return;
     }
-    const auto found = std::find(filtered_->begin(), filtered_->end(), bookmark);
+    // The presented rows are in row order (a filter's matches, then rows added): a binary search.
+    auto found = std::lower_bound(filtered_->begin(), filtered_->end(), bookmark);
+    if (found == filtered_->end() || *found != bookmark) found = std::find(filtered_->begin(), filtered_->end(), bookmark);
     if (found == filtered_->end()) RaiseAdo(adErrInvalidArgument, kSource);
     SetPosition(static_cast<int>(found - filtered_->begin()));
 }

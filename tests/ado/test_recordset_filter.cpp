@@ -165,3 +165,34 @@ TEST(RecordsetFilter, IndexedLookupsFollowChangesAsAScanWould) {
             ASSERT_EQ(expected[static_cast<size_t>(rs->Bookmark())], asked);
     }
 }
+
+TEST(RecordsetFilter, ABookmarkFindsAPresentedRowAmongThousands) {
+    auto rs = Recordset::Create();
+    rs->Fields().Append("Chave", adInteger);
+    rs->Fields().Append("Par", adBoolean);
+    rs->Open();
+    for (int i = 0; i < 5000; ++i) {
+        rs->AddNew();
+        rs->SetValue("Chave", int32_t{i});
+        rs->SetValue("Par", i % 2 == 0);
+        rs->Update();
+    }
+    rs->Filter("Par = True");
+    ASSERT_EQ(rs->RecordCount(), 2500);
+    rs->AddNew();  // an added row is presented after the filter's rows
+    rs->SetValue("Chave", int32_t{5000});
+    rs->Update();
+    const int added = rs->Bookmark();
+    for (int row = 0; row < 5000; row += 2) {
+        rs->Bookmark(row);
+        ASSERT_EQ(rs->Value("Chave").AsLong(), row);
+    }
+    rs->Bookmark(added);
+    EXPECT_EQ(rs->Value("Chave").AsLong(), 5000);
+    try {
+        rs->Bookmark(3);  // a row that the filter does not present
+        ADD_FAILURE() << "no error";
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(e.Number(), adErrInvalidArgument);
+    }
+}
