@@ -58,7 +58,6 @@ private:
 
     // Workbook (frmMapaAnalise_excel.cpp)
     void btExcel_Click();
-    QString SelecionaFicheiro(const QString& Extensao);
     void pGravaLivroExcel(const QStringList& Nome, const QStringList& Titulo, const QString& Fx);
 
     ado::RecordsetRef rsAnalise_;

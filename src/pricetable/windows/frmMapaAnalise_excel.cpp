@@ -1,6 +1,7 @@
 // The analysis map's workbook: the file choice, the writer and the opening of the file.
 #include "pricetable/Tools.h"
 #include "pricetable/windows/LivroRecordset.h"
+#include "pricetable/windows/SelecaoFicheiro.h"
 #include "pricetable/windows/frmMapaAnalise.h"
 #include "runtime/UiServices.h"
 
@@ -14,18 +15,10 @@ void frmMapaAnalise::btExcel_Click() {
     const QStringList Titulo{QStringLiteral("Análise Precos de Venda"), QStringLiteral("Grupo: ") + sGrupo,
                              QStringLiteral("Família: ") + sFamilia, QStringLiteral("Sub Família: ") + sSubFamilia,
                              QStringLiteral("Data: ") + data};
-    const QString Fx = SelecionaFicheiro(QStringLiteral("Ficheiros de excel (*.xlsx)|*.xlsx"));
+    const QString Fx = SelecionaFicheiro(kFiltroExcel);
     if (Fx.isEmpty()) return;
     pGravaLivroExcel(Nome, Titulo, Fx);
     vb::Ui().OpenDocument(Fx);  // also after a reported failure: an older file of the name opens
-}
-
-QString frmMapaAnalise::SelecionaFicheiro(const QString& Extensao) {
-    try {
-        return vb::Ui().ChooseSaveFile(QString(), Extensao, QString());
-    } catch (const vb::Error&) {
-        return {};
-    }
 }
 
 void frmMapaAnalise::pGravaLivroExcel(const QStringList& Nome, const QStringList& Titulo, const QString& Fx) {

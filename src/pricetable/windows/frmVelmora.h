@@ -84,7 +84,6 @@ private:
     void ValidateEdit(int32_t Row, int32_t Col, const vb::Variant& Value, bool& Cancel) override;
     void btExcel_Click();
     void ExportarExcel(GrelhaDados& grelha);
-    QString SelecionaFicheiro(const QString& Extensao);
 
     // Build (frmVelmora_construcao.cpp)
     void btAtual_Click();

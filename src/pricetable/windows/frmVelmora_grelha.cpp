@@ -3,6 +3,7 @@
 #include "pricetable/windows/AspetoJanelas.h"
 #include "pricetable/windows/PrecosGrelha.h"
 #include "pricetable/windows/RelatorioErro.h"
+#include "pricetable/windows/SelecaoFicheiro.h"
 #include "pricetable/windows/frmVelmora.h"
 #include "pricetable/Tools.h"
 #include "runtime/Conversions.h"
@@ -82,7 +83,7 @@ void frmVelmora::ExportarExcel(GrelhaDados& grelha) {
                             vb::vbInformation, QString());
             return;
         }
-        const QString ficheiro = SelecionaFicheiro(QStringLiteral("Ficheiros de excel (*.xlsx)|*.xlsx"));
+        const QString ficheiro = SelecionaFicheiro(kFiltroExcel);
         if (ficheiro.isEmpty()) return;
         grelha.ExportaExcel(ficheiro);
         vb::Ui().OpenDocument(ficheiro);
@@ -90,14 +91,6 @@ void frmVelmora::ExportarExcel(GrelhaDados& grelha) {
         vb::Ui().MsgBox(QStringLiteral("Não foi possivel executar a exportação para Excel !") + u'\n' +
                             QStringLiteral("Erro: ") + QString::number(erro.Number()) + u'\n' + erro.Description(),
                         vb::vbCritical, QString());
-    }
-}
-
-QString frmVelmora::SelecionaFicheiro(const QString& Extensao) {
-    try {
-        return vb::Ui().ChooseSaveFile(QString(), Extensao, QString());
-    } catch (const vb::Error&) {
-        return {};
     }
 }
 
