@@ -182,8 +182,10 @@ int main(int argc, char** argv) {
         for (valores.MoveFirst(); !valores.Eof(); valores.MoveNext()) {
             for (int campo = 0; campo < valores.Fields().Count(); ++campo) {
                 const vb::Variant valor = valores.Value(campo);
-                if (valor.IsString()) texto += valor.AsString().size();
-                else if (!valor.IsNull() && !valor.IsEmpty()) soma += vb::CDbl(valor);
+                if (valor.IsString())
+                    texto += valor.AsString().size();
+                else if (!valor.IsNull() && !valor.IsEmpty())
+                    soma += vb::CDbl(valor);
             }
         }
     }

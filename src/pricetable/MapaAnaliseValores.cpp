@@ -14,7 +14,8 @@ ado::RecordsetRef MapaAnaliseValores::CriaRs() {
     ado::RecordsetRef rs = ado::Recordset::Create();
     rs->Fields().Append(QStringLiteral("Artigo"), ado::adVarChar, 15, ado::adFldIsNullable);
     rs->Fields().Append(QStringLiteral("Designação"), ado::adVarChar, 80, ado::adFldIsNullable);
-    for (const char* campo : {"Custo Ind.", "Mrg. %", "Mrg Valor", "Venda Calc", "Venda Tab.", "Dsv. Valor", "Dsv. %"})
+    for (const char* campo :
+         {"Custo Ind.", "Mrg. %", "Mrg Valor", "Venda Calc", "Venda Tab.", "Dsv. Valor", "Dsv. %"})
         rs->Fields().Append(QString::fromUtf8(campo), ado::adCurrency, 0, ado::adFldIsNullable);
     rs->Open();
     return rs;
@@ -59,9 +60,10 @@ vb::Currency MapaAnaliseValores::MediaColunas(const ado::Recordset& rsValores, c
 
 vb::Currency MapaAnaliseValores::VendaTabela(SessaoDados& mybd, const QString& sCodigo) {
     const ado::SqlDialect& d = mybd.Dialect();
-    const QString sql = QStringLiteral("SELECT COALESCE(SUM(PVPSIVA), 0) AS PTotal, COUNT(*) AS Numero FROM Artigos WHERE ") +
-                        d.LikeStartsWithParameter(QStringLiteral("Codigo")) + QStringLiteral(" AND ") +
-                        d.Length(QStringLiteral("Codigo")) + QStringLiteral(" > 6");
+    const QString sql =
+        QStringLiteral("SELECT COALESCE(SUM(PVPSIVA), 0) AS PTotal, COUNT(*) AS Numero FROM Artigos WHERE ") +
+        d.LikeStartsWithParameter(QStringLiteral("Codigo")) + QStringLiteral(" AND ") +
+        d.Length(QStringLiteral("Codigo")) + QStringLiteral(" > 6");
     ado::RecordsetRef rs;
     mybd.AbreRecordset(QString(), sql, rs, -1, 0, {vb::Variant(sCodigo)});
     if (rs->RecordCount() < 1) return {};

@@ -1,21 +1,22 @@
 #pragma once
 // The analysis map's rows: for every row of the price table, the average class cost and sale
 // price, the margin, the ERP's average table price of the article's variants and the deviation.
+#include <QString>
+
 #include "ado/Recordset.h"
 #include "ado/SessaoDados.h"
 #include "runtime/Currency.h"
 
-#include <QString>
-
 class MapaAnaliseValores {
-public:
+  public:
     // The new, empty, open analysis recordset: "Artigo", "Designação", "Custo Ind.", "Mrg. %",
     // "Mrg Valor", "Venda Calc", "Venda Tab.", "Dsv. Valor" and "Dsv. %".
     static ado::RecordsetRef CriaRs();
 
     // Walks rsValores from its first row to its end (it is left there) and gives one analysis row
     // per price-table row. One ERP query per row; errors are not handled here.
-    static ado::RecordsetRef CalculaValores(SessaoDados& mybd, ado::Recordset& rsValores, vb::Currency Margem);
+    static ado::RecordsetRef CalculaValores(SessaoDados& mybd, ado::Recordset& rsValores,
+                                            vb::Currency Margem);
 
     // The average of the current row's fields prefix1 to prefix5 that are above 0, rounded to two
     // decimals (halves to even); 0 when none is.

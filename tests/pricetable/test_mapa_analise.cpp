@@ -1,14 +1,14 @@
 // The analysis map's values: class averages, the ERP's table price, margins and deviations, and the
 // price table left after its last row.
+#include <gtest/gtest.h>
+
+#include <array>
+
 #include "BaseTeste.h"
 #include "pricetable/MapaAnaliseValores.h"
 #include "pricetable/PriceTableBuild.h"
 #include "runtime/Conversions.h"
 #include "support/DatabaseTest.h"
-
-#include <gtest/gtest.h>
-
-#include <array>
 
 namespace {
 
@@ -17,7 +17,7 @@ using Classes = std::array<double, 5>;
 vb::Currency Moeda(double valor) { return vb::Currency::FromDouble(valor); }
 
 class MapaAnalise : public ::testing::Test {
-protected:
+  protected:
     MapaAnalise() : rsValores(PriceTableBuild::CriaRs(PriceTableBuild::kClasses)) {}
 
     void Linha(const QString& codigo, const Classes& pc, const Classes& pvp) {
@@ -33,7 +33,8 @@ protected:
     }
 
     void ArtigoErp(const QString& codigo, double pvp) {
-        base.bd().Executa(QStringLiteral("INSERT INTO Artigos (Codigo, Nome, PVPSIVA) VALUES (?, 'x', ?)"), {codigo, pvp});
+        base.bd().Executa(QStringLiteral("INSERT INTO Artigos (Codigo, Nome, PVPSIVA) VALUES (?, 'x', ?)"),
+                          {codigo, pvp});
     }
 
     ado::RecordsetRef Calcula(double margem = 25) {
@@ -50,7 +51,7 @@ protected:
 
 TEST_F(MapaAnalise, TheNewRecordsetHasTheNineFieldsInOrderAndNoRow) {
     const ado::RecordsetRef rs = MapaAnaliseValores::CriaRs();
-    const char* nomes[] = {"Artigo", "Designação", "Custo Ind.", "Mrg. %", "Mrg Valor",
+    const char* nomes[] = {"Artigo",     "Designação", "Custo Ind.", "Mrg. %", "Mrg Valor",
                            "Venda Calc", "Venda Tab.", "Dsv. Valor", "Dsv. %"};
     ASSERT_EQ(rs->Fields().Count(), 9);
     for (int i = 0; i < 9; ++i) {
@@ -95,7 +96,8 @@ TEST_F(MapaAnalise, DeviationsAgainstTheErpTablePrice) {
     struct Caso {
         double vendaTab, dsvValor, dsvPerc;
     };
-    const Caso casos[] = {{100.00, 20.00, 20.00}, {150.00, -30.00, -20.00}, {90.00, 30.00, 33.33}, {0, 120.00, 0}};
+    const Caso casos[] = {
+        {100.00, 20.00, 20.00}, {150.00, -30.00, -20.00}, {90.00, 30.00, 33.33}, {0, 120.00, 0}};
     int i = 0;
     for (const Caso& caso : casos) {
         const QString codigo = QStringLiteral("PS%1").arg(i++);
@@ -116,9 +118,16 @@ TEST_F(MapaAnalise, DeviationsAgainstTheErpTablePrice) {
 class VendaTabela : public velmora::test::DatabaseTest {};
 
 TEST_P(VendaTabela, TheAverageOfTheLongerVariantsMatchedByThePattern) {
-    for (const auto& [codigo, pvp] : std::initializer_list<std::pair<const char*, double>>{
-             {"PS100", 999}, {"PS100A1", 10}, {"PS100B22", 20}, {"PS100C3", 30.01}, {"PS1X0D4", 40},
-             {"PS200A1", 50}, {"PS100%", 60}, {"XPS100A1", 70}, {"PS10", 5}, {"PS10Z00", 6}})
+    for (const auto& [codigo, pvp] : std::initializer_list<std::pair<const char*, double>>{{"PS100", 999},
+                                                                                           {"PS100A1", 10},
+                                                                                           {"PS100B22", 20},
+                                                                                           {"PS100C3", 30.01},
+                                                                                           {"PS1X0D4", 40},
+                                                                                           {"PS200A1", 50},
+                                                                                           {"PS100%", 60},
+                                                                                           {"XPS100A1", 70},
+                                                                                           {"PS10", 5},
+                                                                                           {"PS10Z00", 6}})
         db().Executa(QStringLiteral("INSERT INTO Artigos (Codigo, Nome, PVPSIVA) VALUES (?, 'x', ?)"),
                      {QString::fromUtf8(codigo), pvp});
     struct Caso {
@@ -126,12 +135,11 @@ TEST_P(VendaTabela, TheAverageOfTheLongerVariantsMatchedByThePattern) {
         double preco;
     };
     const Caso casos[] = {
-        {"PS100", 20.00},     // 60.01 / 3: its own six-or-fewer-character code is not among the matches
-        {"PS1_0", 25.00},     // "_" stands for any one character: PS1X0D4 too
-        {"PS%A", 30.00},      // "%" any text: PS100A1, PS200A1
-        {"PS10", 16.50},      // 66.01 / 4: PS10 itself is too short, PS10Z00 is 7 long
-        {"PS100A1", 10.00},
-        {"NADA", 0},
+        {"PS100", 20.00},  // 60.01 / 3: its own six-or-fewer-character code is not among the matches
+        {"PS1_0", 25.00},  // "_" stands for any one character: PS1X0D4 too
+        {"PS%A", 30.00},   // "%" any text: PS100A1, PS200A1
+        {"PS10", 16.50},   // 66.01 / 4: PS10 itself is too short, PS10Z00 is 7 long
+        {"PS100A1", 10.00}, {"NADA", 0},
     };
     for (const Caso& caso : casos)
         EXPECT_EQ(MapaAnaliseValores::VendaTabela(db(), QString::fromUtf8(caso.codigo)), Moeda(caso.preco))
