@@ -104,7 +104,6 @@ std::shared_ptr<cItem> cFichaEstrutura::ItemDaTabela(const QString& Id) {
     auto numero = [&](int coluna) { return vb::CDbl(valor(coluna)); };
 
     auto oItem = std::make_shared<cItem>();
-    oItem->grid(m_oGrelha);
     oItem->Codigo(texto(m_colunas.codigo));
     oItem->Descricao(texto(m_colunas.descricao));
     oItem->FormulaArea(texto(m_colunas.frmArea));
@@ -122,6 +121,9 @@ std::shared_ptr<cItem> cFichaEstrutura::ItemDaTabela(const QString& Id) {
     oItem->Linha(0);
     oItem->ImprimeEtq(marca(m_colunas.etqImprime));
     oItem->OpDefeito(marca(m_colunas.opDefeito));
+    // Attached last: while the line is being filled its Id is not yet its own, and writing through
+    // would put its description and group into another grid row.
+    oItem->grid(m_oGrelha);
     return oItem;
 }
 
@@ -141,7 +143,6 @@ std::shared_ptr<cItem> cFichaEstrutura::ItemDaGrelha(const QString& Id) const {
     };
 
     auto oItem = std::make_shared<cItem>();
-    oItem->grid(m_oGrelha);
     oItem->Codigo(texto("Codigo"));
     oItem->Descricao(texto("Descr"));
     oItem->FormulaArea(texto("FArea"));
@@ -165,5 +166,6 @@ std::shared_ptr<cItem> cFichaEstrutura::ItemDaGrelha(const QString& Id) const {
     oItem->Linha(linha);
     oItem->ImprimeEtq(marca("ETQIMPRIME"));
     oItem->OpDefeito(marca("OPDEFEITO"));
+    oItem->grid(m_oGrelha);  // attached last, as above
     return oItem;
 }

@@ -144,6 +144,9 @@ TEST_P(FichaCarga, ItemFromTheEditorGrid) {
     escreve(2, "Unidade", QString("UN"));
     escreve(2, "PrCustMed", 25.0);
     escreve(2, "PrCstUltUn", 30.0);
+    escreve(2, "Descr", QString("Painel"));
+    escreve(2, "Grupo", QString("ES"));
+    grelha.AdicionaLinha();  // a row just added: its Id cell is still empty
     grelha.CelulaImagem(2, grelha.ColunaIndice("IMPRIME"), "MARKSELECTED");
     grelha.CelulaImagem(2, grelha.ColunaIndice("OPDEFEITO"), "MARKSELECTED");
     grelha.CelulaImagem(2, grelha.ColunaIndice("COMERCIAL"), "MARKUNSELECTED");
@@ -168,6 +171,12 @@ TEST_P(FichaCarga, ItemFromTheEditorGrid) {
     EXPECT_FALSE(item->Comercial());
     EXPECT_FALSE(item->Obrigatorio());
     EXPECT_FALSE(item->ImprimeEtq());
+    // Reading a line writes nothing into the grid; writing its group afterwards reaches its own row.
+    EXPECT_TRUE(grelha.Celula(3, grelha.ColunaIndice("Descr")).IsEmpty());
+    EXPECT_TRUE(grelha.Celula(3, grelha.ColunaIndice("Grupo")).IsEmpty());
+    item->Grupo("KE");
+    EXPECT_EQ(grelha.Celula(2, grelha.ColunaIndice("Grupo")).AsString(), QString("KE"));
+    EXPECT_TRUE(grelha.Celula(3, grelha.ColunaIndice("Grupo")).IsEmpty());
 }
 
 VELMORA_INSTANTIATE_DATABASE_TESTS(FichaCarga);
