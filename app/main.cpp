@@ -2,17 +2,17 @@
 #include "pricetable/mod_main.h"
 #include "pricetable/windows/QtUiServices.h"
 #include "pricetable/windows/frmVelmora.h"
+#include "runtime/UiServices.h"
 #include "runtime/VbError.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 namespace {
 
 void MostraFalhaArranque(const QString& descricao, int32_t numero) {
-    QMessageBox::critical(nullptr, QStringLiteral("Velmora"),
-                          QStringLiteral("O programa não pôde arrancar.\n\n") + descricao +
-                              QStringLiteral("\n\nErro: ") + QString::number(numero));
+    vb::Ui().MsgBox(QStringLiteral("O programa não pôde arrancar.\n\n") + descricao + QStringLiteral("\n\nErro: ") +
+                        QString::number(numero),
+                    vb::vbCritical, QStringLiteral("Velmora"));
 }
 
 // A start-up that fails shows why and ends the program; no window is shown.
