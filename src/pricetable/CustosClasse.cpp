@@ -16,10 +16,9 @@ void CustosClasse::Define(int c, int k, Currency custoPC, Currency custoMP) {
     mCustoMP[c][k] = custoMP;
 }
 
-std::vector<Currency> CustosClasse::Valores(int16_t Quantos, Currency mMargem) const {
-    if (Quantos > kUltimaClasse) vb::Raise(vb::ErrSubscriptOutOfRange);
-    // Class averages, classes 1 to 10 whatever Quantos is; class 0 is never averaged.
-    std::array<Currency, kUltimaClasse + 1> mediaPC{}, mediaMP{};
+CustosClasse::Medias CustosClasse::CalculaMedias() const {
+    // Classes 1 to 10 whatever the number of classes written; class 0 is never averaged.
+    Medias medias;
     for (int c = 1; c <= kUltimaClasse; ++c) {
         Currency somaPC, somaMP;
         int n = 0;
@@ -31,20 +30,26 @@ std::vector<Currency> CustosClasse::Valores(int16_t Quantos, Currency mMargem) c
             }
         }
         if (somaPC > Currency()) {
-            mediaPC[c] = Currency::FromDouble(somaPC.ToDouble() / n);
-            mediaMP[c] = Currency::FromDouble(somaMP.ToDouble() / n);
+            medias.pc[c] = Currency::FromDouble(somaPC.ToDouble() / n);
+            medias.mp[c] = Currency::FromDouble(somaMP.ToDouble() / n);
         }
     }
+    return medias;
+}
+
+std::vector<Currency> CustosClasse::Valores(int16_t Quantos, Currency mMargem) const {
+    if (Quantos > kUltimaClasse) vb::Raise(vb::ErrSubscriptOutOfRange);
+    const Medias medias = CalculaMedias();
     std::vector<Currency> valores;
     for (int k = 1; k <= Quantos; ++k) {
-        const Currency p = mediaPC[k].Rounded(2);
+        const Currency p = medias.pc[k].Rounded(2);
         if (!(p > Currency())) {
             valores.insert(valores.end(), 3, Currency());
             continue;
         }
         const double divisor = 1 - mMargem.ToDouble() / 100;
         if (divisor == 0) vb::Raise(vb::ErrDivisionByZero);
-        valores.push_back(mediaMP[k].Rounded(2));
+        valores.push_back(medias.mp[k].Rounded(2));
         valores.push_back(p);
         valores.push_back(Currency::FromDouble(vb::RoundHalfEven(p.ToDouble() / divisor, 2)));
     }

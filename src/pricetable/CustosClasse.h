@@ -27,6 +27,12 @@ class CustosClasse {
     std::vector<vb::Currency> Valores(int16_t Quantos, vb::Currency mMargem) const;
 
   private:
+    // The average cost and materials cost of every class, in four decimals; 0 without a priced row.
+    struct Medias {
+        std::array<vb::Currency, kUltimaClasse + 1> pc{}, mp{};
+    };
+    Medias CalculaMedias() const;
+
     using Tabela = std::array<std::array<vb::Currency, kUltimaLinha + 1>, kUltimaClasse + 1>;
     Tabela mCustoPC{}, mCustoMP{};
 };
