@@ -77,10 +77,14 @@ class PriceTableBuild {
     };
 
     // Build steps (PriceTableBuild.cpp)
+    bool Construir(const QString& sGrupo, const QString& sFamilia, const QString& sSubFamilia,
+                   const QString& sMargem);
     ado::RecordsetRef LeArtigos(const QString& sGrupo, const QString& sFamilia, const QString& sSubFamilia);
     void LeLinhasDimensao(const QString& sGrupo, const QString& sFamilia, const QString& sSubFamilia);
     bool TemEstrutura(const vb::Variant& vArtigo);
     void CalculaArtigos(ado::Recordset& rsArtigos);
+    SessaoDados& Dados() const;  // error 424 without a data-access object
+    PriceTableBuildEvents& Eventos() { return mEventos ? *mEventos : mSemEventos; }
 
     // One article (PriceTableBuild_artigo.cpp)
     void LerOpcoesDefeito(const QString& sArtigo, colOpcFichEstr& cOpcoes);
@@ -89,20 +93,17 @@ class PriceTableBuild {
     void DefineDimensoes(cAmbiente& oAmbiente, int i);
     // The row total of size row i: simulated lines, springs, torsion and extra rows.
     vb::Currency TotalLinha(int i, ado::Recordset& rsSimula);
+    // The simulated lines that are ERP articles at their unit costs, each with its item log line.
     vb::Currency TotalSimulacao(ado::Recordset& rsSimula);
     // Cost per area into the class tables, the yield, the progress line and the row's log line.
     void CalculaLinha(const QString& sArtigo, int i, vb::Currency total, vb::Currency area,
                       const CustosGerais& custos);
     void SomarLinhasExtra(int i, vb::Currency& cTotal);
+    // The article's row of rsValores from the class tables.
     void AcrescentaLinha(const QString& sArtigo, const QString& sNomeArtigo, int16_t Quantos);
 
     // Costs (PriceTableBuild_custos.cpp)
     void SomarComponente(vb::Currency& cResultado, vb::Currency QuantM, const QString& sArtigo);
-    SessaoDados& Dados() const;
-    PriceTableBuildEvents& Eventos() { return mEventos ? *mEventos : mSemEventos; }
-
-    bool Construir(const QString& sGrupo, const QString& sFamilia, const QString& sSubFamilia,
-                   const QString& sMargem);
 
     SessaoDados* mybd_ = nullptr;
     bool mEmCurso = false;
