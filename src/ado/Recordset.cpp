@@ -34,7 +34,11 @@ void Recordset::Open() {
 void Recordset::Close() {
     RequireOpen();
     auto fresh = std::make_shared<RowStore>();
-    for (int i = 0; i < store_->FieldCount(); ++i) fresh->AppendField(store_->FieldAt(i));
+    if (store_->HasRepeatedNames()) {
+        for (int i = 0; i < store_->FieldCount(); ++i) fresh->AppendField(store_->FieldAt(i));  // raises 3367
+    } else {
+        fresh->CopyFieldsFrom(*store_);
+    }
     store_ = std::move(fresh);
     open_ = false;
     filter_.clear();

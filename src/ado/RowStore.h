@@ -54,6 +54,8 @@ public:
     // The fields of `other` (and its name look-ups, shared until either changes), for a store
     // without fields or rows yet.
     void CopyFieldsFrom(const RowStore& other);
+    // True when two fields have the same name (a query that reads two columns of one name).
+    bool HasRepeatedNames() const { return byName_.size() != static_cast<qsizetype>(fields_.size()); }
 
     // Rows
     int RowCount() const { return static_cast<int>(rows_.size()); }

@@ -125,3 +125,22 @@ TEST(RecordsetCursor, BookmarkReturnsToARow) {
     EXPECT_EQ(rs->Value("Id").AsLong(), 2);
     EXPECT_EQ(ErrorNumber([&] { rs->Bookmark(99); }), adErrInvalidArgument);
 }
+
+TEST(RecordsetCursor, AClosedRecordsetKeepsItsFieldsForANewOpen) {
+    auto rs = People({{1, "a"}, {2, "b"}});
+    const auto clone = rs->Clone();
+    rs->Close();
+    EXPECT_EQ(clone->RecordCount(), 2);  // the clone keeps the rows
+    rs->Fields().Append("Extra", adVarWChar, 10);
+    EXPECT_EQ(ErrorNumber([&] { rs->Fields().Append("NOME", adInteger); }), adErrObjectInCollection);
+    rs->Open();
+    EXPECT_EQ(rs->Fields().Count(), 3);
+    rs->AddNew();
+    rs->SetValue("nome", "c");
+    rs->SetValue("EXTRA", "e");
+    rs->Update();
+    EXPECT_EQ(rs->Value("Nome").AsString(), "c");
+    EXPECT_EQ(rs->Field("Id").Type(), adInteger);
+    EXPECT_EQ(clone->Fields().Count(), 2);
+    EXPECT_EQ(clone->Value("Nome").AsString(), "a");
+}
