@@ -82,6 +82,23 @@ void VisualizadorRelatorio::Separador() { tools_.push_back(toolbar_->addSeparato
 
 QAction& VisualizadorRelatorio::Tool(int index) const { return *tools_.at(static_cast<size_t>(index)); }
 
+void VisualizadorRelatorio::FerramentasEmPortugues() {
+    const std::pair<Ferramenta, const char*> dicas[] = {
+        {Imprimir, "Imprimir"},
+        {Copiar, "Copiar"},
+        {Procurar, "Procurar"},
+        {PaginaSimples, "Página Simples"},
+        {PaginasMultiplas, "Páginas Múltiplas"},
+        {Diminuir, "Diminuir"},
+        {Aumentar, "Aumentar"},
+        {PaginaAnterior, "Página anterior"},
+        {PaginaSeguinte, "Página seguinte"},
+    };
+    for (const auto& [tool, dica] : dicas) Tool(tool).setToolTip(QString::fromUtf8(dica));
+    Tool(Avancar).setText(QStringLiteral("Avançar"));
+    Tool(Recuar).setText(QStringLiteral("Recuar"));
+}
+
 QAction& VisualizadorRelatorio::InsereTool(int index, const QString& caption) {
     auto* tool = new QAction(caption, this);
     tool->setToolTip(QString(caption).remove(u'&'));

@@ -45,6 +45,9 @@ public:
     // The tools of the toolbar, from 0; a tool is a QAction (caption = text, identifier = data).
     int Ferramentas() const { return static_cast<int>(tools_.size()); }
     QAction& Tool(int index) const;
+    // The Portuguese texts that the program's windows give the tools: the tooltips of the tools from
+    // Imprimir to PaginaSeguinte, and the captions "Avançar" and "Recuar".
+    void FerramentasEmPortugues();
     // A new tool with its caption at a position; the tools from there on move one place up.
     QAction& InsereTool(int index, const QString& caption);
     // The position of the tool with this identifier, -1 when there is none.

@@ -57,12 +57,7 @@ void cGridPreview::FormataVisualizador() {
     v.Tool(2).setText(QStringLiteral("&Imprimir"));
     v.Tool(3).setVisible(true);
     v.Tool(4).setVisible(true);
-    const std::pair<int, const char*> dicas[] = {
-        {2, "Imprimir"}, {4, "Copiar"}, {6, "Procurar"}, {8, "Página Simples"}, {9, "Páginas Múltiplas"},
-        {11, "Diminuir"}, {12, "Aumentar"}, {15, "Página anterior"}, {16, "Página seguinte"}};
-    for (const auto& [tool, dica] : dicas) v.Tool(tool).setToolTip(QString::fromUtf8(dica));
-    v.Tool(19).setText(QStringLiteral("Avançar"));
-    v.Tool(20).setText(QStringLiteral("Recuar"));
+    v.FerramentasEmPortugues();
     if (v.ProcuraTool(kIdFechar) < 0) {
         v.InsereTool(1, QStringLiteral("&Fechar"));
         v.Tool(1).setData(kIdFechar);

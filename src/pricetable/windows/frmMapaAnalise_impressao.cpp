@@ -37,13 +37,9 @@ void frmMapaAnalise::FormataVisualizador() {
     v.Tool(0).setVisible(false);
     v.Tool(1).setVisible(false);
     v.Tool(2).setText(QStringLiteral("&Imprimir..."));
-    const std::pair<int, const char*> dicas[] = {
-        {2, "Imprimir"}, {4, "Copiar"}, {6, "Procurar"}, {8, "Página Simples"}, {9, "Páginas Múltiplas"},
-        {11, "Diminuir"}, {12, "Aumentar"}, {15, "Página anterior"}, {16, "Página seguinte"},
-        {19, "Avançar"}, {20, "Recuar"}};
-    for (const auto& [tool, dica] : dicas) v.Tool(tool).setToolTip(QString::fromUtf8(dica));
-    v.Tool(19).setText(QStringLiteral("Avançar"));
-    v.Tool(20).setText(QStringLiteral("Recuar"));
+    v.FerramentasEmPortugues();
+    v.Tool(VisualizadorRelatorio::Avancar).setToolTip(QStringLiteral("Avançar"));
+    v.Tool(VisualizadorRelatorio::Recuar).setToolTip(QStringLiteral("Recuar"));
 }
 
 void frmMapaAnalise::ImprimeGrelha() {
