@@ -22,9 +22,8 @@ int32_t Mensagem(const QString& sCampo, const QString& sTexto, int16_t iTipo) {
     const QString titulo = QStringLiteral("Informação");
     switch (iTipo) {
         case 1:
-            vb::Ui().MsgBox(
-                QStringLiteral("Campo obrigatório") + QStringLiteral(" [") + sCampo + QStringLiteral("]."),
-                vb::vbExclamation, titulo);
+            vb::Ui().MsgBox(QStringLiteral("Campo obrigatório [") + sCampo + QStringLiteral("]."),
+                            vb::vbExclamation, titulo);
             return 0;
         case 2:
             vb::Ui().MsgBox(sTexto, vb::vbInformation, titulo);
@@ -38,9 +37,9 @@ int32_t Mensagem(const QString& sCampo, const QString& sTexto, int16_t iTipo) {
     }
 }
 
-}  // namespace Tools
-
-void Tools::LerArtigo(ado::SessaoDados& oBD, ado::RecordsetRef& rs, const vb::Variant& vCodigo) {
+void LerArtigo(ado::SessaoDados& oBD, ado::RecordsetRef& rs, const vb::Variant& vCodigo) {
     oBD.AbreRecordset(QString(), QStringLiteral("SELECT * FROM Artigos WHERE Codigo = ?"), rs, -1, 0,
                       {vCodigo});
 }
+
+}  // namespace Tools
