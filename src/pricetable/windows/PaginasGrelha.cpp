@@ -145,25 +145,23 @@ void PaginasGrelha::DesenhaCabecalho(QPainter& painter, const Medidas& m) const 
 
 // One row of the table; row -1 is the row of the column captions.
 void PaginasGrelha::DesenhaLinha(QPainter& painter, const Medidas& m, double topo, int row) const {
+    const bool captions = row < 0;
     QFont fonte = m.fonte;
-    fonte.setBold(row < 0);
+    fonte.setBold(captions);
     painter.setFont(fonte);
-    painter.setPen(QPen(Qt::darkGray, 10));
+    const QPen borda(Qt::darkGray, 10);
     double x = 0;
     for (int col = 0; col < static_cast<int>(larguras_.size()) && col < model_.columnCount(); ++col) {
         const QRectF celula(x, topo, larguras_[static_cast<size_t>(col)], m.linha);
-        if (row < 0) painter.fillRect(celula, QColor(230, 230, 230));
+        if (captions) painter.fillRect(celula, QColor(230, 230, 230));
+        painter.setPen(borda);
         painter.drawRect(celula);
-        const QRectF texto = celula.adjusted(kFolga, 0, -kFolga, 0);
-        if (row < 0) {
-            painter.setPen(Qt::black);
-            painter.drawText(texto, Qt::AlignHCenter | Qt::AlignVCenter, model_.Caption(col));
-        } else {
-            const Qt::Alignment lado = model_.Numerico(col) ? Qt::AlignRight : Qt::AlignLeft;
-            painter.setPen(Qt::black);
-            painter.drawText(texto, lado | Qt::AlignVCenter, model_.Texto(row, col));
-        }
-        painter.setPen(QPen(Qt::darkGray, 10));
+        const Qt::Alignment lado = captions               ? Qt::AlignHCenter
+                                   : model_.Numerico(col) ? Qt::AlignRight
+                                                          : Qt::AlignLeft;
+        painter.setPen(Qt::black);
+        painter.drawText(celula.adjusted(kFolga, 0, -kFolga, 0), lado | Qt::AlignVCenter,
+                         captions ? model_.Caption(col) : model_.Texto(row, col));
         x += celula.width();
     }
 }
