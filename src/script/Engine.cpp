@@ -270,6 +270,7 @@ vb::Variant Engine::Eval(const QString& expression) {
         const Unit& unit = *loaded.unit;
         ScriptStack::Block block(*stack_, unit.globalSlotCount);
         Frame frame{*this, block.refs, loaded.ext.data(), &unit, nullptr};
+        frame.strictNames = true;
         try {
             return unit.expression->Eval(frame);
         } catch (...) {

@@ -60,6 +60,8 @@ struct Frame {
     const Unit* unit;
     const Procedure* proc;  // null in global code
     bool resumeNext = false;
+    // The host's Eval: a name that nothing declared or registered is an error, not an Empty variable.
+    bool strictNames = false;
     ScratchVariant scratch{};  // an assignment's value on its way to the variable
 };
 

@@ -99,7 +99,7 @@ vb::Variant NameExpr::Eval(Frame& frame) const {
         if (slot >= 0 && frame.vars[slot]->IsArray()) return ReadVariable(*frame.vars[slot], *this, frame);
         RaiseUndefined(frame, name);
     }
-    if (frame.unit->optionExplicit && !declares) RaiseNamed(vb::ErrVariableUndefined, name);
+    if ((frame.unit->optionExplicit || frame.strictNames) && !declares) RaiseNamed(vb::ErrVariableUndefined, name);
     return slot >= 0 ? *frame.vars[slot] : vb::Variant();
 }
 
@@ -137,7 +137,8 @@ vb::Variant* NameExpr::RefKeeping(Frame& frame, vb::ArrayRef* owner) const {
     } else if (bind == Bind::Global) {
         GlobalEntry& entry = *frame.ext[ext];
         if (entry.kind == GlobalEntry::Kind::Variable) holder = &entry.value;
-        else if (entry.kind == GlobalEntry::Kind::Unset && (!frame.unit->optionExplicit || declares) && !hasArgs) {
+        else if (entry.kind == GlobalEntry::Kind::Unset && (!frame.unit->optionExplicit || declares) && !hasArgs &&
+                 !frame.strictNames) {
             if (slot >= 0) return frame.vars[slot];
             entry.kind = GlobalEntry::Kind::Variable;
             holder = &entry.value;
@@ -201,6 +202,9 @@ void ResolveMember(const MemberExpr& member, Frame& frame, MemberSite& site) {
         // The usual case, a registered object by its name: read its entry directly.
         const GlobalEntry& entry = *frame.ext[static_cast<const NameExpr&>(*member.object).ext];
         if (entry.kind == GlobalEntry::Kind::Object || entry.kind == GlobalEntry::Kind::Variable) holder = &entry.value;
+        // An object name nothing registered wants an object, in the host's Eval as elsewhere.
+        else if (entry.kind == GlobalEntry::Kind::Unset && frame.strictNames && !frame.unit->optionExplicit)
+            RaiseNamed(vb::ErrObjectRequired, MemberTitle(member));
     }
     if (!holder && !(holder = member.object->Peek(frame))) holder = &site.holder.emplace(member.object->EvalObject(frame));
     const vb::ObjectRef* reference = std::get_if<vb::ObjectRef>(&holder->Data());

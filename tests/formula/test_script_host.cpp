@@ -120,9 +120,8 @@ TEST_F(ScriptHost, ExpressionsReadTheEnvironmentOnlyThroughAmbiente) {
     EXPECT_TRUE(ui.boxes.empty());
 }
 
-// Waits for the engine: Eval still reads a name that nothing defines as Empty (even after an
-// "Option Explicit" has been added), where this host needs it to record error 500.
-TEST_F(ScriptHost, DISABLED_AnExpressionNamingAVariableWithoutAmbienteFails) {
+// A name that nothing defines is no Empty variable in an expression: error 500 shows the error box.
+TEST_F(ScriptHost, AnExpressionNamingAVariableWithoutAmbienteFails) {
     ambiente->MD1(2);
     vb::Variant antes("antes");
     EXPECT_FALSE(host.ExpressaoExecute("MD1 * 2", nullptr, antes));

@@ -80,8 +80,8 @@ TEST_F(ScriptControlTest, EvaluatesInlineExpressions) {
 
 TEST_F(ScriptControlTest, ObjectMembersAreNotGlobalNames) {
     env->md1 = 2;
-    // MD1 alone is an undeclared variable (Empty), not the environment's member.
-    EXPECT_EQ(control.Eval("MD1"), Variant());
+    // MD1 alone is no name of the environment's: an expression cannot use it.
+    EXPECT_EQ(FailureOf([&] { control.Eval("MD1"); }), 500);
     EXPECT_EQ(FailureOf([&] { control.Eval("MD1(1)"); }), 13);
     EXPECT_EQ(control.Error().Description, "Type mismatch: 'MD1'");
 }
@@ -175,6 +175,42 @@ TEST_F(ScriptControlTest, HostMemberFaults) {
     EXPECT_EQ(FailureOf([&] { control.Eval("Nobody.Member"); }), 424);
     control.ExecuteStatement("Ambiente.MD1 = 4.5");
     EXPECT_EQ(env->md1, 4.5);
+}
+
+TEST_F(ScriptControlTest, AnExpressionNamingAnUnknownVariableFails) {
+    env->md1 = 2;
+    EXPECT_EQ(FailureOf([&] { control.Eval("MD1 * 2"); }), 500);
+    EXPECT_EQ(control.Error().Description, "Variable is undefined: 'MD1'");
+    EXPECT_EQ(control.Error().Source, "Microsoft VBScript runtime error");
+    EXPECT_EQ(control.Error().Text, "MD1 * 2");
+    // A text evaluated again fails again, and one that only reads known names still works.
+    EXPECT_EQ(FailureOf([&] { control.Eval("MD1 * 2"); }), 500);
+    EXPECT_EQ(control.Eval("Ambiente.MD1 * 2"), Variant(4.0));
+    EXPECT_EQ(control.Error().Number, 0);
+    // Passed to a function, the name is no more declared than in an operand.
+    control.AddCode("Function Dobro(x)\nDobro = x * 2\nEnd Function");
+    EXPECT_EQ(FailureOf([&] { control.Eval("Dobro(MD1)"); }), 500);
+    EXPECT_EQ(FailureOf([&] { control.Eval("Abs(MD1)"); }), 500);
+}
+
+TEST_F(ScriptControlTest, AnExpressionReadsEveryKindOfKnownName) {
+    control.AddCode("Dim g\ng = 3\nConst k = 4\nFunction F()\nF = 5\nEnd Function");
+    EXPECT_EQ(vb::CDbl(control.Eval("g + k + F + F() + Len(vbCr) + Abs(-1)")), 19.0);
+    EXPECT_EQ(control.Eval("Err"), Variant(int32_t{0}));
+    EXPECT_EQ(control.Eval("IsObject(Ambiente)"), Variant(true));
+    // A variable that statements declare implicitly is known afterwards.
+    control.ExecuteStatement("later = 7");
+    EXPECT_EQ(control.Eval("later * 2"), Variant(int16_t{14}));
+}
+
+TEST_F(ScriptControlTest, StatementsStillDeclareNamesImplicitly) {
+    control.ExecuteStatement("fresh = fresh + 1");
+    EXPECT_EQ(control.Eval("fresh"), Variant(int16_t{1}));
+    control.AddCode("Function G()\nG = IsEmpty(unknown)\nEnd Function");
+    EXPECT_EQ(control.Run("G"), Variant(true));
+    // Eval inside a script keeps VBScript's rule: an unknown name is Empty there.
+    control.AddCode("Function H()\nH = IsEmpty(Eval(\"other\"))\nEnd Function");
+    EXPECT_EQ(control.Run("H"), Variant(true));
 }
 
 TEST_F(ScriptControlTest, OptionExplicitRefusesUndeclaredNames) {
