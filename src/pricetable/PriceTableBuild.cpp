@@ -2,6 +2,7 @@
 #include "pricetable/PriceTableBuild.h"
 
 #include <QDateTime>
+#include <utility>
 
 #include "pricetable/PastaPrograma.h"
 #include "pricetable/Tools.h"
@@ -14,16 +15,17 @@ const QString kSemInformacao = QStringLiteral("Não existe informação!");
 // An empty field's text as a parameter: the empty text, never Null.
 vb::Variant Texto(const QString& s) { return s.isNull() ? vb::Variant(QStringLiteral("")) : vb::Variant(s); }
 
-// Closes the log on every way out of the build.
-class FechoRegisto {
+// Runs an action on every way out of a scope, an error included.
+template <class Acao>
+class AoSair {
   public:
-    explicit FechoRegisto(RegistoConstrucao& registo) : mRegisto(registo) {}
-    ~FechoRegisto() { mRegisto.Fecha(); }
-    FechoRegisto(const FechoRegisto&) = delete;
-    FechoRegisto& operator=(const FechoRegisto&) = delete;
+    explicit AoSair(Acao acao) : mAcao(std::move(acao)) {}
+    ~AoSair() { mAcao(); }
+    AoSair(const AoSair&) = delete;
+    AoSair& operator=(const AoSair&) = delete;
 
   private:
-    RegistoConstrucao& mRegisto;
+    Acao mAcao;
 };
 }  // namespace
 
@@ -32,14 +34,8 @@ bool PriceTableBuild::Atualizar(const QString& sGrupo, const QString& sFamilia, 
     // The tables must not change under a build that is yielding.
     if (mEmCurso) return false;
     mEmCurso = true;
-    try {
-        const bool bMostra = Construir(sGrupo, sFamilia, sSubFamilia, sMargem);
-        mEmCurso = false;
-        return bMostra;
-    } catch (...) {
-        mEmCurso = false;
-        throw;
-    }
+    const AoSair fim([this] { mEmCurso = false; });
+    return Construir(sGrupo, sFamilia, sSubFamilia, sMargem);
 }
 
 bool PriceTableBuild::Construir(const QString& sGrupo, const QString& sFamilia, const QString& sSubFamilia,
@@ -62,7 +58,7 @@ bool PriceTableBuild::Construir(const QString& sGrupo, const QString& sFamilia, 
     {
         mRegisto.Abre(mPastaRegisto.isEmpty() ? PastaPrograma() : mPastaRegisto,
                       QDateTime::currentDateTime());
-        FechoRegisto fecho(mRegisto);
+        const AoSair fecho([this] { mRegisto.Fecha(); });
         rsValores = CriaRs(kClasses);
         CalculaArtigos(*rsArtigos);
     }
