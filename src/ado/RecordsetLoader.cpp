@@ -201,8 +201,8 @@ bool SameField(const FieldInfo& a, const FieldInfo& b) {
 // A new store with these fields. A statement that is run again (the statements are kept prepared)
 // gives the same fields every time: the fields of its last store, with their name look-ups, are
 // copied rather than built again.
-std::shared_ptr<RowStore> StoreWithFields(void* statement, std::vector<FieldInfo> fields) {
-    thread_local QHash<void*, std::shared_ptr<const RowStore>> lastFields;
+std::shared_ptr<RowStore> StoreWithFields(const void* statement, std::vector<FieldInfo> fields) {
+    thread_local QHash<const void*, std::shared_ptr<const RowStore>> lastFields;
     auto store = std::make_shared<RowStore>();
     const auto found = lastFields.constFind(statement);
     if (found != lastFields.cend()) {
@@ -404,8 +404,26 @@ std::shared_ptr<RowStore> LoadRows(QSqlQuery& query, Backend backend, const QStr
     if (backend == Backend::Sqlite && query.isActive() && query.isSelect() && Sqlite().CanRead())
         if (void* statement = SqliteStatement(query)) return LoadSqliteRows(FieldNames(record), statement, source);
 
-    const QStringList declared =
-        backend == Backend::Sqlite ? SqliteDeclaredTypes(SqliteStatement(query), columns) : QStringList();
+    if (backend != Backend::Sqlite) {
+        // The server drivers report every column's type before the rows: each value is converted
+        // as it is read.
+        std::vector<FieldInfo> fields;
+        fields.reserve(static_cast<size_t>(columns));
+        for (int i = 0; i < columns; ++i) fields.push_back(FieldFromSqlField(record.field(i)));
+        auto store = StoreWithFields(&query, std::move(fields));
+        std::vector<DataType> types(static_cast<size_t>(columns));
+        for (int i = 0; i < columns; ++i) types[static_cast<size_t>(i)] = store->FieldAt(i).type;
+        std::vector<vb::Variant> values;
+        while (query.next()) {
+            values.clear();
+            values.reserve(static_cast<size_t>(columns));
+            for (int i = 0; i < columns; ++i) values.push_back(FromSqlValue(query.value(i), types[static_cast<size_t>(i)]));
+            store->AppendRead(std::move(values));
+        }
+        return store;
+    }
+
+    const QStringList declared = SqliteDeclaredTypes(SqliteStatement(query), columns);
     std::vector<std::vector<QVariant>> rows;
     while (query.next()) {
         std::vector<QVariant>& row = rows.emplace_back();
@@ -414,8 +432,7 @@ std::shared_ptr<RowStore> LoadRows(QSqlQuery& query, Backend backend, const QStr
     }
     auto store = std::make_shared<RowStore>();
     for (int i = 0; i < columns; ++i) {
-        if (backend != Backend::Sqlite) store->AppendField(FieldFromSqlField(record.field(i)), true);
-        else if (!declared[i].isEmpty()) store->AppendField(DeclaredField(record.fieldName(i), declared[i]), true);
+        if (!declared[i].isEmpty()) store->AppendField(DeclaredField(record.fieldName(i), declared[i]), true);
         else store->AppendField(FieldFromValue(record.fieldName(i), FirstValue(rows, i)), true);
     }
     std::vector<DataType> types(static_cast<size_t>(columns));
