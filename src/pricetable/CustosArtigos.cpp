@@ -2,7 +2,7 @@
 
 #include "pricetable/Tools.h"
 
-const std::optional<CustoUnitario>& CustosArtigos::Custo(SessaoDados& bd, const QString& sCodigo) {
+std::optional<CustoUnitario> CustosArtigos::Custo(SessaoDados& bd, const QString& sCodigo) {
     if (const auto lido = mCustos.constFind(sCodigo); lido != mCustos.constEnd()) return *lido;
     Tools::LerArtigo(bd, mRsArtigo, sCodigo);
     std::optional<CustoUnitario> custo;

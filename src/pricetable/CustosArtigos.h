@@ -12,7 +12,8 @@ class CustosArtigos {
   public:
     void Limpa() { mCustos.clear(); }
     // The unit cost of the article with this code (Tools::LerArtigo); nothing when no article has it.
-    const std::optional<CustoUnitario>& Custo(SessaoDados& bd, const QString& sCodigo);
+    // A copy: a later code read may move the hash's values.
+    std::optional<CustoUnitario> Custo(SessaoDados& bd, const QString& sCodigo);
 
   private:
     QHash<QString, std::optional<CustoUnitario>> mCustos;

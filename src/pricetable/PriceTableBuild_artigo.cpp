@@ -150,7 +150,7 @@ Currency PriceTableBuild::TotalSimulacao(ado::Recordset& rsSimula) {
     for (; !rsSimula.Eof(); rsSimula.MoveNext()) {
         const QString codigo = SemBrancos(vb::CStr(fArtigo.Value()));
         if (codigo.isEmpty()) continue;
-        const std::optional<CustoUnitario>& custo = mCustosArtigos.Custo(bd, codigo);
+        const std::optional<CustoUnitario> custo = mCustosArtigos.Custo(bd, codigo);
         if (!custo) continue;
         const vb::Variant quantidade = fQuantidade.Value();
         total = Currency::FromDouble(total.ToDouble() + vb::CDbl(quantidade) * custo->Valor());
