@@ -9,7 +9,7 @@
 namespace {
 // A number as the log's Print writes it: a blank (or the minus sign) before it, a blank after it.
 QString NumeroImpresso(double valor) {
-    return (valor < 0 ? QString() : QStringLiteral(" ")) + vb::NumberToText(valor) + QLatin1Char(' ');
+    return QLatin1String(valor < 0 ? "" : " ") % vb::NumberToText(valor) % QLatin1Char(' ');
 }
 }  // namespace
 
@@ -40,10 +40,9 @@ void RegistoConstrucao::LinhaItem(const QString& sCodigo, const vb::Variant& qua
 void RegistoConstrucao::LinhaDimensao(const QString& sArtigo, vb::Currency custoMP, vb::Currency largura,
                                       vb::Currency altura, vb::Currency moi, vb::Currency egf,
                                       vb::Currency custoPC) {
-    const QString doisBrancos = QStringLiteral("  ");
-    Escreve(sArtigo + QLatin1Char(' ') + vb::FormatMask(custoMP) + doisBrancos + vb::FormatMask(largura) +
-            doisBrancos + vb::FormatMask(altura) + doisBrancos + vb::FormatMask(moi) + doisBrancos +
-            vb::FormatMask(egf) + doisBrancos + vb::FormatMask(custoPC));
+    Escreve(sArtigo % u' ' % vb::FormatMask(custoMP) % u"  " % vb::FormatMask(largura) % u"  " %
+            vb::FormatMask(altura) % u"  " % vb::FormatMask(moi) % u"  " % vb::FormatMask(egf) % u"  " %
+            vb::FormatMask(custoPC));
 }
 
 void RegistoConstrucao::LinhaFecho() { Escreve(QStringLiteral(" ")); }
