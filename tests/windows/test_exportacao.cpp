@@ -1,12 +1,11 @@
 // The Excel export of the price grid: the workbook read back, the row limit, a cancelled choice
 // and a file that cannot be written.
+#include "FicheirosSaida.h"
 #include "GrelhaTeste.h"
 
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QPushButton>
 
 namespace {
@@ -19,11 +18,7 @@ QJsonArray LeLivro(const QString& ficheiro) {
         "import json, sys, openpyxl\n"
         "ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
         "print(json.dumps([[{'v': c.value, 'f': c.number_format} for c in row] for row in ws.iter_rows()]))\n");
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, ficheiro});
-    EXPECT_TRUE(python.waitForFinished(60000));
-    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
-    return QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+    return LeComPython(script, ficheiro).array();
 }
 
 class Exportacao : public GrelhaTeste {

@@ -1,5 +1,6 @@
 // The reusable grid preview: the print layout it gives the grid, the viewer's toolbar with its one
 // "&Fechar" tool, the footer of each activation, the resize flag, and use without its controls.
+#include "FicheirosSaida.h"
 #include "TabelaPrecos.h"
 #include "pricetable/windows/GrelhaDados.h"
 #include "pricetable/windows/VisualizadorRelatorio.h"
@@ -8,8 +9,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -42,14 +41,8 @@ protected:
     // The text of the first page of a PDF printed from the viewer's document.
     QString PrimeiraPagina() {
         const QString ficheiro = pasta.filePath(QStringLiteral("grelha.pdf"));
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(ficheiro);
-        visualizador->Imprime(printer);
-        QProcess pdftotext;
-        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-l"), QStringLiteral("1"), ficheiro, QStringLiteral("-")});
-        EXPECT_TRUE(pdftotext.waitForFinished(60000));
-        return QString::fromUtf8(pdftotext.readAllStandardOutput());
+        ImprimePdf(*visualizador, ficheiro);
+        return TextoPdf(ficheiro, {QStringLiteral("-l"), QStringLiteral("1")});
     }
 
     QTemporaryDir pasta;

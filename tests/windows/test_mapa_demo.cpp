@@ -1,12 +1,11 @@
 // The analysis map on the program's own demo catalogue, as a user reaches it: a table built in the
 // main window, the map opened from Análise, previewed, printed to PDF, and written to a workbook.
+#include "FicheirosSaida.h"
 #include "MapaTeste.h"
 #include "pricetable/BaseDemo.h"
 #include "runtime/Conversions.h"
 
 #include <QFile>
-#include <QPrinter>
-#include <QProcess>
 
 namespace {
 
@@ -24,13 +23,6 @@ protected:
     void TearDown() override {
         MapaTeste::TearDown();
         demo.reset();
-    }
-
-    QString TextoPdf(const QString& ficheiro) {
-        QProcess pdftotext;
-        pdftotext.start(QStringLiteral("pdftotext"), {ficheiro, QStringLiteral("-")});
-        EXPECT_TRUE(pdftotext.waitForFinished(60000));
-        return QString::fromUtf8(pdftotext.readAllStandardOutput());
     }
 
     std::shared_ptr<SessaoDados> demo;
@@ -56,10 +48,7 @@ TEST_F(MapaDemo, ATableOfTheDemoIsAnalysedPrintedAndWrittenToAWorkbook) {
             if (vb::CCur(m->Grelha().Cell(row, 6)) > vb::Currency()) ++comPrecoTabela;
         QTest::mouseClick(&m->btImp(), Qt::LeftButton);
         previsao = m->Visualizador().isVisible() && m->Visualizador().NumeroPaginas() >= 1;
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        m->Visualizador().Imprime(printer);
+        ImprimePdf(m->Visualizador(), pdf);
         QTest::mouseClick(&m->btImp(), Qt::LeftButton);
         grelhaDeVolta = m->Grelha().isVisible();
         ui.fileNames = {livro};

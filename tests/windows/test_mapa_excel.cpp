@@ -1,15 +1,14 @@
 // The analysis map's workbook: read back with openpyxl (sheet, title block, merges, fills, fonts,
 // header row, data rows, widths and formats), a file replaced without a question, a cancelled
 // choice, and a writer that fails.
+#include "FicheirosSaida.h"
 #include "MapaTeste.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 namespace {
 
@@ -35,11 +34,7 @@ QJsonObject LeLivro(const QString& ficheiro) {
         "  'widths': [ws.column_dimensions[L(i)].width for i in range(1, 10)],\n"
         "  'max_row': ws.max_row, 'styles': styles,\n"
         "  'rows': [[cell(ws.cell(r, c)) for c in range(1, 10)] for r in range(1, 13)]}))\n");
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, ficheiro});
-    EXPECT_TRUE(python.waitForFinished(60000));
-    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
-    return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    return LeComPython(script, ficheiro).object();
 }
 
 QJsonObject CelulaLivro(const QJsonObject& livro, int row, int col) {

@@ -1,5 +1,6 @@
 // The analysis map's print preview: the switch between the grid and the preview, the viewer's
 // toolbar, the print dialog, and the pages read back from a PDF printed from the preview's document.
+#include "FicheirosSaida.h"
 #include "MapaTeste.h"
 #include "pricetable/mod_main.h"
 
@@ -7,37 +8,24 @@
 #include <QDate>
 #include <QLabel>
 #include <QPrintDialog>
-#include <QPrinter>
-#include <QProcess>
 
 namespace {
 
 using windows::frmMapaAnalise;
 using windows::VisualizadorRelatorio;
 
-QString Corre(const QString& programa, const QStringList& argumentos) {
-    QProcess processo;
-    processo.start(programa, argumentos);
-    EXPECT_TRUE(processo.waitForFinished(60000));
-    EXPECT_EQ(processo.exitCode(), 0) << processo.readAllStandardError().toStdString();
-    return QString::fromUtf8(processo.readAllStandardOutput());
-}
-
 class MapaImpressao : public MapaTeste {
 protected:
     // The preview's pages printed to a PDF file; the text of each page.
     QStringList PaginasPdf(const VisualizadorRelatorio& v) {
         const QString ficheiro = saida.filePath(QStringLiteral("mapa.pdf"));
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(ficheiro);
-        v.Imprime(printer);
+        ImprimePdf(v, ficheiro);
         const QString info = Corre(QStringLiteral("pdfinfo"), {ficheiro});
         const int paginas = info.section(QStringLiteral("Pages:"), 1).trimmed().section(u'\n', 0, 0).toInt();
         QStringList textos;
         for (int p = 1; p <= paginas; ++p)
-            textos << Corre(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(p),
-                                                            QStringLiteral("-l"), QString::number(p), ficheiro, QStringLiteral("-")});
+            textos << TextoPdf(ficheiro, {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(p),
+                                          QStringLiteral("-l"), QString::number(p)});
         return textos;
     }
 

@@ -1,5 +1,6 @@
 // The report viewer's own tools over a grid's pages: page moves, back and forward through the
 // pages seen, zoom and view modes, and a printed page range.
+#include "FicheirosSaida.h"
 #include "TabelaPrecos.h"
 #include "pricetable/windows/GrelhaDados.h"
 #include "pricetable/windows/PaginasGrelha.h"
@@ -10,8 +11,6 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QPrintPreviewWidget>
-#include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QLineEdit>
@@ -110,16 +109,8 @@ TEST_F(Visualizador, CopyPutsThePageInViewOnTheClipboard) {
 TEST_F(Visualizador, APageRangeIsPrintedAlone) {
     QTemporaryDir pasta;
     const QString ficheiro = pasta.filePath(QStringLiteral("p2.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(ficheiro);
-    printer.setPrintRange(QPrinter::PageRange);
-    printer.setFromTo(2, 2);
-    v->Imprime(printer);
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {ficheiro, QStringLiteral("-")});
-    ASSERT_TRUE(pdftotext.waitForFinished(60000));
-    const QString texto = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    ImprimePdf(*v, ficheiro, 2, 2);
+    const QString texto = TextoPdf(ficheiro);
     EXPECT_TRUE(texto.contains(QStringLiteral("Página: 2 de %1").arg(v->NumeroPaginas()))) << texto.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("Página: 1 de")));
     EXPECT_EQ(texto.count(u'\f'), 1);  // one page
@@ -128,10 +119,7 @@ TEST_F(Visualizador, APageRangeIsPrintedAlone) {
 TEST_F(Visualizador, WithoutADocumentNothingIsPrinted) {
     v->Documento(nullptr);
     QTemporaryDir pasta;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pasta.filePath(QStringLiteral("nada.pdf")));
-    v->Imprime(printer);
+    ImprimePdf(*v, pasta.filePath(QStringLiteral("nada.pdf")));
     EXPECT_FALSE(QFile::exists(pasta.filePath(QStringLiteral("nada.pdf"))));
 }
 
