@@ -116,10 +116,8 @@ void InsereFicha(SessaoDados& bd, const QString& produto, int n) {
 void InsereLinhasDimensao(SessaoDados& bd) {
     const QString sql = QStringLiteral(
         "INSERT INTO kro_Param_Dunsel (Tipo, Codigo, Familia, SubFamilia, Modo, Largura, Altura, QtdMolas, "
-        "DimMola, "
-        "MolaEsquerda, MolaDireita, Torcao, Classe, OD, OE, Pad) VALUES (1, 'G', 'F', 'S', ?, ?, ?, ?, 5, ?, "
-        "?, ?, ?, "
-        "?, ?, ?)");
+        "DimMola, MolaEsquerda, MolaDireita, Torcao, Classe, OD, OE, Pad) "
+        "VALUES (1, 'G', 'F', 'S', ?, ?, ?, ?, 5, ?, ?, ?, ?, ?, ?, ?)");
     for (int l = 0; l < 8; ++l) {
         for (int a = 0; a < 5; ++a) {
             const double largura = 2.0 + 0.5 * l, altura = 2.0 + 0.25 * a, area = largura * altura;
