@@ -187,16 +187,18 @@ TEST(ConstrutorLigacao, PasswordFileOnlyWhenOnlyItsOwnerCanReadIt) {
 // AbreLigacao against SQLite files that do not exist: the message names the one it tried.
 class AbreLigacaoTest : public ::testing::Test {
   protected:
-    QString Falha(const QByteArray& configuracao) {
-        mod_main::gFicheiroConfig = programa.Escreve("QOR_100c.kro", configuracao);
-        return MensagemDeErro([] { mod_main::AbreLigacao(); });
-    }
-    PastaTemporaria programa;
     void SetUp() override {
         programa.Escreve("Catalogos/bd.sql",
                          "Definicao1=SQLite\nDefinicao2=local\n"
                          "Definicao3=Catalogos/alternativa.db\n");
     }
+    // The message of AbreLigacao with this configuration file.
+    QString Falha(const QByteArray& configuracao) {
+        mod_main::gFicheiroConfig = programa.Escreve("QOR_100c.kro", configuracao);
+        return MensagemDeErro([] { mod_main::AbreLigacao(); });
+    }
+
+    PastaTemporaria programa;
 };
 
 TEST_F(AbreLigacaoTest, AnEmptyThirdSettingSwitchesToTheFallbackFile) {
