@@ -1,7 +1,10 @@
 // Simulations per second of a structure sheet of about 100 lines, with library functions, inline
 // expressions and quantity requests, simulated for many door sizes as a price-table build does.
 //
-//   bench_simulation [simulations] [database file]
+//   bench_simulation [simulations] [database file] [grupo]
+//
+// With "grupo", each simulation runs in a group of reads (ado::LeituraConjunta), as a caller may
+// choose: SQLite then takes its file lock once per simulation rather than at every statement.
 #include "ado/Schema.h"
 #include "ado/SessaoDados.h"
 #include "formula/cAmbiente.h"
@@ -15,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -101,7 +105,9 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int simulacoes = argc > 1 ? std::atoi(argv[1]) : 500;
     QTemporaryDir pasta;
-    const QString ficheiro = argc > 2 ? QString::fromLocal8Bit(argv[2]) : pasta.filePath(QStringLiteral("bench.db"));
+    const QString ficheiro = argc > 2 && argv[2][0] ? QString::fromLocal8Bit(argv[2])
+                                                    : pasta.filePath(QStringLiteral("bench.db"));
+    const bool grupo = argc > 3 && qstrcmp(argv[3], "grupo") == 0;
     QFile::remove(ficheiro);
 
     SessaoDados bd;
@@ -128,7 +134,11 @@ int main(int argc, char** argv) {
         ambiente->PAD(0.3);
         ambiente->Q(1);
         ado::RecordsetRef rs;
-        ficha.SimulacaoParaOrcamento(kProduto, ambiente, opcoes, rs);
+        {
+            std::optional<ado::LeituraConjunta> leitura;
+            if (grupo) leitura.emplace(bd);
+            ficha.SimulacaoParaOrcamento(kProduto, ambiente, opcoes, rs);
+        }
         linhas = rs->RecordCount();
         for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
             const vb::Variant q = rs->Value(QStringLiteral("Quantidade"));

@@ -108,6 +108,9 @@ bool SessaoDados::AnulaTransacao() {
     return true;
 }
 
+void SessaoDados::IniciaLeitura() { impl_->BeginReads(); }
+void SessaoDados::TerminaLeitura() { impl_->EndReads(); }
+
 bool SessaoDados::LigacaoGet(QString& connectionName) const {
     connectionName = impl_->ConnectionName();
     return true;

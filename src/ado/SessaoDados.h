@@ -83,12 +83,33 @@ public:
     bool ConfirmaTransacao();
     bool AnulaTransacao();
 
+    // A group of reads that belong together, as the reads of one simulation. While a group is open
+    // and no transaction is, the embedded database reads from one snapshot and takes its file lock
+    // once for the group rather than at every statement: the rows that other connections commit
+    // meanwhile are seen once the group ends. Every statement other than a query, and
+    // IniciaTransacao, ends the snapshot first, so writes and transactions behave as without it.
+    // Groups nest; the outermost ends it. Without effect on the server databases.
+    void IniciaLeitura();
+    void TerminaLeitura();
+
     // The open connection, for a component that runs its own query text (the look-up list).
     bool LigacaoGet(QString& connectionName) const;
     QSqlDatabase Ligacao() const;
 
 private:
     std::shared_ptr<SessaoDadosImpl> impl_;  // shared with the write-back of open recordsets
+};
+
+// A group of reads for the lifetime of the object (SessaoDados::IniciaLeitura).
+class LeituraConjunta {
+public:
+    explicit LeituraConjunta(SessaoDados& session) : session_(session) { session_.IniciaLeitura(); }
+    ~LeituraConjunta() { session_.TerminaLeitura(); }
+    LeituraConjunta(const LeituraConjunta&) = delete;
+    LeituraConjunta& operator=(const LeituraConjunta&) = delete;
+
+private:
+    SessaoDados& session_;
 };
 
 }  // namespace ado

@@ -106,6 +106,8 @@ void SessaoDadosImpl::Close() {
     unprepared_ = QSqlQuery();
     tables_.clear();
     inTransaction_ = false;
+    readGroups_ = 0;
+    readTransaction_ = false;
     {
         QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
         db.close();
@@ -142,6 +144,8 @@ QSqlQuery& SessaoDadosImpl::Prepared(const QString& sql, const QString& source) 
 
 QSqlQuery& SessaoDadosImpl::Run(const QString& sql, const std::vector<vb::Variant>& params, const QString& source) {
     if (!IsOpen()) RaiseAdo(adErrObjectClosed, source);
+    // A statement that may write runs as it would outside a group of reads: on its own.
+    if (readTransaction_ && !IsQuery(sql)) EndReadTransaction();
     if (!IsDataStatement(sql) && params.empty()) {
         if (ChangesDefinitions(sql)) {
             DropStatements();
@@ -242,6 +246,7 @@ QStringList SessaoDadosImpl::KeyColumns(const QString& table) {
 
 void SessaoDadosImpl::Begin(const QString& source) {
     if (!IsOpen()) RaiseAdo(adErrObjectClosed, source);
+    EndReadTransaction();
     QSqlDatabase db = Database();
     if (!db.transaction()) Fail(db.lastError().text(), source);
     inTransaction_ = true;
@@ -258,6 +263,30 @@ void SessaoDadosImpl::Rollback(const QString& source) {
     inTransaction_ = false;
     for (const auto& statement : statements_) statement->finish();
     if (!db.rollback()) Fail(db.lastError().text(), source);
+}
+
+void SessaoDadosImpl::BeginReads() {
+    if (readGroups_++ > 0 || inTransaction_ || settings_.backend != Backend::Sqlite || !IsOpen()) return;
+    unprepared_.finish();
+    // Deferred: the lock is taken by the first read and kept until the group ends. Should it fail,
+    // the reads go on one by one.
+    readTransaction_ = unprepared_.exec(QStringLiteral("BEGIN"));
+    unprepared_.finish();
+}
+
+void SessaoDadosImpl::EndReads() {
+    if (readGroups_ == 0) return;
+    if (--readGroups_ == 0) EndReadTransaction();
+}
+
+void SessaoDadosImpl::EndReadTransaction() {
+    if (!readTransaction_) return;
+    readTransaction_ = false;
+    for (const auto& statement : statements_) statement->finish();
+    unprepared_.finish();
+    // Only reads ran in it: ending it changes nothing in the file.
+    if (!unprepared_.exec(QStringLiteral("COMMIT"))) unprepared_.exec(QStringLiteral("ROLLBACK"));
+    unprepared_.finish();
 }
 
 }  // namespace ado

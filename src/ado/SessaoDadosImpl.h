@@ -49,12 +49,17 @@ public:
     void Rollback(const QString& source);
     bool InTransaction() const { return inTransaction_; }
 
+    // A group of reads on one snapshot (SQLite only; see SessaoDados::IniciaLeitura).
+    void BeginReads();
+    void EndReads();
+
     [[noreturn]] void Fail(const QString& message, const QString& source) const;
 
 private:
     QSqlQuery& Prepared(const QString& sql, const QString& source);
     void DropStatements();
     QStringList KeyColumns(const QString& table);
+    void EndReadTransaction();
 
     QString connectionName_;
     ConnectionSettings settings_;
@@ -64,6 +69,8 @@ private:
     QSqlQuery unprepared_;
     QHash<QString, TableInfo> tables_;
     bool inTransaction_ = false;
+    int readGroups_ = 0;               // open groups of reads
+    bool readTransaction_ = false;     // the groups' own read transaction is open
 };
 
 }  // namespace ado

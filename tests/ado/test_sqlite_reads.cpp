@@ -253,3 +253,60 @@ TEST_F(SqliteReadTest, AKeptQueryThatFailsRaisesTheDriversMessageEveryTime) {
     }
     EXPECT_EQ(db_.AbreRecordset(sql, {int32_t{2}})->RecordCount(), 1);
 }
+
+TEST_F(SqliteReadTest, AGroupOfReadsSeesOneSnapshotAndLetsOthersWrite) {
+    Fill(db_);
+    SessaoDados other;
+    other.Abre(ConnectionSettings::Sqlite(File()));
+    const QString count = QStringLiteral("SELECT COUNT(*) AS n FROM Valores");
+    const auto rows = [&](SessaoDados& db) { return vb::CLng(db.AbreRecordset(count)->Value("n")); };
+    {
+        LeituraConjunta grupo(db_);
+        EXPECT_EQ(rows(db_), 5);
+        other.Executa("DELETE FROM Valores WHERE Id = ?", {int32_t{1}});  // another connection still writes
+        EXPECT_EQ(rows(other), 4);
+        EXPECT_EQ(rows(db_), 5);  // the group's snapshot
+        {
+            LeituraConjunta dentro(db_);  // nested: the outer group keeps the snapshot
+            EXPECT_EQ(rows(db_), 5);
+        }
+        EXPECT_EQ(rows(db_), 5);
+    }
+    EXPECT_EQ(rows(db_), 4);
+}
+
+TEST_F(SqliteReadTest, WritesAndTransactionsInAGroupOfReadsBehaveAsWithoutIt) {
+    Fill(db_);
+    SessaoDados other;
+    other.Abre(ConnectionSettings::Sqlite(File()));
+    const QString count = QStringLiteral("SELECT COUNT(*) AS n FROM Valores");
+    const auto rows = [&](SessaoDados& db) { return vb::CLng(db.AbreRecordset(count)->Value("n")); };
+    db_.IniciaLeitura();
+    EXPECT_EQ(rows(db_), 5);
+    other.Executa("DELETE FROM Valores WHERE Id = ?", {int32_t{1}});
+    // A write ends the snapshot: it is stored at once and sees what others stored.
+    db_.Executa("DELETE FROM Valores WHERE Id = ?", {int32_t{2}});
+    EXPECT_EQ(rows(other), 3);
+    EXPECT_EQ(rows(db_), 3);
+    db_.IniciaTransacao();
+    db_.Executa("DELETE FROM Valores WHERE Id = ?", {int32_t{3}});
+    EXPECT_EQ(rows(db_), 2);
+    db_.AnulaTransacao();
+    EXPECT_EQ(rows(db_), 3);
+    db_.IniciaTransacao();
+    db_.Executa("DELETE FROM Valores WHERE Id = ?", {int32_t{4}});
+    db_.ConfirmaTransacao();
+    db_.TerminaLeitura();
+    db_.TerminaLeitura();  // one end too many does nothing
+    EXPECT_EQ(rows(other), 2);
+    EXPECT_EQ(rows(db_), 2);
+    // A group opened inside a transaction leaves it alone.
+    db_.IniciaTransacao();
+    {
+        LeituraConjunta grupo(db_);
+        db_.Executa("DELETE FROM Valores WHERE Id = ?", {int32_t{5}});
+        EXPECT_EQ(rows(db_), 1);
+    }
+    db_.AnulaTransacao();
+    EXPECT_EQ(rows(db_), 2);
+}
