@@ -19,6 +19,8 @@ class QPushButton;
 
 namespace windows {
 
+class DialogoLista;
+
 class frmVelmora : public QWidget,
                    private kro_inputEvents,
                    private GrelhaDadosEvents,
@@ -73,7 +75,10 @@ private:
 
     // Selection (frmVelmora_selecao.cpp)
     void btLista_Click(int Index);
+    void DefineLista(DialogoLista& lista, int Index);
     void Validate(int Index, bool& Cancel) override;
+    void VerificaCodigo(int Index, bool& Cancel);
+    void EsvaziaCampo(int Index);  // the code and its description
     void btCancelar_Click();
     void btMapa_Click();
     void btSair_Click();

@@ -18,21 +18,7 @@ void frmVelmora::btLista_Click(int Index) {
     mybd->LigacaoGet(ligacao);
     lista.Ligacao(QSqlDatabase::database(ligacao, false));
     campo(Index).SetFocus();
-    switch (Index) {
-        case 0:
-            lista.Titulo(QStringLiteral("Grupos"));
-            lista.Consulta(ConsultasVelmora::ListaGrupos(mybd->Dialect()));
-            break;
-        case 1:
-            lista.Titulo(QStringLiteral("Famílias"));
-            lista.Consulta(ConsultasVelmora::ListaFamilias(mybd->Dialect(), campo(0).Valor()));
-            break;
-        case 3:
-            lista.Titulo(QStringLiteral("Sub Famílias"));
-            lista.Consulta(ConsultasVelmora::ListaSubFamilias(mybd->Dialect(), campo(0).Valor(), campo(1).Valor()));
-            break;
-        default: break;
-    }
+    DefineLista(lista, Index);
     lista.Tamanho(4500);
     lista.Carrega();
     lista.Colunas().Item(1).Width(1000);
@@ -49,45 +35,69 @@ void frmVelmora::btLista_Click(int Index) {
     Tools::EnviaTeclas(QStringLiteral("{TAB}"));
 }
 
+// The caption and the query of the list of the field's codes, within the codes chosen above it.
+void frmVelmora::DefineLista(DialogoLista& lista, int Index) {
+    const ado::SqlDialect& dialecto = mybd->Dialect();
+    switch (Index) {
+        case 0:
+            lista.Titulo(QStringLiteral("Grupos"));
+            lista.Consulta(ConsultasVelmora::ListaGrupos(dialecto));
+            break;
+        case 1:
+            lista.Titulo(QStringLiteral("Famílias"));
+            lista.Consulta(ConsultasVelmora::ListaFamilias(dialecto, campo(0).Valor()));
+            break;
+        case 3:
+            lista.Titulo(QStringLiteral("Sub Famílias"));
+            lista.Consulta(ConsultasVelmora::ListaSubFamilias(dialecto, campo(0).Valor(), campo(1).Valor()));
+            break;
+        default: break;
+    }
+}
+
+// A code that is not blank is looked up; then the fields below it are emptied, whatever the outcome.
 void frmVelmora::Validate(int Index, bool& Cancel) {
+    if (Index == 2) return;
     Protegido([&] {
-        // A code that the ERP does not know: the message, the description cleared, the focus kept.
-        auto verifica = [&](const std::optional<QString>& descricao, const QString& mensagem) {
-            if (!descricao) {
-                Tools::Mensagem(QString(), mensagem, 2);
-                Tit(Index).clear();
-                campo(Index).SetFocus();
-                Cancel = true;
-            } else {
-                Tit(Index).setText(*descricao);
-                Cancel = false;
-            }
-        };
-        const bool preenchido = !campo(Index).Valor().trimmed().isEmpty();
-        switch (Index) {
-            case 0:
-                if (preenchido)
-                    verifica(ConsultasVelmora::Grupo(*mybd, campo(0).Valor()), QStringLiteral("Grupo não existente!"));
-                campo(1).Valor(QString());
-                campo(3).Valor(QString());
-                Tit(1).clear();
-                Tit(3).clear();
-                break;
-            case 1:
-                if (preenchido)
-                    verifica(ConsultasVelmora::Familia(*mybd, campo(0).Valor(), campo(1).Valor()),
-                             QStringLiteral("Família não existente!"));
-                campo(3).Valor(QString());
-                Tit(3).clear();
-                break;
-            case 3:
-                if (preenchido)
-                    verifica(ConsultasVelmora::SubFamilia(*mybd, campo(0).Valor(), campo(1).Valor(), campo(3).Valor()),
-                             QStringLiteral("Sub Família não existente!"));
-                break;
-            default: break;
-        }
+        if (!campo(Index).Valor().trimmed().isEmpty()) VerificaCodigo(Index, Cancel);
+        if (Index == 0) EsvaziaCampo(1);
+        if (Index == 0 || Index == 1) EsvaziaCampo(3);
     });
+}
+
+void frmVelmora::EsvaziaCampo(int Index) {
+    campo(Index).Valor(QString());
+    Tit(Index).clear();
+}
+
+// The code's description beside the field; a code that the ERP does not know is reported, its
+// description cleared and the focus kept in the field.
+void frmVelmora::VerificaCodigo(int Index, bool& Cancel) {
+    std::optional<QString> descricao;
+    QString mensagem;
+    switch (Index) {
+        case 0:
+            descricao = ConsultasVelmora::Grupo(*mybd, campo(0).Valor());
+            mensagem = QStringLiteral("Grupo não existente!");
+            break;
+        case 1:
+            descricao = ConsultasVelmora::Familia(*mybd, campo(0).Valor(), campo(1).Valor());
+            mensagem = QStringLiteral("Família não existente!");
+            break;
+        default:
+            descricao = ConsultasVelmora::SubFamilia(*mybd, campo(0).Valor(), campo(1).Valor(), campo(3).Valor());
+            mensagem = QStringLiteral("Sub Família não existente!");
+            break;
+    }
+    if (!descricao) {
+        Tools::Mensagem(QString(), mensagem, 2);
+        Tit(Index).clear();
+        campo(Index).SetFocus();
+        Cancel = true;
+    } else {
+        Tit(Index).setText(*descricao);
+        Cancel = false;
+    }
 }
 
 void frmVelmora::btCancelar_Click() {
