@@ -36,9 +36,9 @@ bool IsDataStatement(const QString& sql) {
            start.startsWith(u"DELETE") || start.startsWith(u"WITH");
 }
 
+// A statement that only reads (a WITH may end in a DELETE: it counts as one that may write).
 bool IsQuery(const QString& sql) {
-    const QString start = sql.trimmed().left(6).toUpper();
-    return start.startsWith(u"SELECT") || start.startsWith(u"WITH");
+    return sql.trimmed().left(6).compare(u"SELECT", Qt::CaseInsensitive) == 0;
 }
 
 void Configure(QSqlDatabase& db, const ConnectionSettings& s) {
