@@ -1,6 +1,7 @@
 // Formula benchmark: typical door formulas through our VBScript engine, the way the script host
 // drives it (the library function's text added again before every run, inline expressions
 // evaluated), and the same formulas as Lua run by lua5.4; prints both times and their ratio.
+#include "script/NumericMembers.h"
 #include "script/ScriptControl.h"
 #include "runtime/Conversions.h"
 #include "runtime/Object.h"
@@ -16,7 +17,8 @@ constexpr int kIterations = 100000;
 // The machine may be shared: both sides run in alternating rounds and the best round counts.
 constexpr int kRounds = 5;
 
-class Ambiente final : public vb::HostObject {
+// Like the program's cAmbiente: the variables and constants lent to scripts as plain Doubles.
+class Ambiente final : public vb::HostObject, public vbs::NumericMembers {
 public:
     double MD1 = 0, MD2 = 0, MD3 = 0.04, Q = 1;
     Ambiente() {
@@ -27,6 +29,11 @@ public:
         AddProperty("cEA2", [] { return vb::Variant(2.5); });
     }
     QString TypeName() const override { return QStringLiteral("cAmbiente"); }
+    const double* NumberAt(int memberId) const override {
+        static constexpr double kEA2 = 2.5;
+        const double* const numbers[] = {&MD1, &MD2, &MD3, &Q, &kEA2};
+        return memberId >= 0 && memberId < 5 ? numbers[memberId] : nullptr;
+    }
 };
 
 const QString kPaineis = QStringLiteral(

@@ -23,17 +23,27 @@ constexpr Nome kVariaveis[] = {
 
 cAmbiente::cAmbiente() {
     AddMethod("QuantidadeDoItem", 1, [this](std::span<vb::Variant> args) { return vb::Variant(QuantidadeDoItem(args[0])); });
+    m_vMembros.push_back(kMetodo);
     for (const Nome& n : kVariaveis) {
         const Variavel v = n.variavel;
         AddProperty(
             n.nome, [this, v] { return vb::Variant(Valor(v)); },
             [this, v](const vb::Variant& value) { Valor(v, vb::CDbl(value)); });
+        m_vMembros.push_back(v);
     }
-    AddProperty("cCY", [this] { return vb::Variant(cCY()); });
-    AddProperty("cEA3", [this] { return vb::Variant(cEA3()); });
-    AddProperty("cEA2", [this] { return vb::Variant(cEA2()); });
-    AddProperty("cEA1", [this] { return vb::Variant(cEA1()); });
-    AddProperty("cPI", [this] { return vb::Variant(cPI()); });
+    const char* const constantes[] = {"cCY", "cEA3", "cEA2", "cEA1", "cPI"};
+    for (int i = 0; i < 5; ++i) {
+        AddProperty(constantes[i], [i] { return vb::Variant(kConstantes[i]); });
+        m_vMembros.push_back(kConstante + i);
+    }
+}
+
+const double* cAmbiente::NumberAt(int memberId) const {
+    if (memberId < 0 || memberId >= static_cast<int>(m_vMembros.size())) return nullptr;
+    const int membro = m_vMembros[static_cast<size_t>(memberId)];
+    if (membro >= kConstante) return &kConstantes[membro - kConstante];
+    if (membro >= 0) return &mvarValores[static_cast<size_t>(membro)];
+    return nullptr;
 }
 
 void cAmbiente::Valor(Variavel v, double dValor) {

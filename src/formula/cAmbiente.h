@@ -3,10 +3,12 @@
 // constants and the request for another structure line's computed quantity.
 #include "formula/cAmbienteEvents.h"
 #include "runtime/Object.h"
+#include "script/NumericMembers.h"
 
 #include <array>
+#include <vector>
 
-class cAmbiente : public vb::HostObject {
+class cAmbiente : public vb::HostObject, public vbs::NumericMembers {
 public:
     // The variables, in the order of the environment's interface.
     enum Variavel {
@@ -16,6 +18,8 @@ public:
 
     cAmbiente();
     QString TypeName() const override { return QStringLiteral("cAmbiente"); }
+    // Scripts read the variables and the constants straight from their Doubles.
+    const double* NumberAt(int memberId) const override;
 
     void Listener(cAmbienteEvents* oListener) { m_oListener = oListener; }
     cAmbienteEvents* Listener() const { return m_oListener; }
@@ -83,13 +87,18 @@ public:
     void MD2(double d) { Valor(vMD2, d); }
 
     // The read-only constants.
-    double cCY() const { return 10000; }
-    double cEA3() const { return 3; }
-    double cEA2() const { return 2.5; }
-    double cEA1() const { return 2; }
-    double cPI() const { return 3.141; }
+    double cCY() const { return kConstantes[0]; }
+    double cEA3() const { return kConstantes[1]; }
+    double cEA2() const { return kConstantes[2]; }
+    double cEA1() const { return kConstantes[3]; }
+    double cPI() const { return kConstantes[4]; }
 
 private:
     std::array<double, vCount> mvarValores{};
+    static constexpr double kConstantes[] = {10000, 3, 2.5, 2, 3.141};  // cCY, cEA3, cEA2, cEA1, cPI
+    // By member number: the variable a member reads (a Variavel), kConstante + n for the constant
+    // n, or kMetodo.
+    static constexpr int kMetodo = -1, kConstante = 1000;
+    std::vector<int> m_vMembros;
     cAmbienteEvents* m_oListener = nullptr;
 };

@@ -139,9 +139,13 @@ struct MemberExpr final : Expr {
     mutable const void* cachedObject = nullptr;
     mutable const std::type_info* cachedType = nullptr;
     mutable int cachedId = -1;
+    // The Double the cached member reads as, when the object lends it (see NumericMembers).
+    mutable const double* cachedNumber = nullptr;
 
     vb::Variant Eval(Frame& frame) const override;
     PlainNumber TryNumber(Frame& frame, vb::Variant& value) const override;
+    // The lent Double of the member, when this site reads one of the object last seen here.
+    const double* LentNumber(Frame& frame) const;
     void Assign(Frame& frame, vb::Variant&& value) const override;
 };
 

@@ -113,6 +113,7 @@ PlainNumber BinaryExpr::TryNumber(Frame& frame, vb::Variant& value) const {
 }
 
 PlainNumber MemberExpr::TryNumber(Frame& frame, vb::Variant& value) const {
+    if (const double* number = LentNumber(frame)) return {*number, VarType::Double};
     return NumberFrom([&] { return MemberExpr::Eval(frame); }, value);
 }
 
