@@ -1,30 +1,26 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
+#include "ConstrucaoTeste.h"
 #include "PastaTemporaria.h"
 #include "pricetable/BaseDemo.h"
 #include "pricetable/PriceTableBuild.h"
 #include "pricetable/mod_main.h"
 #include "runtime/Conversions.h"
 #include "runtime/UiServices.h"
-#include "support/DatabaseTest.h"
 
 namespace {
 
 // The demo catalogue on every backend.
-class DemoTest : public velmora::test::DatabaseTest {
+class DemoTest : public ConstrucaoTeste {
   protected:
     void SetUp() override {
-        velmora::test::DatabaseTest::SetUp();
+        ConstrucaoTeste::SetUp();
         if (IsSkipped()) return;
         BaseDemo::CarregaCatalogo(db());
-        bd = &db();
     }
-    SessaoDados* bd = nullptr;
-    PastaTemporaria pasta;
-    vb::ScopedRecordingUi ui;
 };
 
 TEST_P(DemoTest, EverySelectionBuildsPlausiblePrices) {
@@ -37,9 +33,9 @@ TEST_P(DemoTest, EverySelectionBuildsPlausiblePrices) {
                     {"IND", "STD", {"IS4001", "IS4002", "IS4003"}},
                     {"IND", "ISO", {"II6001", "II6002", "II8001"}}};
     for (const auto& selecao : selecoes) {
-        PriceTableBuild build(bd);
-        ASSERT_TRUE(build.Atualizar("PSEC", selecao.familia, selecao.sub, "30")) << selecao.sub;
-        ado::Recordset& rs = *build.rsValores;
+        PriceTableBuild construcao(&db());  // a new build for every selection
+        ASSERT_TRUE(construcao.Atualizar("PSEC", selecao.familia, selecao.sub, "30")) << selecao.sub;
+        ado::Recordset& rs = *construcao.rsValores;
         ASSERT_EQ(rs.RecordCount(), selecao.artigos.size());
         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
             const QString codigo = vb::CStr(rs.Value("Codigo"));
@@ -64,13 +60,9 @@ TEST_P(DemoTest, EverySelectionBuildsPlausiblePrices) {
 }
 
 TEST_P(DemoTest, TheLogHoldsEveryPricedSizeRow) {
-    PriceTableBuild build(bd);
     ASSERT_TRUE(build.Atualizar("PSEC", "RES", "LIS", ""));
-    const QStringList logs = QDir(pasta.Caminho()).entryList({"DUNSEL_*.txt"});
-    ASSERT_EQ(logs.size(), 1);
-    QFile file(pasta.Caminho(logs.front()));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QStringList linhas = QString::fromUtf8(file.readAll()).split("\r\n");
+    ASSERT_EQ(Registos().size(), 1);
+    const QStringList linhas = LinhasRegisto();
     // 21 main rows per article, each with its row line, and one closing line per article.
     EXPECT_EQ(linhas.filter(QRegularExpression("^RL400[123] ")).size(), 3 * 21);
     EXPECT_EQ(linhas.count(" "), 3);
