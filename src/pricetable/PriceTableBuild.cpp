@@ -76,7 +76,7 @@ ado::RecordsetRef PriceTableBuild::LeArtigos(const QString& sGrupo, const QStrin
         QString(),
         QStringLiteral("SELECT * FROM Artigos WHERE Grupo = ? AND CodRef = ? AND Familia = ? "
                        "AND SubFamil = ? ORDER BY Codigo"),
-        rs, -1, 0, {Texto(sGrupo), Texto({}), Texto(sFamilia), Texto(sSubFamilia)});
+        rs, -1, 0, {Texto(sGrupo), QStringLiteral(""), Texto(sFamilia), Texto(sSubFamilia)});
     return rs;
 }
 
