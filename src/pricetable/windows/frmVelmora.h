@@ -60,7 +60,6 @@ public:
     QProgressBar& Progresso() const { return *progresso_; }
     // The hidden tree control's node store, shared by every structure sheet of a build.
     ctl::Nodes& Arvore() { return construcao_.Arvore(); }
-    bool Construindo() const { return construindo_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
