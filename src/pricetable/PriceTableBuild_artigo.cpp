@@ -4,7 +4,6 @@
 #include "formula/cAmbiente.h"
 #include "pricetable/CustoUnitario.h"
 #include "pricetable/PriceTableBuild.h"
-#include "pricetable/Tools.h"
 #include "runtime/Conversions.h"
 #include "runtime/UiServices.h"
 #include "runtime/VbError.h"

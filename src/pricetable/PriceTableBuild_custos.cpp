@@ -1,7 +1,6 @@
 // The price-table recordset and the cost routines of springs and torsion parts.
 #include "pricetable/CustoUnitario.h"
 #include "pricetable/PriceTableBuild.h"
-#include "pricetable/Tools.h"
 
 ado::RecordsetRef PriceTableBuild::CriaRs(int16_t Classes) {
     ado::RecordsetRef rs = ado::Recordset::Create();
