@@ -47,11 +47,6 @@ protected:
         return *mapa;
     }
 
-    void ClicaNoMapa(QPushButton& botao) {
-        QTest::mouseClick(&botao, Qt::LeftButton);
-        Processa();
-    }
-
     std::unique_ptr<windows::frmMapaAnalise> mapa;
     QTemporaryDir saida;  // where the tests write their files
 };

@@ -97,7 +97,7 @@ TEST_F(MapaAnalise, AnEmptyTableSaysSoAndLeavesTheGridHidden) {
 
 TEST_F(MapaAnalise, SairClosesTheWindow) {
     frmMapaAnalise& m = Abre(Tabela(1));
-    ClicaNoMapa(m.btSair());
+    Clica(m.btSair());
     EXPECT_FALSE(m.isVisible());
 }
 

@@ -55,7 +55,7 @@ TEST_F(MapaExcel, TheWorkbookHasTheTitleBlockTheHeaderRowAndTheRows) {
     ArtigoErp("PS100-2000", 15);
     frmMapaAnalise& m = Abre(rs, "Portas", "Seccionais", "");
     ui.fileNames = {ficheiro()};
-    ClicaNoMapa(m.btExcel());
+    Clica(m.btExcel());
     EXPECT_EQ(ui.fileChoices, QStringList{kFiltro});
     EXPECT_TRUE(ui.boxes.empty());
     EXPECT_EQ(ui.openedDocuments, QStringList{ficheiro()});
@@ -116,7 +116,7 @@ TEST_F(MapaExcel, AnExistingFileIsReplacedWithoutAQuestion) {
     antigo.close();
     frmMapaAnalise& m = Abre(Tabela(1));
     ui.fileNames = {ficheiro()};
-    ClicaNoMapa(m.btExcel());
+    Clica(m.btExcel());
     EXPECT_TRUE(ui.boxes.empty());
     EXPECT_EQ(S(CelulaLivro(LeLivro(ficheiro()), 9, 1)["v"]), "P0001");
 }
@@ -125,7 +125,7 @@ TEST_F(MapaExcel, WithNoRowsTheTitleAndHeaderRowsAreWritten) {
     frmMapaAnalise& m = Abre(tabela::Nova());
     ui.boxes.clear();
     ui.fileNames = {ficheiro()};
-    ClicaNoMapa(m.btExcel());
+    Clica(m.btExcel());
     EXPECT_TRUE(ui.boxes.empty());
     const QJsonObject livro = LeLivro(ficheiro());
     EXPECT_EQ(livro["max_row"].toInt(), 8);
@@ -135,7 +135,7 @@ TEST_F(MapaExcel, WithNoRowsTheTitleAndHeaderRowsAreWritten) {
 
 TEST_F(MapaExcel, ACancelledChoiceWritesShowsAndOpensNothing) {
     frmMapaAnalise& m = Abre(Tabela(1));
-    ClicaNoMapa(m.btExcel());  // no file name scripted: the user cancels
+    Clica(m.btExcel());  // no file name scripted: the user cancels
     EXPECT_EQ(ui.fileChoices, QStringList{kFiltro});
     EXPECT_TRUE(ui.boxes.empty());
     EXPECT_TRUE(ui.openedDocuments.isEmpty());
@@ -146,7 +146,7 @@ TEST_F(MapaExcel, AFailingWriterIsReportedAndTheFileIsStillHandedToTheShell) {
     frmMapaAnalise& m = Abre(Tabela(1));
     const QString impossivel = saida.filePath(QStringLiteral("não existe/analise.xlsx"));
     ui.fileNames = {impossivel};
-    ClicaNoMapa(m.btExcel());
+    Clica(m.btExcel());
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(ui.boxes[0].title, QStringLiteral("Informação"));
     EXPECT_TRUE(ui.boxes[0].text.startsWith(QStringLiteral("Situação Anómala\n\rErro: "))) << S(ui.boxes[0].text);

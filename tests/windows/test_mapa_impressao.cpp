@@ -47,28 +47,28 @@ protected:
 
 TEST_F(MapaImpressao, ImprimirSwitchesBetweenTheGridAndThePreviewInItsPlace) {
     frmMapaAnalise& m = Abre(Tabela(3));
-    ClicaNoMapa(m.btImp());
+    Clica(m.btImp());
     EsperaPreview(m);
     EXPECT_EQ(m.Visualizador().geometry(), m.Grelha().geometry());
     EXPECT_EQ(m.Visualizador().NumeroPaginas(), 1);
-    ClicaNoMapa(m.btImp());
+    Clica(m.btImp());
     EsperaGrelha(m);
-    ClicaNoMapa(m.btImp());
+    Clica(m.btImp());
     EsperaPreview(m);
 }
 
 TEST_F(MapaImpressao, WithNoRowsTheFirstPressShowsTheGridAndTheSecondThePreview) {
     frmMapaAnalise& m = Abre(tabela::Nova());
-    ClicaNoMapa(m.btImp());
+    Clica(m.btImp());
     EsperaGrelha(m);
-    ClicaNoMapa(m.btImp());
+    Clica(m.btImp());
     EsperaPreview(m);
     EXPECT_EQ(m.Visualizador().NumeroPaginas(), 1);
 }
 
 TEST_F(MapaImpressao, TheViewersToolbarCarriesTheMapsTexts) {
     frmMapaAnalise& m = Abre(Tabela(1));
-    ClicaNoMapa(m.btImp());
+    Clica(m.btImp());
     VisualizadorRelatorio& v = m.Visualizador();
     EXPECT_FALSE(v.Tool(0).isVisible());
     EXPECT_FALSE(v.Tool(1).isVisible());
@@ -84,7 +84,7 @@ TEST_F(MapaImpressao, TheViewersToolbarCarriesTheMapsTexts) {
 
 TEST_F(MapaImpressao, ThePrintToolOpensTheSystemsPrintDialog) {
     frmMapaAnalise& m = Abre(Tabela(1));
-    ClicaNoMapa(m.btImp());
+    Clica(m.btImp());
     bool dialogo = false;
     NoDialogo([&](QWidget* w) {
         auto* d = qobject_cast<QPrintDialog*>(w);
@@ -97,7 +97,7 @@ TEST_F(MapaImpressao, ThePrintToolOpensTheSystemsPrintDialog) {
 
 TEST_F(MapaImpressao, EveryPageCarriesTheHeaderTheCaptionsAndItsPageNumber) {
     frmMapaAnalise& m = Abre(Tabela(70));
-    ClicaNoMapa(m.btImp());
+    Clica(m.btImp());
     const QStringList paginas = PaginasPdf(m.Visualizador());
     ASSERT_GE(paginas.size(), 2);
     EXPECT_EQ(paginas.size(), m.Visualizador().NumeroPaginas());
@@ -123,8 +123,8 @@ TEST_F(MapaImpressao, AsManyPagesAsTheRowsNeed) {
     std::vector<int> contagens;
     for (int n : {0, 1, 20, 60, 140}) {
         frmMapaAnalise& m = Abre(Tabela(n));
-        if (n == 0) ClicaNoMapa(m.btImp());
-        ClicaNoMapa(m.btImp());
+        if (n == 0) Clica(m.btImp());
+        Clica(m.btImp());
         contagens.push_back(m.Visualizador().NumeroPaginas());
     }
     EXPECT_EQ(contagens[0], 1);
@@ -136,7 +136,7 @@ TEST_F(MapaImpressao, AsManyPagesAsTheRowsNeed) {
 
 TEST_F(MapaImpressao, EmptyDescriptionsStillGiveTheirLabels) {
     frmMapaAnalise& m = Abre(Tabela(1), "", "", "");
-    ClicaNoMapa(m.btImp());
+    Clica(m.btImp());
     const QStringList paginas = PaginasPdf(m.Visualizador());
     ASSERT_EQ(paginas.size(), 1);
     for (const char* rotulo : {"Grupo:", "Família:", "Sub Família:", "Data:"})
