@@ -15,6 +15,7 @@
 #include <deque>
 #include <memory>
 #include <span>
+#include <typeinfo>
 
 namespace vbs {
 
@@ -83,6 +84,17 @@ inline const QString& RuntimeSource() {
 
 constexpr int32_t ErrScriptTimeout = 6000;
 
+// The usual member site, a registered object's member read by its name: no call when the object
+// lends the member's Double and is the one last seen here (ResolveMember caches it).
+inline const double* MemberExpr::LentNumber(Frame& frame) const {
+    if (!cachedNumber) return nullptr;
+    const GlobalEntry& entry = *frame.ext[static_cast<const NameExpr&>(*object).ext];
+    if (entry.kind != GlobalEntry::Kind::Object && entry.kind != GlobalEntry::Kind::Variable) return nullptr;
+    const vb::ObjectRef* reference = std::get_if<vb::ObjectRef>(&entry.value.Data());
+    if (!reference || reference->get() != cachedObject || &typeid(**reference) != cachedType) return nullptr;
+    return cachedNumber;
+}
+
 // Expr::TryNumber without a virtual call for the commonest operands.
 inline PlainNumber NumberOf(const Expr& e, Frame& frame, vb::Variant& value) {
     PlainNumber number;
@@ -94,7 +106,9 @@ inline PlainNumber NumberOf(const Expr& e, Frame& frame, vb::Variant& value) {
             if (ToPlain(*frame.vars[static_cast<const NameExpr&>(e).slot], number)) return number;
             break;
         case Shape::Binary: return static_cast<const BinaryExpr&>(e).BinaryExpr::TryNumber(frame, value);
-        case Shape::Member: return static_cast<const MemberExpr&>(e).MemberExpr::TryNumber(frame, value);
+        case Shape::Member:
+            if (const double* lent = static_cast<const MemberExpr&>(e).LentNumber(frame)) return {*lent, vb::VarType::Double};
+            return static_cast<const MemberExpr&>(e).MemberExpr::TryNumber(frame, value);
         default: break;
     }
     return e.TryNumber(frame, value);

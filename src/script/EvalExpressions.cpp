@@ -221,7 +221,9 @@ void ResolveMember(const MemberExpr& member, Frame& frame, MemberSite& site) {
         member.cachedType = type;
         member.cachedId = id;
         member.cachedNumber = nullptr;
-        if (const auto* numbers = dynamic_cast<const NumericMembers*>(object); numbers && member.args.empty())
+        // Only a registered object's member read by its name skips the call (see LentNumber).
+        const bool byName = member.object && member.object->shape == Shape::Global && member.args.empty();
+        if (const auto* numbers = dynamic_cast<const NumericMembers*>(object); numbers && byName)
             member.cachedNumber = numbers->NumberAt(id);
     }
     site.object = object;
@@ -229,17 +231,6 @@ void ResolveMember(const MemberExpr& member, Frame& frame, MemberSite& site) {
 }
 
 }  // namespace
-
-// The usual site, a registered object's member read by its name: no call when the object lends
-// the member's Double.
-const double* MemberExpr::LentNumber(Frame& frame) const {
-    if (!cachedNumber || !object || object->shape != Shape::Global) return nullptr;
-    const GlobalEntry& entry = *frame.ext[static_cast<const NameExpr&>(*object).ext];
-    if (entry.kind != GlobalEntry::Kind::Object && entry.kind != GlobalEntry::Kind::Variable) return nullptr;
-    const vb::ObjectRef* reference = std::get_if<vb::ObjectRef>(&entry.value.Data());
-    if (!reference || reference->get() != cachedObject || &typeid(**reference) != cachedType) return nullptr;
-    return cachedNumber;
-}
 
 vb::Variant MemberExpr::Eval(Frame& frame) const {
     if (const double* number = LentNumber(frame)) return vb::Variant(*number);

@@ -21,6 +21,24 @@ VarType IntegerResultKind(const PlainNumber& a, const PlainNumber& b, double r) 
 }
 
 bool Compute(BinaryOp op, const PlainNumber& a, const PlainNumber& b, PlainNumber& out) {
+    // Two Doubles, the commonest case in formulas.
+    if (a.kind == VarType::Double && b.kind == VarType::Double) {
+        const double x = a.value, y = b.value;
+        double r;
+        switch (op) {
+            case BinaryOp::Add: r = x + y; break;
+            case BinaryOp::Subtract: r = x - y; break;
+            case BinaryOp::Multiply: r = x * y; break;
+            case BinaryOp::Divide:
+                if (y == 0) return false;
+                r = x / y;
+                break;
+            default: goto general;
+        }
+        out = {r, VarType::Double};
+        return std::isfinite(r);
+    }
+general:
     if (op == BinaryOp::Other || a.kind == VarType::Boolean || b.kind == VarType::Boolean) return false;
     const double x = a.value, y = b.value;
     if (IsComparison(op)) {
