@@ -40,7 +40,12 @@ std::vector<std::pair<QMessageBox::StandardButton, int>> ButtonsOf(int flags) {
     }
 }
 
-using Key = QtUiServices::Key;
+// One key of a SendKeys text: "{TAB}", "{ENTER}", "{ESC}", "~" or a plain character.
+struct Key {
+    int code;
+    QString text;
+};
+
 constexpr int kActivationRetries = 50;
 constexpr int kActivationWaitMs = 10;
 

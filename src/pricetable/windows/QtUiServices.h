@@ -4,8 +4,6 @@
 // desktop's document opener. The program installs one with vb::SetUi at start-up.
 #include "runtime/UiServices.h"
 
-#include <vector>
-
 namespace windows {
 
 class QtUiServices : public vb::UiServices {
@@ -16,12 +14,6 @@ public:
     void SendKeys(const QString& keys) override;
     QString ChooseSaveFile(const QString& title, const QString& filter, const QString& initialName) override;
     bool OpenDocument(const QString& path) override;
-
-    // One key of a SendKeys text: "{TAB}", "{ENTER}", "{ESC}", "~" or a plain character.
-    struct Key {
-        int code;
-        QString text;
-    };
 };
 
 // A filter in the form "Caption (*.ext)|*.ext" (pairs separated by "|") as a Qt name filter:
