@@ -67,7 +67,8 @@ bool InMemory(const QString& database) {
 // SQLite's own per-statement cost, paid three times per simulation and once per formula look-up,
 // drops to a lock in the shared-memory index. Readers and a writer on other connections still see
 // committed data only, and a transaction rolls back as before. The mode stays with the file; a
-// file that cannot take it (read-only, on a network share) keeps its journal mode.
+// file that cannot take it (read-only, on a network share) keeps its journal mode. (SQLite drops
+// the log of a file that was removed and made again: it opens a log only beside a file with pages.)
 void TuneSqlite(QSqlQuery& query) {
     const char* const pragmas[] = {
         "PRAGMA journal_mode = WAL",

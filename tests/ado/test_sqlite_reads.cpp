@@ -6,6 +6,7 @@
 #include "ado/SqlValues.h"
 #include "runtime/Conversions.h"
 
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -309,4 +310,20 @@ TEST_F(SqliteReadTest, WritesAndTransactionsInAGroupOfReadsBehaveAsWithoutIt) {
     }
     db_.AnulaTransacao();
     EXPECT_EQ(rows(db_), 2);
+}
+
+TEST_F(SqliteReadTest, AFileMadeAgainIgnoresTheLogOfTheOneRemoved) {
+    Fill(db_);  // the rows are in the write-ahead log while the file is open
+    const QString kept = dir_.filePath(QStringLiteral("guardado-wal"));
+    ASSERT_TRUE(QFile::copy(File() + "-wal", kept));
+    db_.Fecha();
+    ASSERT_TRUE(QFile::remove(File()));
+    QFile::remove(File() + "-wal");
+    ASSERT_TRUE(QFile::copy(kept, File() + "-wal"));  // as a program that ended without closing leaves it
+    SessaoDados again;
+    again.Abre(ConnectionSettings::Sqlite(File()));
+    again.Executa("CREATE TABLE Nova (x INTEGER)");
+    EXPECT_EQ(again.AbreRecordset("SELECT name FROM sqlite_master WHERE name = 'Valores'")->RecordCount(), 0);
+    again.Executa("INSERT INTO Nova VALUES (1)");
+    EXPECT_EQ(again.AbreRecordset("SELECT x FROM Nova")->RecordCount(), 1);
 }
