@@ -1,5 +1,6 @@
 #include "pricetable/windows/cGridPreview.h"
 
+#include "pricetable/windows/AspetoJanelas.h"
 #include "pricetable/windows/GrelhaDados.h"
 #include "pricetable/windows/PaginasGrelha.h"
 #include "pricetable/windows/VisualizadorRelatorio.h"
@@ -41,10 +42,7 @@ VisualizadorRelatorio& cGridPreview::Visualizador() const {
 void cGridPreview::FormataPrintInfo() {
     impressao_.margens = QMargins(300, 900, 900, 900);
     impressao_.alturaCabecalho = 1000;
-    impressao_.fonteCabecalho = QFont(QStringLiteral("Verdana"));
-    impressao_.fonteCabecalho.setStyleHint(QFont::SansSerif);
-    impressao_.fonteCabecalho.setBold(true);
-    impressao_.fonteCabecalho.setPointSize(10);
+    impressao_.fonteCabecalho = Verdana(10, true);
     impressao_.textoCabecalho = QStringLiteral("Customizar Titulo do Mapa");
     impressao_.imagemCabecalho = QPixmap();
     impressao_.alturaRodape = 750;
