@@ -1,6 +1,7 @@
 #include "pricetable/windows/AspetoJanelas.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 
 #include "pricetable/windows/GrelhaDados.h"
@@ -20,6 +21,13 @@ QFont Verdana(double pontos, bool negrito) {
     font.setPointSizeF(pontos);
     font.setBold(negrito);
     return font;
+}
+
+QLabel* Etiqueta(QWidget* parent, const QString& texto, QRect twips, bool negrito) {
+    auto* label = new QLabel(texto, parent);
+    label->setFont(Verdana(8.25, negrito));
+    label->setGeometry(twips);
+    return label;
 }
 
 QPushButton* Botao(QWidget* parent, const QString& texto, const QString& dica, QRect twips) {

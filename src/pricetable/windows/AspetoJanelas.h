@@ -7,6 +7,7 @@
 #include <QString>
 #include <initializer_list>
 
+class QLabel;
 class QPushButton;
 class QWidget;
 
@@ -18,6 +19,9 @@ class GrelhaDados;
 void FundoJanela(QWidget& janela);
 
 QFont Verdana(double pontos, bool negrito);
+
+// A label in Verdana 8.25, placed in twips.
+QLabel* Etiqueta(QWidget* parent, const QString& texto, QRect twips, bool negrito);
 
 // A push button with its text and tooltip, placed in twips; Enter does not press it.
 QPushButton* Botao(QWidget* parent, const QString& texto, const QString& dica, QRect twips);

@@ -39,9 +39,7 @@ void frmMapaAnalise::CriaControlos() {
     const int topos[] = {240, 720, 1200};
     const int larguras[] = {4545, 4425, 3465};
     for (size_t i = 0; i < titulo_.size(); ++i) {
-        titulo_[i] = new QLabel(QStringLiteral("Grupo"), this);
-        titulo_[i]->setFont(Verdana(8.25, true));
-        titulo_[i]->setGeometry(TwipRect(120, topos[i], larguras[i], 195));
+        titulo_[i] = Etiqueta(this, QStringLiteral("Grupo"), TwipRect(120, topos[i], larguras[i], 195), true);
     }
     btSair_ = Botao(this, QStringLiteral("&Sair"), QStringLiteral("Abandonar a opção."), TwipRect(16080, 8520, 1095, 360));
     btExcel_ = Botao(this, QStringLiteral("&Excel"), QStringLiteral("Excel."), TwipRect(1320, 8520, 1095, 360));

@@ -16,13 +16,6 @@ namespace {
 
 const QColor kCorVersao(213, 222, 242);  // &H00F2DED5&
 
-QLabel* Etiqueta(QWidget* parent, const QString& text, QRect twips, bool bold) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(Verdana(8.25, bold));
-    label->setGeometry(twips);
-    return label;
-}
-
 // A label on the system's own window background and text colours.
 QLabel* EtiquetaSistema(QWidget* parent, QRect twips) {
     QLabel* label = Etiqueta(parent, QString(), twips, false);
