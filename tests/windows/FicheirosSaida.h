@@ -9,6 +9,9 @@ namespace windows {
 class VisualizadorRelatorio;
 }
 
+// The filter that both windows' workbook exports give the file dialog.
+inline const QString kFiltroLivro = QStringLiteral("Ficheiros de excel (*.xlsx)|*.xlsx");
+
 // The program's standard output; it is expected to end within a minute and with exit code 0.
 QString Corre(const QString& programa, const QStringList& argumentos);
 

@@ -10,8 +10,6 @@
 
 namespace {
 
-const QString kFiltro = QStringLiteral("Ficheiros de excel (*.xlsx)|*.xlsx");
-
 // The first worksheet as rows of cells, each cell with its value and number format.
 QJsonArray LeLivro(const QString& ficheiro) {
     const QString script = QStringLiteral(
@@ -39,7 +37,7 @@ TEST_F(Exportacao, WritesTheGridToTheChosenWorkbookAndOpensIt) {
     ui.fileNames = {ficheiro};
     Clica(J().btExcel());
     EXPECT_TRUE(ui.boxes.empty());
-    EXPECT_EQ(ui.fileChoices, QStringList{kFiltro});
+    EXPECT_EQ(ui.fileChoices, QStringList{kFiltroLivro});
     EXPECT_EQ(ui.openedDocuments, QStringList{ficheiro});
     const QJsonArray linhas = LeLivro(ficheiro);
     ASSERT_EQ(linhas.size(), 3);
@@ -64,7 +62,7 @@ TEST_F(Exportacao, WritesTheGridToTheChosenWorkbookAndOpensIt) {
 TEST_F(Exportacao, ACancelledFileChoiceEndsTheExportSilently) {
     Mostra(Linhas(2));
     Clica(J().btExcel());  // no file name scripted: the user cancels
-    EXPECT_EQ(ui.fileChoices, QStringList{kFiltro});
+    EXPECT_EQ(ui.fileChoices, QStringList{kFiltroLivro});
     EXPECT_TRUE(ui.boxes.empty());
     EXPECT_TRUE(ui.openedDocuments.isEmpty());
 }

@@ -14,8 +14,6 @@ namespace {
 
 using windows::frmMapaAnalise;
 
-const QString kFiltro = QStringLiteral("Ficheiros de excel (*.xlsx)|*.xlsx");
-
 // The workbook's sheet names, merged ranges, column widths and formats, and rows 1 to 12 cell by
 // cell (value, bold, size, font colour, fill colour, alignment, number format).
 QJsonObject LeLivro(const QString& ficheiro) {
@@ -56,7 +54,7 @@ TEST_F(MapaExcel, TheWorkbookHasTheTitleBlockTheHeaderRowAndTheRows) {
     frmMapaAnalise& m = Abre(rs, "Portas", "Seccionais", "");
     ui.fileNames = {ficheiro()};
     Clica(m.btExcel());
-    EXPECT_EQ(ui.fileChoices, QStringList{kFiltro});
+    EXPECT_EQ(ui.fileChoices, QStringList{kFiltroLivro});
     EXPECT_TRUE(ui.boxes.empty());
     EXPECT_EQ(ui.openedDocuments, QStringList{ficheiro()});
     const QJsonObject livro = LeLivro(ficheiro());
@@ -136,7 +134,7 @@ TEST_F(MapaExcel, WithNoRowsTheTitleAndHeaderRowsAreWritten) {
 TEST_F(MapaExcel, ACancelledChoiceWritesShowsAndOpensNothing) {
     frmMapaAnalise& m = Abre(Tabela(1));
     Clica(m.btExcel());  // no file name scripted: the user cancels
-    EXPECT_EQ(ui.fileChoices, QStringList{kFiltro});
+    EXPECT_EQ(ui.fileChoices, QStringList{kFiltroLivro});
     EXPECT_TRUE(ui.boxes.empty());
     EXPECT_TRUE(ui.openedDocuments.isEmpty());
     EXPECT_TRUE(QDir(saida.path()).entryList({"*.xlsx"}).isEmpty());
