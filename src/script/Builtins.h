@@ -1,5 +1,6 @@
 #pragma once
 // The built-in functions and constants of VBScript, as one registration table each.
+#include "script/PlainNumber.h"
 #include "runtime/Variant.h"
 
 #include <span>
@@ -15,6 +16,9 @@ struct BuiltinDef {
     int minArgs;
     int maxArgs;
     BuiltinFunction function;
+    // The same function on one plain-number argument, without Variants: false when the general
+    // function must decide. Null for built-ins that have no such path.
+    bool (*number)(const PlainNumber& argument, PlainNumber& result) = nullptr;
 };
 
 struct ConstantDef {

@@ -63,6 +63,18 @@ Variant WholePart(const Variant& arg, bool downward) {
 Variant Int(Args args) { return WholePart(args[0], true); }
 Variant Fix(Args args) { return WholePart(args[0], false); }
 
+// Int, Fix and Abs on plain numbers, as WholePart and Abs work them (Boolean as Integer).
+template <bool downward>
+bool PlainWholePart(const vbs::PlainNumber& n, vbs::PlainNumber& out) {
+    if (n.kind == VarType::Double) return out = {downward ? std::floor(n.value) : std::trunc(n.value), VarType::Double}, true;
+    out = {n.value, n.kind == VarType::Boolean ? VarType::Integer : n.kind};
+    return true;
+}
+bool PlainAbs(const vbs::PlainNumber& n, vbs::PlainNumber& out) {
+    if (n.kind != VarType::Double) return false;
+    return out = {std::fabs(n.value), VarType::Double}, true;
+}
+
 Variant Round(Args args) {
     const int32_t decimals = IsMissing(args, 1) ? 0 : LongArg(args[1]);
     if (decimals < 0) InvalidCall();
@@ -142,12 +154,12 @@ Variant Randomize(Args args) {
 }
 
 const BuiltinDef kMath[] = {
-    {"Abs", 1, 1, Abs},
+    {"Abs", 1, 1, Abs, PlainAbs},
     {"Atn", 1, 1, RealFunction<Atan, Anything>},
     {"Cos", 1, 1, RealFunction<Cosine, Anything>},
     {"Exp", 1, 1, RealFunction<Exponential, Anything>},
-    {"Fix", 1, 1, Fix},
-    {"Int", 1, 1, Int},
+    {"Fix", 1, 1, Fix, PlainWholePart<false>},
+    {"Int", 1, 1, Int, PlainWholePart<true>},
     {"Log", 1, 1, RealFunction<Logarithm, Positive>},
     {"Randomize", 0, 1, Randomize},
     {"Rnd", 0, 1, Rnd},

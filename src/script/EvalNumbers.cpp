@@ -99,6 +99,21 @@ PlainNumber LiteralExpr::TryNumber(Frame&, vb::Variant& result) const {
 }
 
 PlainNumber NameExpr::TryNumber(Frame& frame, vb::Variant& value) const {
+    // A built-in of one number, such as Int(x): computed without building its argument.
+    if (bind == Bind::Global && args.size() == 1) {
+        const GlobalEntry& entry = *frame.ext[ext];
+        if (entry.kind == GlobalEntry::Kind::Builtin && entry.builtin->number) {
+            const PlainNumber argument = NumberOf(*args[0], frame, value);
+            if (argument.plain) {
+                PlainNumber result;
+                if (entry.builtin->number(argument, result)) return result;
+                value = FromPlain(argument);
+            }
+            const vb::Variant evaluated = std::move(value);
+            value = entry.builtin->function(std::span<const vb::Variant>(&evaluated, 1));
+            return PlainOrNot(value);
+        }
+    }
     if (const vb::Variant* stored = Peek(frame)) {
         PlainNumber number;
         if (ToPlain(*stored, number)) return number;
