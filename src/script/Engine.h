@@ -96,7 +96,7 @@ inline const double* MemberExpr::LentNumber(Frame& frame) const {
 }
 
 // Expr::TryNumber without a virtual call for the commonest operands.
-inline PlainNumber NumberOf(const Expr& e, Frame& frame, vb::Variant& value) {
+[[gnu::always_inline]] inline PlainNumber NumberOf(const Expr& e, Frame& frame, vb::Variant& value) {
     PlainNumber number;
     switch (e.shape) {
         case Shape::Literal:
