@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc
+  qt6-base-dev libqt6sql6-sqlite libsqlite3-dev libqt6sql6-psql libqt6sql6-odbc
   libxlsxwriter-dev libgtest-dev libgmock-dev
   postgresql python3-openpyxl lua5.4 tdsodbc unixodbc-dev
   fonts-dejavu-core poppler-utils

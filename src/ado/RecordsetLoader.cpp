@@ -9,126 +9,33 @@
 #include <QSqlRecord>
 #include <QSqlResult>
 #include <QStringList>
+#include <sqlite3.h>
 #include <cstring>
-#include <dlfcn.h>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 namespace ado {
 
 namespace {
 
-// The few functions of the SQLite library that the QSQLITE driver has loaded (the program needs no
-// SQLite headers of its own), looked up once. With them the rows of a query are read straight from
-// its statement: the driver would make a QVariant of every value, its texts converted to UTF-16 by
-// SQLite in buffers of their own (a database file keeps them in UTF-8), before the loader
-// converted them once more.
-struct SqliteApi {
-    using DeclaredType = const char* (*)(void* statement, int column);
-    using Step = int (*)(void* statement);
-    using Count = int (*)(void* statement);
-    using ColumnInt = int (*)(void* statement, int column);
-    using ColumnInt64 = long long (*)(void* statement, int column);
-    using ColumnDouble = double (*)(void* statement, int column);
-    using ColumnPointer = const void* (*)(void* statement, int column);
-    using DbHandle = void* (*)(void* statement);
-    using ErrorMessage = const char* (*)(void* db);
+// The rows of a query are read straight from the statement that the QSQLITE driver prepared (the
+// driver and the program use the one system SQLite library): the driver would make a QVariant of
+// every value, its texts converted to UTF-16 by SQLite in buffers of their own (a database file
+// keeps them in UTF-8), before the loader converted them once more.
 
-    // SQLite's result codes and storage classes.
-    static constexpr int kRow = 100;
-    static constexpr int kDone = 101;
-    static constexpr int kInteger = 1;
-    static constexpr int kFloat = 2;
-    static constexpr int kText = 3;
-    static constexpr int kBlob = 4;
-    static constexpr int kNull = 5;
-
-    DeclaredType declaredType = nullptr;
-    Step step = nullptr;
-    Count dataCount = nullptr;
-    ColumnInt columnType = nullptr;
-    ColumnInt64 columnInt64 = nullptr;
-    ColumnDouble columnDouble = nullptr;
-    ColumnPointer columnText = nullptr;
-    ColumnPointer columnBlob = nullptr;
-    ColumnInt columnBytes = nullptr;
-    DbHandle dbHandle = nullptr;
-    ErrorMessage errorMessage = nullptr;
-    // For running a kept statement again.
-    using Reset = int (*)(void* statement);
-    using BindNull = int (*)(void* statement, int position);
-    using BindInt = int (*)(void* statement, int position, int value);
-    using BindDouble = int (*)(void* statement, int position, double value);
-    using BindText16 = int (*)(void* statement, int position, const void* text, int bytes, void (*)(void*));
-    using ColumnName = const char* (*)(void* statement, int column);
-    static constexpr int kOk = 0;
-    static inline void (*const kTransient)(void*) = reinterpret_cast<void (*)(void*)>(-1);  // SQLITE_TRANSIENT
-    Reset reset = nullptr;
-    Count columnCount = nullptr;
-    Count parameterCount = nullptr;
-    BindNull bindNull = nullptr;
-    BindInt bindInt = nullptr;
-    BindDouble bindDouble = nullptr;
-    BindText16 bindText16 = nullptr;
-    ColumnName columnName = nullptr;
-
-    bool CanRead() const {
-        return step && dataCount && columnType && columnInt64 && columnDouble && columnText && columnBlob &&
-               columnBytes && dbHandle && errorMessage;
-    }
-    bool CanRun() const {
-        return CanRead() && reset && columnCount && parameterCount && bindNull && bindInt && bindDouble &&
-               bindText16 && columnName;
-    }
-};
-
-const SqliteApi& Sqlite() {
-    static const SqliteApi api = [] {
-        SqliteApi a;
-        void* library = dlopen("libsqlite3.so.0", RTLD_LAZY | RTLD_NOLOAD);
-        if (!library) return a;
-        const auto get = [library](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
-        };
-        get(a.declaredType, "sqlite3_column_decltype");
-        get(a.step, "sqlite3_step");
-        get(a.dataCount, "sqlite3_data_count");
-        get(a.columnType, "sqlite3_column_type");
-        get(a.columnInt64, "sqlite3_column_int64");
-        get(a.columnDouble, "sqlite3_column_double");
-        get(a.columnText, "sqlite3_column_text");
-        get(a.columnBlob, "sqlite3_column_blob");
-        get(a.columnBytes, "sqlite3_column_bytes");
-        get(a.dbHandle, "sqlite3_db_handle");
-        get(a.errorMessage, "sqlite3_errmsg");
-        get(a.reset, "sqlite3_reset");
-        get(a.columnCount, "sqlite3_column_count");
-        get(a.parameterCount, "sqlite3_bind_parameter_count");
-        get(a.bindNull, "sqlite3_bind_null");
-        get(a.bindInt, "sqlite3_bind_int");
-        get(a.bindDouble, "sqlite3_bind_double");
-        get(a.bindText16, "sqlite3_bind_text16");
-        get(a.columnName, "sqlite3_column_name");
-        return a;
-    }();
-    return api;
-}
-
-void* SqliteStatement(const QSqlQuery& query) {
+sqlite3_stmt* SqliteStatement(const QSqlQuery& query) {
     const QVariant handle = query.result()->handle();
     if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3_stmt*") == 0)
-        return *static_cast<void* const*>(handle.constData());
+        return *static_cast<sqlite3_stmt* const*>(handle.constData());
     return nullptr;
 }
 
 // SQLite's declared column types, which QSQLITE does not report ("" for an expression).
-QStringList SqliteDeclaredTypes(void* statement, int columns) {
+QStringList SqliteDeclaredTypes(sqlite3_stmt* statement, int columns) {
     QStringList types;
     types.reserve(columns);
-    const SqliteApi::DeclaredType declaredType = Sqlite().declaredType;
     for (int i = 0; i < columns; ++i) {
-        const char* declared = statement && declaredType ? declaredType(statement, i) : nullptr;
+        const char* declared = statement ? sqlite3_column_decltype(statement, i) : nullptr;
         types << (declared ? QString::fromUtf8(declared) : QString());
     }
     return types;
@@ -173,10 +80,10 @@ QVariant FirstValue(const std::vector<std::vector<QVariant>>& rows, int column) 
 // FieldFromValue gives for the QVariant that QSQLITE makes of a value of that storage class.
 FieldInfo FieldByStorageClass(const QString& name, int storageClass) {
     switch (storageClass) {
-    case SqliteApi::kInteger: return FieldFromValue(name, QVariant(qlonglong(0)));
-    case SqliteApi::kFloat: return FieldFromValue(name, QVariant(0.0));
-    case SqliteApi::kText: return FieldFromValue(name, QVariant(QString()));
-    case SqliteApi::kBlob: return FieldFromValue(name, QVariant(QByteArray()));
+    case SQLITE_INTEGER: return FieldFromValue(name, QVariant(qlonglong(0)));
+    case SQLITE_FLOAT: return FieldFromValue(name, QVariant(0.0));
+    case SQLITE_TEXT: return FieldFromValue(name, QVariant(QString()));
+    case SQLITE_BLOB: return FieldFromValue(name, QVariant(QByteArray()));
     default: return FieldFromValue(name, QVariant());
     }
 }
@@ -226,15 +133,14 @@ std::shared_ptr<RowStore> StoreWithFields(const void* statement, std::vector<Fie
 // Every row of a SQLite statement that QSQLITE has executed (and so stepped onto its first row,
 // when there is one), each value converted to its field's type at once. The caller finishes the
 // query afterwards, which resets the statement.
-std::shared_ptr<RowStore> LoadSqliteRows(const QStringList& names, void* statement, const QString& source) {
-    const SqliteApi& api = Sqlite();
+std::shared_ptr<RowStore> LoadSqliteRows(const QStringList& names, sqlite3_stmt* statement, const QString& source) {
     const int columns = static_cast<int>(names.size());
     std::vector<FieldInfo> fields(static_cast<size_t>(columns));
     std::vector<DataType> types(static_cast<size_t>(columns), adVariant);  // adVariant: typed afterwards
-    std::vector<int> firstClass(static_cast<size_t>(columns), SqliteApi::kNull);
+    std::vector<int> firstClass(static_cast<size_t>(columns), SQLITE_NULL);
     std::vector<int> untyped;
     for (int i = 0; i < columns; ++i) {
-        const FieldInfo* declared = DeclaredField(api.declaredType ? api.declaredType(statement, i) : nullptr);
+        const FieldInfo* declared = DeclaredField(sqlite3_column_decltype(statement, i));
         if (!declared) {
             untyped.push_back(i);
             continue;
@@ -248,32 +154,32 @@ std::shared_ptr<RowStore> LoadSqliteRows(const QStringList& names, void* stateme
     std::vector<std::vector<vb::Variant>> rows;
     std::vector<QString> lastText(static_cast<size_t>(columns));
     std::vector<std::string> lastBytes(static_cast<size_t>(columns));  // lastText in UTF-8
-    if (api.dataCount(statement) > 0) {
-        int result = SqliteApi::kRow;
-        while (result == SqliteApi::kRow) {
+    if (sqlite3_data_count(statement) > 0) {
+        int result = SQLITE_ROW;
+        while (result == SQLITE_ROW) {
             std::vector<vb::Variant>& values = rows.emplace_back();
             values.reserve(static_cast<size_t>(columns));
             for (int i = 0; i < columns; ++i) {
                 const DataType type = types[static_cast<size_t>(i)];
-                const int storageClass = api.columnType(statement, i);
+                const int storageClass = sqlite3_column_type(statement, i);
                 switch (storageClass) {
-                case SqliteApi::kInteger:
-                    values.push_back(FromSqliteInteger(api.columnInt64(statement, i), type));
+                case SQLITE_INTEGER:
+                    values.push_back(FromSqliteInteger(sqlite3_column_int64(statement, i), type));
                     break;
-                case SqliteApi::kFloat:
-                    values.push_back(FromSqliteReal(api.columnDouble(statement, i), type));
+                case SQLITE_FLOAT:
+                    values.push_back(FromSqliteReal(sqlite3_column_double(statement, i), type));
                     break;
-                case SqliteApi::kNull:
+                case SQLITE_NULL:
                     values.push_back(vb::Variant::Null());
                     break;
-                case SqliteApi::kBlob: {
-                    const void* blob = api.columnBlob(statement, i);
-                    values.push_back(FromSqliteText(Utf8(blob, api.columnBytes(statement, i)), type, true));
+                case SQLITE_BLOB: {
+                    const void* blob = sqlite3_column_blob(statement, i);
+                    values.push_back(FromSqliteText(Utf8(blob, sqlite3_column_bytes(statement, i)), type, true));
                     break;
                 }
                 default: {
-                    const char* text = static_cast<const char*>(api.columnText(statement, i));
-                    const int bytes = api.columnBytes(statement, i);
+                    const char* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
+                    const int bytes = sqlite3_column_bytes(statement, i);
                     // Rows repeat a column's text (the product, the group, an empty formula): the
                     // text of the row before is shared rather than made again.
                     QString& last = lastText[static_cast<size_t>(i)];
@@ -291,13 +197,13 @@ std::shared_ptr<RowStore> LoadSqliteRows(const QStringList& names, void* stateme
                     break;
                 }
                 }
-                if (storageClass != SqliteApi::kNull && firstClass[static_cast<size_t>(i)] == SqliteApi::kNull)
+                if (storageClass != SQLITE_NULL && firstClass[static_cast<size_t>(i)] == SQLITE_NULL)
                     firstClass[static_cast<size_t>(i)] = storageClass;
             }
-            result = api.step(statement);
+            result = sqlite3_step(statement);
         }
-        if (result != SqliteApi::kDone)
-            vb::Raise(adErrProviderFailed, QString::fromUtf8(api.errorMessage(api.dbHandle(statement))), source);
+        if (result != SQLITE_DONE)
+            vb::Raise(adErrProviderFailed, QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(statement))), source);
     }
 
     for (int i : untyped) fields[static_cast<size_t>(i)] = FieldByStorageClass(names[i], firstClass[static_cast<size_t>(i)]);
@@ -315,16 +221,15 @@ std::shared_ptr<RowStore> LoadSqliteRows(const QStringList& names, void* stateme
 }  // namespace
 
 std::optional<SqliteColumns> SqliteColumnsOf(const QSqlQuery& query) {
-    const SqliteApi& api = Sqlite();
-    if (!api.CanRun() || !query.isActive() || !query.isSelect()) return std::nullopt;
-    void* statement = SqliteStatement(query);
+    if (!query.isActive() || !query.isSelect()) return std::nullopt;
+    sqlite3_stmt* statement = SqliteStatement(query);
     if (!statement) return std::nullopt;
     SqliteColumns columns;
     const QSqlRecord record = query.record();
     columns.fieldNames = FieldNames(record);
-    if (api.columnCount(statement) != record.count()) return std::nullopt;
+    if (sqlite3_column_count(statement) != record.count()) return std::nullopt;
     for (int i = 0; i < record.count(); ++i) {
-        const char* name = api.columnName(statement, i);
+        const char* name = sqlite3_column_name(statement, i);
         if (!name) return std::nullopt;
         columns.names.emplace_back(name);
     }
@@ -333,67 +238,66 @@ std::optional<SqliteColumns> SqliteColumnsOf(const QSqlQuery& query) {
 
 std::shared_ptr<RowStore> ReadSqliteAgain(QSqlQuery& query, const SqliteColumns& columns,
                                           const std::vector<QVariant>& values, const QString& source) {
-    const SqliteApi& api = Sqlite();
-    void* statement = api.CanRun() ? SqliteStatement(query) : nullptr;
+    sqlite3_stmt* statement = SqliteStatement(query);
     if (!statement) return nullptr;
-    api.reset(statement);
-    if (api.parameterCount(statement) != static_cast<int>(values.size())) return nullptr;
+    sqlite3_reset(statement);
+    if (sqlite3_bind_parameter_count(statement) != static_cast<int>(values.size())) return nullptr;
     // Each value bound as the driver binds it (its Null test, its types, a date as ISO text).
     for (size_t i = 0; i < values.size(); ++i) {
         const QVariant& value = values[i];
         const int position = static_cast<int>(i) + 1;
         int result = 1;
         switch (value.metaType().id()) {
-        case QMetaType::UnknownType: result = api.bindNull(statement, position); break;
-        case QMetaType::Int: result = value.isNull() ? api.bindNull(statement, position)
-                                                     : api.bindInt(statement, position, value.toInt()); break;
-        case QMetaType::Double: result = value.isNull() ? api.bindNull(statement, position)
-                                                        : api.bindDouble(statement, position, value.toDouble()); break;
+        case QMetaType::UnknownType: result = sqlite3_bind_null(statement, position); break;
+        case QMetaType::Int: result = value.isNull() ? sqlite3_bind_null(statement, position)
+                                                     : sqlite3_bind_int(statement, position, value.toInt()); break;
+        case QMetaType::Double: result = value.isNull() ? sqlite3_bind_null(statement, position)
+                                                        : sqlite3_bind_double(statement, position, value.toDouble()); break;
         case QMetaType::QString: {
             const QString& text = *static_cast<const QString*>(value.constData());
-            result = text.isNull() ? api.bindNull(statement, position)
-                                   : api.bindText16(statement, position, text.utf16(),
+            result = text.isNull() ? sqlite3_bind_null(statement, position)
+                                   : sqlite3_bind_text16(statement, position, text.utf16(),
                                                     static_cast<int>(text.size() * qsizetype(sizeof(QChar))),
-                                                    SqliteApi::kTransient);
+                                                    SQLITE_TRANSIENT);
             break;
         }
         case QMetaType::QDateTime: {
             const QDateTime at = value.toDateTime();
             if (!at.isValid()) {
-                result = api.bindNull(statement, position);
+                result = sqlite3_bind_null(statement, position);
                 break;
             }
             const QString text = at.toString(Qt::ISODateWithMs);
-            result = api.bindText16(statement, position, text.utf16(),
-                                    static_cast<int>(text.size() * qsizetype(sizeof(QChar))), SqliteApi::kTransient);
+            result = sqlite3_bind_text16(statement, position, text.utf16(),
+                                    static_cast<int>(text.size() * qsizetype(sizeof(QChar))), SQLITE_TRANSIENT);
             break;
         }
         default: break;  // not bound here: the driver runs it
         }
-        if (result != SqliteApi::kOk) {
-            api.reset(statement);
+        if (result != SQLITE_OK) {
+            sqlite3_reset(statement);
             return nullptr;
         }
     }
-    const int first = api.step(statement);
+    const int first = sqlite3_step(statement);
     // A failure is reported by the driver's own run of the statement; so is a statement whose
     // columns changed (SQLite prepares it again after a change of the tables).
-    bool same = first == SqliteApi::kRow || first == SqliteApi::kDone;
-    same = same && api.columnCount(statement) == static_cast<int>(columns.names.size());
+    bool same = first == SQLITE_ROW || first == SQLITE_DONE;
+    same = same && sqlite3_column_count(statement) == static_cast<int>(columns.names.size());
     for (int i = 0; same && i < static_cast<int>(columns.names.size()); ++i) {
-        const char* name = api.columnName(statement, i);
+        const char* name = sqlite3_column_name(statement, i);
         same = name && columns.names[static_cast<size_t>(i)] == name;
     }
     if (!same) {
-        api.reset(statement);
+        sqlite3_reset(statement);
         return nullptr;
     }
     try {
         auto store = LoadSqliteRows(columns.fieldNames, statement, source);
-        api.reset(statement);
+        sqlite3_reset(statement);
         return store;
     } catch (...) {
-        api.reset(statement);  // SQLite keeps its read lock until the statement is reset
+        sqlite3_reset(statement);  // SQLite keeps its read lock until the statement is reset
         throw;
     }
 }
@@ -401,8 +305,8 @@ std::shared_ptr<RowStore> ReadSqliteAgain(QSqlQuery& query, const SqliteColumns&
 std::shared_ptr<RowStore> LoadRows(QSqlQuery& query, Backend backend, const QString& source) {
     const QSqlRecord record = query.record();
     const int columns = record.count();
-    if (backend == Backend::Sqlite && query.isActive() && query.isSelect() && Sqlite().CanRead())
-        if (void* statement = SqliteStatement(query)) return LoadSqliteRows(FieldNames(record), statement, source);
+    if (backend == Backend::Sqlite && query.isActive() && query.isSelect())
+        if (sqlite3_stmt* statement = SqliteStatement(query)) return LoadSqliteRows(FieldNames(record), statement, source);
 
     if (backend != Backend::Sqlite) {
         // The server drivers report every column's type before the rows: each value is converted

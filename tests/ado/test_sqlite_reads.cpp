@@ -10,8 +10,10 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using namespace ado;
 
@@ -326,4 +328,17 @@ TEST_F(SqliteReadTest, AFileMadeAgainIgnoresTheLogOfTheOneRemoved) {
     EXPECT_EQ(again.AbreRecordset("SELECT name FROM sqlite_master WHERE name = 'Valores'")->RecordCount(), 0);
     again.Executa("INSERT INTO Nova VALUES (1)");
     EXPECT_EQ(again.AbreRecordset("SELECT x FROM Nova")->RecordCount(), 1);
+}
+
+// The loader reads the driver's statements with the SQLite library the program links: it must be
+// the very library the driver uses.
+TEST_F(SqliteReadTest, TheProgramsSqliteIsTheDriversOwn) {
+    QSqlQuery query(db_.Ligacao());
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT sqlite_version(), sqlite_source_id()")));
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toString(), QString::fromUtf8(sqlite3_libversion()));
+    EXPECT_EQ(query.value(1).toString(), QString::fromUtf8(sqlite3_sourceid()));
+    const QStringList parts = query.value(0).toString().split(QLatin1Char('.'));
+    ASSERT_GE(parts.size(), 3);
+    EXPECT_EQ(parts[0].toInt() * 1000000 + parts[1].toInt() * 1000 + parts[2].toInt(), sqlite3_libversion_number());
 }
