@@ -48,7 +48,9 @@ void BaseDemo::CarregaCatalogo(SessaoDados& bd) { CarregaEmTransacao(bd, false);
 void BaseDemo::Cria(const QString& sPasta) {
     const QString base = JuntaCaminho(sPasta, QString::fromLatin1(kFicheiroBase));
     QDir().mkpath(QFileInfo(base).path());
-    QFile::remove(base);
+    // With its write-ahead log and shared-memory index, which the new file would otherwise take.
+    for (const QString& ficheiro : {base, base + QStringLiteral("-wal"), base + QStringLiteral("-shm")})
+        QFile::remove(ficheiro);
     Escreve(JuntaCaminho(sPasta, QStringLiteral("Catalogos/bd.sql")), Recurso(QStringLiteral("bd.sql")));
     SessaoDados bd;
     bd.Abre(ado::ConnectionSettings::Sqlite(base));
