@@ -1,6 +1,7 @@
 #include "runtime/Conversions.h"
 
 #include "runtime/DecimalDigits.h"
+#include "runtime/LocaleText.h"
 #include "runtime/VbError.h"
 
 #include <charconv>
@@ -11,9 +12,20 @@
 namespace vb {
 namespace {
 
-std::optional<QLocale>& LocaleSlot() {
-    static std::optional<QLocale> locale;
-    return locale;
+// The conversions' locale and its decimal separator, read once when the locale is set.
+struct LocaleState {
+    std::optional<QLocale> locale;
+    QString decimalPoint;
+
+    void Set(const QLocale& l) {
+        locale = l;
+        decimalPoint = l.decimalPoint();
+    }
+};
+
+LocaleState& LocaleSlot() {
+    static LocaleState state;
+    return state;
 }
 
 [[noreturn]] void Mismatch() { Raise(ErrTypeMismatch); }
@@ -107,16 +119,22 @@ Int ToInteger(const Variant& v) {
 
 const QLocale& CurrentLocale() {
     auto& slot = LocaleSlot();
-    if (!slot) slot = QLocale::system();
-    return *slot;
+    if (!slot.locale) slot.Set(QLocale::system());
+    return *slot.locale;
 }
 
-void SetCurrentLocale(const QLocale& locale) { LocaleSlot() = locale; }
+const QString& CurrentDecimalPoint() {
+    auto& slot = LocaleSlot();
+    if (!slot.locale) slot.Set(QLocale::system());
+    return slot.decimalPoint;
+}
+
+void SetCurrentLocale(const QLocale& locale) { LocaleSlot().Set(locale); }
 
 std::optional<double> ParseNumber(QStringView text) {
     text = text.trimmed();
     if (text.size() > 2 && text[0] == QLatin1Char('&')) return ParseRadix(text);
-    return PlainNumber(text).Read(CurrentLocale().decimalPoint(), CurrentLocale().groupSeparator());
+    return PlainNumber(text).Read(CurrentDecimalPoint(), CurrentLocale().groupSeparator());
 }
 
 double CDbl(const Variant& v) {

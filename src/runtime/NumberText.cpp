@@ -1,53 +1,196 @@
-// Numbers written as text: CStr, the number texts and the display mask.
+// Numbers written as text: CStr, the number texts and the display mask. Each text is shaped in
+// a small buffer of characters and made into a QString once.
 #include "runtime/Conversions.h"
 
+#include "runtime/LocaleText.h"
 #include "runtime/VbError.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace vb {
 namespace {
 
-// A number with a given count of significant digits, written in plain form, or in exponent form
-// ("1E+20", "1.5E-07") from 10^upperExponent upwards and below 1E-5, as VBScript writes it.
-QString SignificantText(double value, int significant, int upperExponent) {
-    if (value == 0 || !std::isfinite(value)) return value == 0 ? QStringLiteral("0") : QString::number(value);
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%+.*e", significant - 1, value);
-    // buffer: sign, digit, '.', digits, 'e', exponent
-    const bool negative = buffer[0] == '-';
-    QString digits = QString::fromLatin1(buffer + 1, 1);
-    const char* e = std::strchr(buffer, 'e');
-    digits += QString::fromLatin1(buffer + 3, static_cast<qsizetype>(e - (buffer + 3)));
-    const int exponent = std::atoi(e + 1);
-    while (digits.size() > 1 && digits.endsWith(QLatin1Char('0'))) digits.chop(1);
-    const QString point = CurrentLocale().decimalPoint();
-    QString text;
-    if (exponent >= upperExponent || exponent < -5) {
-        text = digits.left(1);
-        if (digits.size() > 1) text += point + digits.mid(1);
-        text += QStringLiteral("E%1%2").arg(exponent < 0 ? '-' : '+').arg(std::abs(exponent), 2, 10, QLatin1Char('0'));
-    } else if (exponent < 0) {
-        text = QStringLiteral("0") + point + QString(-exponent - 1, QLatin1Char('0')) + digits;
-    } else {
-        const qsizetype whole = exponent + 1;
-        text = digits.left(whole).leftJustified(whole, QLatin1Char('0'));
-        if (digits.size() > whole) text += point + digits.mid(whole);
-    }
-    return negative ? QStringLiteral("-") + text : text;
+// The significant digits of a positive finite number and its decimal exponent:
+// value = d0.d1d2... * 10^exponent, no trailing zeros (at least one digit).
+struct Digits {
+    char digit[32];
+    int count = 0;
+    int exponent = 0;
+};
+
+// Reads to_chars' scientific form, "d.ddde+XX" or "de-XXX".
+void ReadScientific(const char* p, const char* end, Digits& d) {
+    d.count = 0;
+    d.digit[d.count++] = *p++;
+    if (*p == '.')
+        for (++p; *p != 'e'; ++p) d.digit[d.count++] = *p;
+    ++p;  // 'e'
+    const bool negative = *p++ == '-';
+    int exponent = 0;
+    for (; p < end; ++p) exponent = exponent * 10 + (*p - '0');
+    d.exponent = negative ? -exponent : exponent;
+    while (d.count > 1 && d.digit[d.count - 1] == '0') --d.count;
 }
 
-// The integer and fraction digits of an amount's magnitude: ("1234", "5000") for -1234.5.
-std::pair<QString, QString> CurrencyDigits(Currency amount) {
-    const __int128 units = amount.Units();
-    const unsigned __int128 magnitude = static_cast<unsigned __int128>(units < 0 ? -units : units);
-    const auto whole = static_cast<unsigned long long>(magnitude / Currency::Scale);
-    const auto fraction = static_cast<unsigned long long>(magnitude % Currency::Scale);
-    return {QString::number(whole), QStringLiteral("%1").arg(fraction, 4, 10, QLatin1Char('0'))};
+// The digits of a positive finite number rounded to `significant` digits, halves to even on its
+// exact binary value.
+void RoundedDigits(double magnitude, int significant, Digits& d) {
+    char buffer[48];
+    // A normal double whose shortest text has no more than 15 digits: that text is also the
+    // number rounded to 15 (or more) digits, since any decimal of 15 digits reads back to a
+    // double within a fifth of a step of the decimal's last digit.
+    if (significant <= 15 && magnitude >= std::numeric_limits<double>::min()) {
+        const auto shortest = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+        ReadScientific(buffer, shortest.ptr, d);
+        if (d.count <= significant) return;
+    }
+    const auto rounded =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, significant - 1);
+    ReadScientific(buffer, rounded.ptr, d);
+}
+
+// Characters of a text in the making; its capacity is far above the longest number text.
+class Text {
+public:
+    void Add(char c) { chars_[size_++] = static_cast<char16_t>(c); }
+    void Add(const char* first, const char* last) {
+        for (; first < last; ++first) Add(*first);
+    }
+    void Add(const QString& s) {
+        for (QChar c : s) chars_[size_++] = c.unicode();
+    }
+    void Zeros(int count) {
+        for (int i = 0; i < count; ++i) Add('0');
+    }
+    // The decimal digits of n, without leading zeros ("0" for zero).
+    void Number(uint64_t n) {
+        char buffer[24];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, n);
+        Add(buffer, result.ptr);
+    }
+    QString ToString() const { return QString(reinterpret_cast<const QChar*>(chars_), size_); }
+
+private:
+    char16_t chars_[160];
+    qsizetype size_ = 0;
+};
+
+// The decimal separator, when it is short enough for Text; longer ones go through QString.
+bool FitsText(const QString& point) { return point.size() <= 64; }
+
+// A number with a given count of significant digits, written in plain form, or in exponent form
+// ("1E+20", "1.5E-07") from 10^upperExponent upwards and below 1E-5, as VBScript writes it.
+QString SignificantText(double value, int significant, int upperExponent, const QString& point) {
+    Text text;
+    if (std::signbit(value)) text.Add('-');
+    const double magnitude = std::fabs(value);
+    // Whole numbers below 10^upperExponent (so of no more digits than `significant`): as they are.
+    if (magnitude < std::pow(10.0, upperExponent) && magnitude == std::trunc(magnitude) && upperExponent <= significant) {
+        text.Number(static_cast<uint64_t>(magnitude));
+        return text.ToString();
+    }
+    Digits d;
+    RoundedDigits(magnitude, significant, d);
+    const char* digit = d.digit;
+    if (d.exponent >= upperExponent || d.exponent < -5) {
+        text.Add(digit[0]);
+        if (d.count > 1) {
+            text.Add(point);
+            text.Add(digit + 1, digit + d.count);
+        }
+        text.Add('E');
+        text.Add(d.exponent < 0 ? '-' : '+');
+        const int exponent = std::abs(d.exponent);
+        if (exponent < 10) text.Add('0');
+        text.Number(static_cast<uint64_t>(exponent));
+    } else if (d.exponent < 0) {
+        text.Add('0');
+        text.Add(point);
+        text.Zeros(-d.exponent - 1);
+        text.Add(digit, digit + d.count);
+    } else {
+        const int whole = d.exponent + 1;
+        if (d.count <= whole) {
+            text.Add(digit, digit + d.count);
+            text.Zeros(whole - d.count);
+        } else {
+            text.Add(digit, digit + whole);
+            text.Add(point);
+            text.Add(digit + whole, digit + d.count);
+        }
+    }
+    return text.ToString();
+}
+
+QString SignificantText(double value, int significant, int upperExponent) {
+    if (value == 0) return QStringLiteral("0");
+    if (!std::isfinite(value)) return QString::number(value);
+    const QString& point = CurrentDecimalPoint();
+    if (!FitsText(point)) {
+        const QString text = SignificantText(value, significant, upperExponent, QStringLiteral("."));
+        return QString(text).replace(QLatin1Char('.'), point);
+    }
+    return SignificantText(value, significant, upperExponent, point);
+}
+
+// An amount's magnitude in whole units and ten-thousandths: (1234, 5000) for -1234.5.
+struct CurrencyParts {
+    uint64_t whole;
+    unsigned fraction;
+};
+
+CurrencyParts PartsOf(Currency amount) {
+    const int64_t units = amount.Units();
+    const uint64_t magnitude = units < 0 ? 0 - static_cast<uint64_t>(units) : static_cast<uint64_t>(units);
+    return {magnitude / Currency::Scale, static_cast<unsigned>(magnitude % Currency::Scale)};
+}
+
+// The digits of a fraction of `width` places, from the highest: (5000, 4) -> "5000".
+void FractionDigits(unsigned fraction, int width, char* out) {
+    for (int i = width - 1; i >= 0; --i) {
+        out[i] = static_cast<char>('0' + fraction % 10);
+        fraction /= 10;
+    }
+}
+
+QString WithPoint(QString text, const QString& point) { return text.replace(QLatin1Char('.'), point); }
+
+QString CurrencyText(Currency amount, const QString& point) {
+    const auto [whole, fraction] = PartsOf(amount);
+    Text text;
+    if (amount.Units() < 0) text.Add('-');
+    text.Number(whole);
+    if (fraction != 0) {
+        char digits[4];
+        FractionDigits(fraction, 4, digits);
+        int count = 4;
+        while (digits[count - 1] == '0') --count;
+        text.Add(point);
+        text.Add(digits, digits + count);
+    }
+    return text.ToString();
+}
+
+QString MaskText(Currency rounded, const QString& point) {
+    const auto [whole, fraction] = PartsOf(rounded);
+    Text text;
+    if (rounded.Units() < 0) text.Add('-');
+    // "### ###": the last three digits after the blank, everything before it in front; a whole
+    // part of 0 writes no digit, as '#' writes none of its own.
+    char digits[24];
+    const char* end = whole == 0 ? digits : std::to_chars(digits, digits + sizeof digits, whole).ptr;
+    const char* split = end - digits > 3 ? end - 3 : digits;
+    text.Add(digits, split);
+    text.Add(' ');
+    text.Add(split, end);
+    text.Add(point);
+    char cents[2];
+    FractionDigits(fraction / 100, 2, cents);
+    text.Add(cents, cents + 2);
+    return text.ToString();
 }
 
 }  // namespace
@@ -55,11 +198,9 @@ std::pair<QString, QString> CurrencyDigits(Currency amount) {
 QString NumberToText(double value) { return SignificantText(value, 15, 15); }
 
 QString NumberToText(Currency amount) {
-    auto [whole, fraction] = CurrencyDigits(amount);
-    while (fraction.endsWith(QLatin1Char('0'))) fraction.chop(1);
-    QString text = amount.Units() < 0 ? QStringLiteral("-") + whole : whole;
-    if (!fraction.isEmpty()) text += CurrentLocale().decimalPoint() + fraction;
-    return text;
+    const QString& point = CurrentDecimalPoint();
+    if (!FitsText(point)) return WithPoint(CurrencyText(amount, QStringLiteral(".")), point);
+    return CurrencyText(amount, point);
 }
 
 QString CStr(const Variant& v) {
@@ -82,13 +223,9 @@ QString CStr(const Variant& v) {
 
 QString FormatMask(Currency amount) {
     const Currency rounded = amount.Rounded(2);
-    auto [whole, fraction] = CurrencyDigits(rounded);
-    if (whole == QLatin1String("0")) whole.clear();  // '#' writes no digit of its own
-    // "### ###": the last three digits after the blank, everything before it in front.
-    const qsizetype split = std::max<qsizetype>(0, whole.size() - 3);
-    QString text = whole.left(split) + QLatin1Char(' ') + whole.mid(split);
-    text += CurrentLocale().decimalPoint() + fraction.left(2);
-    return rounded.Units() < 0 ? QStringLiteral("-") + text : text;
+    const QString& point = CurrentDecimalPoint();
+    if (!FitsText(point)) return WithPoint(MaskText(rounded, QStringLiteral(".")), point);
+    return MaskText(rounded, point);
 }
 
 }  // namespace vb
