@@ -142,6 +142,18 @@ std::vector<double> Doubles() {
             v.push_back(n * std::pow(10.0, static_cast<double>(random() % 24)));
         }
     }
+    for (int i = 0; i < 4000; ++i) {  // exact halves at the sixteenth digit: ties rounded to even
+        const double n14 = static_cast<double>(100000000000000 + random() % 900000000000000);
+        const double n13 = static_cast<double>(10000000000000 + random() % 90000000000000);
+        const double n12 = static_cast<double>(1000000000000 + random() % 9000000000000);
+        v.push_back(n14 + 0.5);
+        v.push_back(std::floor(n14 / 10) + 0.25 + 0.5 * static_cast<double>(random() % 2));
+        v.push_back(std::floor(n13 / 10) + 0.125 + 0.25 * static_cast<double>(random() % 4));
+        v.push_back(n13 + 0.5);
+        v.push_back(n12 + 0.25);
+        v.push_back(std::ldexp(n14 + 0.5, -static_cast<int>(random() % 60)));
+        v.push_back(std::ldexp(static_cast<double>(random() % 10000000) + 0.5, -static_cast<int>(random() % 40)));
+    }
     std::uniform_real_distribution<double> price(0, 100000);
     for (int i = 0; i < 10000; ++i) {
         const double p = price(random);
@@ -229,6 +241,12 @@ TEST(NumberTextReference, SinglesAsTheReferenceWritesThem) {
         float x;
         std::memcpy(&x, &bits, sizeof x);
         values.push_back(x);
+    }
+    for (int i = 0; i < 4000; ++i) {  // exact halves at the eighth digit
+        const float n = static_cast<float>(1000000 + random() % 9000000);
+        values.push_back(n + 0.5f);
+        values.push_back(std::ldexp(n + 0.5f, -static_cast<int>(random() % 30)));
+        values.push_back(std::floor(n / 10) + 0.25f);
     }
     for (float x : {1234567.0f, 12345678.0f, 9999999.0f, 9999999.5f, 0.00001f, 0.0000099999f})
         for (int i = -20; i <= 20; ++i) values.push_back(std::nextafter(x, i < 0 ? 0.0f : 1e30f) * (i % 2 ? -1 : 1));
