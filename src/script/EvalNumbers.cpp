@@ -124,25 +124,39 @@ PlainNumber NameExpr::TryNumber(Frame& frame, vb::Variant& value) const {
     return PlainOrNot(value);
 }
 
+namespace {
+
+// The operator on values of which at least one is no plain number, or whose plain result the
+// fast path could not give (an overflow, a division by zero, an operator without one). Kept out
+// of line so that the common path needs no Variant on its stack.
+[[gnu::noinline]] PlainNumber BinaryGeneral(const BinaryExpr& node, const PlainNumber& a, const PlainNumber& b,
+                                            vb::Variant& value) {
+    if (b.plain) value = node.fn(FromPlain(a), FromPlain(b));
+    else value = node.fn(FromPlain(a), value);
+    return PlainOrNot(value);
+}
+
+// The left operand was no plain number: its value is in `value`, the right one still to evaluate.
+[[gnu::noinline]] PlainNumber BinaryLeftGeneral(const BinaryExpr& node, Frame& frame, vb::Variant& value) {
+    vb::Variant rightValue;
+    const PlainNumber b = NumberOf(*node.right, frame, rightValue);
+    if (b.plain) rightValue = FromPlain(b);
+    value = node.fn(value, rightValue);
+    return PlainOrNot(value);
+}
+
+}  // namespace
+
 // `value` serves as the left operand's scratch: when the result is plain its content is unspecified.
 PlainNumber BinaryExpr::TryNumber(Frame& frame, vb::Variant& value) const {
     const PlainNumber a = NumberOf(*left, frame, value);
-    if (a.plain) {
-        const PlainNumber b = NumberOf(*right, frame, value);
-        if (b.plain) {
-            PlainNumber result;
-            if (Compute(op, a, b, result)) return result;
-            value = fn(FromPlain(a), FromPlain(b));
-        } else {
-            value = fn(FromPlain(a), value);
-        }
-        return PlainOrNot(value);
-    }
-    vb::Variant rightValue;
-    const PlainNumber b = NumberOf(*right, frame, rightValue);
-    if (b.plain) rightValue = FromPlain(b);
-    value = fn(value, rightValue);
-    return PlainOrNot(value);
+    if (!a.plain) [[unlikely]]
+        return BinaryLeftGeneral(*this, frame, value);
+    const PlainNumber b = NumberOf(*right, frame, value);
+    PlainNumber result;
+    if (b.plain && Compute(op, a, b, result)) [[likely]]
+        return result;
+    return BinaryGeneral(*this, a, b, value);
 }
 
 PlainNumber MemberExpr::TryNumber(Frame& frame, vb::Variant& value) const {

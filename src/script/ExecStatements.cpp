@@ -161,7 +161,7 @@ Flow SelectStmt::Exec(Frame& frame) const {
 namespace {
 
 // counter += step: in place for Integer, Long and Double counters; the general operator otherwise.
-void Advance(vb::Variant& counter, const vb::Variant& increment, const PlainNumber& step) {
+[[gnu::always_inline]] inline void Advance(vb::Variant& counter, const vb::Variant& increment, const PlainNumber& step) {
     PlainNumber c;
     if (step.plain && ToPlain(counter, c) && c.kind != vb::VarType::Boolean && c.kind != vb::VarType::Byte) {
         const double sum = c.value + step.value;
