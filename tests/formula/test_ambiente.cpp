@@ -107,3 +107,27 @@ TEST(cAmbiente, AListenersErrorLeavesQuantidadeDoItem) {
         EXPECT_EQ(e.Description(), "sem linha");
     }
 }
+
+TEST(cAmbiente, ScriptsReadEveryMemberAsItsGetterDoes) {
+    cAmbiente a;
+    for (size_t i = 0; i < std::size(kVariaveis); ++i) Escreve(a, kVariaveis[i], 1.25 + static_cast<double>(i));
+    const char* const constantes[] = {"cCY", "cEA3", "cEA2", "cEA1", "cPI"};
+    auto confere = [&](const char* nome) {
+        const int id = a.MemberId(QString::fromUtf8(nome));
+        const double* lido = a.NumberAt(id);
+        ASSERT_NE(lido, nullptr) << nome;
+        EXPECT_EQ(vb::Variant(*lido), Le(a, nome)) << nome;
+    };
+    for (const char* nome : kVariaveis) confere(nome);
+    for (const char* nome : constantes) confere(nome);
+    // Setting Q also sets QTL, and MD1 also M1L: the lent values follow.
+    Escreve(a, "Q", 9);
+    Escreve(a, "MD1", 0.8);
+    confere("QTL");
+    confere("M1L");
+    EXPECT_EQ(*a.NumberAt(a.MemberId(u"QTL")), 9.0);
+    EXPECT_EQ(*a.NumberAt(a.MemberId(u"m1l")), 0.8);
+    EXPECT_EQ(a.NumberAt(a.MemberId(u"QuantidadeDoItem")), nullptr);
+    EXPECT_EQ(a.NumberAt(-1), nullptr);
+    EXPECT_EQ(a.NumberAt(1000), nullptr);
+}
