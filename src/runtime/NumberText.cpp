@@ -35,9 +35,84 @@ void ReadScientific(const char* p, const char* end, Digits& d) {
     while (d.count > 1 && d.digit[d.count - 1] == '0') --d.count;
 }
 
+constexpr uint64_t kPowersOfTen[] = {
+    1ull,
+    10ull,
+    100ull,
+    1000ull,
+    10000ull,
+    100000ull,
+    1000000ull,
+    10000000ull,
+    100000000ull,
+    1000000000ull,
+    10000000000ull,
+    100000000000ull,
+    1000000000000ull,
+    10000000000000ull,
+    100000000000000ull,
+    1000000000000000ull,
+    10000000000000000ull,
+    100000000000000000ull,
+    1000000000000000000ull,
+    10000000000000000000ull,
+};
+
+// The digits by exact integer arithmetic: the number is m * 2^-shift, so m * 10^p >> shift is
+// the integer part of the number times 10^p and the bits shifted out are its fraction. Works for
+// numbers whose leading digit is at most 19 places below the last written one and that have a
+// fraction in binary (below 2^52); false for the others.
+bool ExactDigits(double magnitude, int significant, Digits& d) {
+    uint64_t bits;
+    static_assert(sizeof bits == sizeof magnitude);
+    __builtin_memcpy(&bits, &magnitude, sizeof bits);
+    const int biased = static_cast<int>(bits >> 52);
+    if (biased == 0) return false;  // subnormal
+    const uint64_t mantissa = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
+    const int binaryExponent = biased - 1023;  // magnitude in [2^binaryExponent, 2^(binaryExponent + 1))
+    const int shift = 52 - binaryExponent;
+    if (shift <= 0 || shift >= 128) return false;
+    // The decimal exponent is floor(log10(magnitude)): about binaryExponent * log10(2), found
+    // exactly as the one that leaves `significant` digits in the integer part.
+    int exponent = (binaryExponent * 78913) >> 18;
+    const uint64_t lowest = kPowersOfTen[significant - 1];
+    const uint64_t highest = kPowersOfTen[significant];
+    unsigned __int128 scaled = 0;
+    uint64_t whole = 0;
+    for (int attempt = 0;; ++attempt) {
+        const int p = significant - 1 - exponent;
+        if (attempt == 3 || p < 0 || p > 19) return false;
+        scaled = static_cast<unsigned __int128>(mantissa) * kPowersOfTen[p];
+        const unsigned __int128 integer = scaled >> shift;
+        if (integer >= highest) {
+            ++exponent;
+        } else if (integer < lowest) {
+            --exponent;
+        } else {
+            whole = static_cast<uint64_t>(integer);
+            break;
+        }
+    }
+    const unsigned __int128 fraction = scaled & ((static_cast<unsigned __int128>(1) << shift) - 1);
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+    if (fraction > half || (fraction == half && (whole & 1) != 0)) ++whole;
+    if (whole == highest) {  // 9.99...95 rounded up to 10
+        whole = lowest;
+        ++exponent;
+    }
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, whole);
+    d.count = static_cast<int>(result.ptr - buffer);
+    while (d.count > 1 && buffer[d.count - 1] == '0') --d.count;
+    for (int i = 0; i < d.count; ++i) d.digit[i] = buffer[i];
+    d.exponent = exponent;
+    return true;
+}
+
 // The digits of a positive finite number rounded to `significant` digits, halves to even on its
 // exact binary value.
 void RoundedDigits(double magnitude, int significant, Digits& d) {
+    if (ExactDigits(magnitude, significant, d)) return;
     char buffer[48];
     // A normal double whose shortest text has no more than 15 digits: that text is also the
     // number rounded to 15 (or more) digits, since any decimal of 15 digits reads back to a
@@ -88,7 +163,8 @@ QString SignificantText(double value, int significant, int upperExponent, const 
     if (std::signbit(value)) text.Add('-');
     const double magnitude = std::fabs(value);
     // Whole numbers below 10^upperExponent (so of no more digits than `significant`): as they are.
-    if (magnitude < std::pow(10.0, upperExponent) && magnitude == std::trunc(magnitude) && upperExponent <= significant) {
+    if (upperExponent <= significant && magnitude < static_cast<double>(kPowersOfTen[upperExponent]) &&
+        magnitude == std::trunc(magnitude)) {
         text.Number(static_cast<uint64_t>(magnitude));
         return text.ToString();
     }
