@@ -100,11 +100,12 @@ bool ExactDigits(double magnitude, int significant, Digits& d) {
         whole = lowest;
         ++exponent;
     }
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, whole);
-    d.count = static_cast<int>(result.ptr - buffer);
-    while (d.count > 1 && buffer[d.count - 1] == '0') --d.count;
-    for (int i = 0; i < d.count; ++i) d.digit[i] = buffer[i];
+    // No trailing zeros: whole is not 0, so this ends.
+    if (whole % 100000000 == 0) whole /= 100000000;
+    if (whole % 10000 == 0) whole /= 10000;
+    if (whole % 100 == 0) whole /= 100;
+    if (whole % 10 == 0) whole /= 10;
+    d.count = static_cast<int>(std::to_chars(d.digit, d.digit + sizeof d.digit, whole).ptr - d.digit);
     d.exponent = exponent;
     return true;
 }
