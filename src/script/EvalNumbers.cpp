@@ -21,8 +21,10 @@ VarType IntegerResultKind(const PlainNumber& a, const PlainNumber& b, double r) 
 }
 
 bool Compute(BinaryOp op, const PlainNumber& a, const PlainNumber& b, PlainNumber& out) {
-    // Two Doubles, the commonest case in formulas.
-    if (a.kind == VarType::Double && b.kind == VarType::Double) {
+    // A Double with a Double or another number (no Boolean), the commonest case in formulas:
+    // arithmetic in Double.
+    if ((a.kind == VarType::Double || b.kind == VarType::Double) && a.kind != VarType::Boolean &&
+        b.kind != VarType::Boolean) {
         const double x = a.value, y = b.value;
         double r;
         switch (op) {
