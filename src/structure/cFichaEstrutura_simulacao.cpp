@@ -9,6 +9,8 @@
 #include "runtime/VbError.h"
 #include "structure/colOpcFichEstr.h"
 
+#include <optional>
+
 namespace {
 
 constexpr int32_t kErroSemFicha = -2146221505;  // &H8013423F
@@ -50,6 +52,9 @@ bool cFichaEstrutura::SimulacaoParaOrcamento(const QString& sArtigo, const std::
                                              ado::RecordsetRef& rsSimula) {
     static const QString fonte = Fonte("SimulacaoParaOrcamento");
     return vb::WithSource(fonte, [&] {
+        // The sheet's reads and the formula library's reads of the simulation share one snapshot.
+        std::optional<ado::LeituraConjunta> leitura;
+        if (mvarDataAccess) leitura.emplace(*mvarDataAccess);
         const bool bGrelha = m_bGrelha;
         m_bGrelha = false;
         if (!existe(sArtigo, true))
