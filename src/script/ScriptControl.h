@@ -47,7 +47,8 @@ public:
     void AddCode(const QString& code);
     // Runs a procedure of the global code by name.
     vb::Variant Run(const QString& procedureName, std::span<vb::Variant> args = {});
-    // Evaluates one expression against the global code.
+    // Evaluates one expression against the global code. A name that no code declared and no
+    // object registered fails with error 500 (Variable is undefined) rather than reading as Empty.
     vb::Variant Eval(const QString& expression);
     // Runs statements in the global scope.
     void ExecuteStatement(const QString& statements);
