@@ -40,9 +40,16 @@ Currency Currency::FromInteger(int64_t value) {
 
 Currency Currency::Rounded(int decimals) const {
     if (decimals < 0 || decimals > 4) Raise(ErrInvalidProcedureCall);
-    __int128 divisor = 1;
-    for (int i = decimals; i < 4; ++i) divisor *= 10;
-    return Checked(DivideHalfEven(units_, divisor) * divisor);
+    static constexpr int64_t kDivisors[] = {10000, 1000, 100, 10, 1};
+    const int64_t divisor = kDivisors[decimals];
+    // In 64 bits: the quotient and remainder cannot overflow; only the product back can.
+    int64_t quotient = units_ / divisor;
+    const int64_t remainder = units_ % divisor;
+    const int64_t twice = (remainder < 0 ? -remainder : remainder) * 2;
+    if (twice > divisor || (twice == divisor && quotient % 2 != 0)) quotient += units_ < 0 ? -1 : 1;
+    int64_t units = 0;
+    if (__builtin_mul_overflow(quotient, divisor, &units)) Raise(ErrOverflow);
+    return FromUnits(units);
 }
 
 Currency operator+(Currency a, Currency b) { return Checked(static_cast<__int128>(a.units_) + b.units_); }

@@ -48,6 +48,20 @@ QString ReferenceSignificantText(double value, int significant, int upperExponen
     return negative ? QStringLiteral("-") + text : text;
 }
 
+// Currency::Rounded as first written, on 128 bits; the error number 6 when it overflows.
+int64_t ReferenceRounded(int64_t units, int decimals, bool& overflow) {
+    __int128 divisor = 1;
+    for (int i = decimals; i < 4; ++i) divisor *= 10;
+    const __int128 value = units;
+    __int128 quotient = value / divisor;
+    const __int128 remainder = value % divisor;
+    const __int128 twice = (remainder < 0 ? -remainder : remainder) * 2;
+    if (twice > divisor || (twice == divisor && quotient % 2 != 0)) quotient += value < 0 ? -1 : 1;
+    const __int128 result = quotient * divisor;
+    overflow = result > std::numeric_limits<int64_t>::max() || result < std::numeric_limits<int64_t>::min();
+    return overflow ? 0 : static_cast<int64_t>(result);
+}
+
 std::pair<QString, QString> ReferenceCurrencyDigits(Currency amount) {
     const __int128 units = amount.Units();
     const unsigned __int128 magnitude = static_cast<unsigned __int128>(units < 0 ? -units : units);
@@ -295,4 +309,24 @@ TEST(NumberTextReference, FollowsAChangeOfLocale) {
             EXPECT_EQ(NumberToText(amount), ReferenceCurrencyText(amount));
             EXPECT_EQ(FormatMask(amount), ReferenceFormatMask(amount));
         }
+}
+
+TEST(NumberTextReference, CurrencyRoundedAsTheReferenceRoundsIt) {
+    int mismatches = 0;
+    for (int64_t u : CurrencyUnits())
+        for (int decimals = 0; decimals <= 4; ++decimals) {
+            bool overflow = false;
+            const int64_t expected = ReferenceRounded(u, decimals, overflow);
+            int64_t rounded = 0;
+            int error = 0;
+            try {
+                rounded = Currency::FromUnits(u).Rounded(decimals).Units();
+            } catch (const Error& e) {
+                error = e.Number();
+            }
+            if ((overflow ? error != 6 : error != 0 || rounded != expected) && ++mismatches <= 20)
+                ADD_FAILURE() << u << " at " << decimals << ": " << rounded << " (error " << error << ") instead of "
+                              << expected;
+        }
+    EXPECT_EQ(mismatches, 0);
 }
