@@ -209,6 +209,14 @@ Flow ForStmt::Exec(Frame& frame) const {
         if (LoopEnds(flow, Flow::ExitFor)) return flow;
         frame.engine.Tick();
         if (place) {
+            // The usual counter, an Integer stepping by an Integer, stays an Integer while it fits.
+            if (const int16_t* c = std::get_if<int16_t>(&place->Data()); c && stride.kind == vb::VarType::Integer) {
+                const double sum = *c + stride.value;
+                if (sum >= INT16_MIN && sum <= INT16_MAX) {
+                    std::construct_at(place, static_cast<int16_t>(sum));
+                    continue;
+                }
+            }
             Advance(*place, increment, stride);
         } else {
             vb::Variant next = counter->Eval(frame);
