@@ -1,3 +1,4 @@
+#include "support/RaisedError.h"
 #include "ado/AdoError.h"
 #include "ado/Recordset.h"
 
@@ -23,15 +24,6 @@ RecordsetRef People(std::initializer_list<std::pair<int, const char*>> rows) {
     return rs;
 }
 
-int ErrorNumber(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const vb::Error& e) {
-        return e.Number();
-    }
-    return 0;
-}
-
 }  // namespace
 
 TEST(RecordsetCursor, EmptyRecordsetIsAtBothEnds) {
@@ -39,9 +31,9 @@ TEST(RecordsetCursor, EmptyRecordsetIsAtBothEnds) {
     EXPECT_TRUE(rs->Bof());
     EXPECT_TRUE(rs->Eof());
     EXPECT_EQ(rs->RecordCount(), 0);
-    EXPECT_EQ(ErrorNumber([&] { rs->MoveFirst(); }), adErrNoCurrentRecord);
-    EXPECT_EQ(ErrorNumber([&] { rs->MoveNext(); }), adErrNoCurrentRecord);
-    EXPECT_EQ(ErrorNumber([&] { rs->Value("Id"); }), adErrNoCurrentRecord);
+    EXPECT_EQ(RaisedNumber([&] { rs->MoveFirst(); }), adErrNoCurrentRecord);
+    EXPECT_EQ(RaisedNumber([&] { rs->MoveNext(); }), adErrNoCurrentRecord);
+    EXPECT_EQ(RaisedNumber([&] { rs->Value("Id"); }), adErrNoCurrentRecord);
 }
 
 TEST(RecordsetCursor, WalksForwardAndBackThroughTheEnds) {
@@ -51,14 +43,14 @@ TEST(RecordsetCursor, WalksForwardAndBackThroughTheEnds) {
     std::vector<int> seen;
     for (; !rs->Eof(); rs->MoveNext()) seen.push_back(rs->Value("Id").AsLong());
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(ErrorNumber([&] { rs->MoveNext(); }), adErrNoCurrentRecord);
+    EXPECT_EQ(RaisedNumber([&] { rs->MoveNext(); }), adErrNoCurrentRecord);
     rs->MovePrevious();
     EXPECT_EQ(rs->Value("Id").AsLong(), 3);
     rs->MoveFirst();
     rs->MovePrevious();
     EXPECT_TRUE(rs->Bof());
     EXPECT_FALSE(rs->Eof());
-    EXPECT_EQ(ErrorNumber([&] { rs->MovePrevious(); }), adErrNoCurrentRecord);
+    EXPECT_EQ(RaisedNumber([&] { rs->MovePrevious(); }), adErrNoCurrentRecord);
     rs->MoveLast();
     EXPECT_EQ(rs->Value("Nome").AsString(), "c");
     EXPECT_EQ(rs->AbsolutePosition(), 3);
@@ -92,12 +84,12 @@ TEST(RecordsetCursor, CloseReleasesRowsAndOperationsNeedAnOpenRecordset) {
     auto rs = People({{1, "a"}});
     rs->Close();
     EXPECT_EQ(rs->State(), adStateClosed);
-    EXPECT_EQ(ErrorNumber([&] { rs->RecordCount(); }), adErrObjectClosed);
+    EXPECT_EQ(RaisedNumber([&] { rs->RecordCount(); }), adErrObjectClosed);
     EXPECT_EQ(rs->Fields().Count(), 2);
     rs->Open();
     EXPECT_EQ(rs->RecordCount(), 0);
-    EXPECT_EQ(ErrorNumber([&] { rs->Open(); }), adErrObjectOpen);
-    EXPECT_EQ(ErrorNumber([&] { rs->Fields().Append("x", adInteger); }), adErrObjectOpen);
+    EXPECT_EQ(RaisedNumber([&] { rs->Open(); }), adErrObjectOpen);
+    EXPECT_EQ(RaisedNumber([&] { rs->Fields().Append("x", adInteger); }), adErrObjectOpen);
 }
 
 TEST(RecordsetCursor, CloneSharesRowsButKeepsItsOwnPosition) {
@@ -123,7 +115,7 @@ TEST(RecordsetCursor, BookmarkReturnsToARow) {
     rs->MoveLast();
     rs->Bookmark(mark);
     EXPECT_EQ(rs->Value("Id").AsLong(), 2);
-    EXPECT_EQ(ErrorNumber([&] { rs->Bookmark(99); }), adErrInvalidArgument);
+    EXPECT_EQ(RaisedNumber([&] { rs->Bookmark(99); }), adErrInvalidArgument);
 }
 
 TEST(RecordsetCursor, AClosedRecordsetKeepsItsFieldsForANewOpen) {
@@ -132,7 +124,7 @@ TEST(RecordsetCursor, AClosedRecordsetKeepsItsFieldsForANewOpen) {
     rs->Close();
     EXPECT_EQ(clone->RecordCount(), 2);  // the clone keeps the rows
     rs->Fields().Append("Extra", adVarWChar, 10);
-    EXPECT_EQ(ErrorNumber([&] { rs->Fields().Append("NOME", adInteger); }), adErrObjectInCollection);
+    EXPECT_EQ(RaisedNumber([&] { rs->Fields().Append("NOME", adInteger); }), adErrObjectInCollection);
     rs->Open();
     EXPECT_EQ(rs->Fields().Count(), 3);
     rs->AddNew();

@@ -1,3 +1,4 @@
+#include "support/RaisedError.h"
 #include "FormulasDb.h"
 
 #include "runtime/VbError.h"
@@ -9,12 +10,7 @@ namespace {
 // The source of the error that a statement raises; "" when it raises none.
 template <class Statement>
 QString SourceOfError(Statement&& statement) {
-    try {
-        statement();
-    } catch (const vb::Error& e) {
-        return e.Source();
-    }
-    return QString();
+    return RaisedError(statement).Source();
 }
 
 QString TextoLongo(int tamanho) {

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "../runtime/ErrorMatchers.h"
+#include "support/RaisedError.h"
 #include "PastaTemporaria.h"
 #include "pricetable/ConstrutorLigacao.h"
 #include "pricetable/LeitorConfiguracao.h"
@@ -34,14 +34,7 @@ class VariavelAmbiente {
     bool mHavia;
 };
 
-QString MensagemDeErro(const std::function<void()>& operacao) {
-    try {
-        operacao();
-    } catch (const vb::Error& erro) {
-        return erro.Description();
-    }
-    return {};
-}
+QString MensagemDeErro(const std::function<void()>& operacao) { return RaisedError(operacao).Description(); }
 
 TEST(PastaComum, TheFirstSystemWideConfigurationFolder) {
     {

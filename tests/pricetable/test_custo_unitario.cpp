@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../runtime/ErrorMatchers.h"
+#include "support/RaisedError.h"
 #include "BaseTeste.h"
 #include "pricetable/CustoUnitario.h"
 #include "pricetable/Tools.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../runtime/ErrorMatchers.h"
+#include "support/RaisedError.h"
 #include "pricetable/CustosClasse.h"
 
 namespace {

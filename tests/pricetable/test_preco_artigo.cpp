@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QRegularExpression>
 
-#include "../runtime/ErrorMatchers.h"
+#include "support/RaisedError.h"
 #include "ConstrucaoTeste.h"
 #include "ImpressaoQt.h"
 #include "runtime/Conversions.h"

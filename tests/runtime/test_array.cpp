@@ -1,6 +1,6 @@
 #include "runtime/Variant.h"
 
-#include "ErrorMatchers.h"
+#include "support/RaisedError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "runtime/Collection.h"
 
-#include "ErrorMatchers.h"
+#include "support/RaisedError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "runtime/Currency.h"
 
-#include "ErrorMatchers.h"
+#include "support/RaisedError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "runtime/Conversions.h"
 
-#include "ErrorMatchers.h"
+#include "support/RaisedError.h"
 #include "LocaleGuard.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "runtime/Object.h"
 
-#include "ErrorMatchers.h"
+#include "support/RaisedError.h"
 
 #include <gtest/gtest.h>
 

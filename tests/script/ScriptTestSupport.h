@@ -1,7 +1,7 @@
 #pragma once
 // Helpers of the script engine's value tests: a readable form of a Variant, calling a built-in by
 // name, and the error number a statement raises.
-#include "../runtime/ErrorMatchers.h"
+#include "support/RaisedError.h"
 #include "../runtime/LocaleGuard.h"
 
 #include "script/Builtins.h"

@@ -2,6 +2,7 @@
 // The fixture of the structure sheet's tests on every database backend: a sheet connected to the
 // case's database and to a node store of its own, an environment for its simulations, and rows of
 // the structure table, the ERP's article table and the formula library.
+#include "support/RaisedError.h"
 #include "FichaAcesso.h"
 #include "formula/cAmbiente.h"
 #include "runtime/Variant.h"
@@ -50,11 +51,7 @@ protected:
 // Runs `operation` and returns the vb::Error it raised; fails the test when it raised none.
 template <class Operation>
 vb::Error ErroDe(Operation&& operation) {
-    try {
-        operation();
-    } catch (const vb::Error& e) {
-        return e;
-    }
-    ADD_FAILURE() << "no error raised";
-    return vb::Error(0);
+    vb::Error erro = RaisedError(operation);
+    if (erro.Number() == 0) ADD_FAILURE() << "no error raised";
+    return erro;
 }

@@ -1,3 +1,4 @@
+#include "support/RaisedError.h"
 #include "runtime/VbError.h"
 #include "structure/Nodes.h"
 
@@ -13,15 +14,6 @@ QStringList Siblings(const Node* first) {
     QStringList keys;
     for (const Node* n = first; n; n = n->Next()) keys << n->Key();
     return keys;
-}
-
-int ErrorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const vb::Error& e) {
-        return e.Number();
-    }
-    return 0;
 }
 
 }  // namespace
@@ -77,7 +69,7 @@ TEST(Nodes, FailuresRaiseTheControlsErrors) {
         {"parent of a top-level node", [&] { a.Parent(); }, 91},
         {"remove unknown key", [&] { nodes.Remove(QString("x")); }, 35601},
     };
-    for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.action), c.number) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(RaisedNumber(c.action), c.number) << c.what;
     EXPECT_EQ(nodes.Count(), 1);
 }
 
