@@ -14,6 +14,7 @@ const QString kSource = QStringLiteral("ADODB.Recordset");
 
 QString NumberKey(double value) { return QStringLiteral("n:") + QString::number(value, 'g', 15); }
 QString TextKey(const QString& text) { return QStringLiteral("s:") + text.toCaseFolded(); }
+QString DateKey(double serial) { return QStringLiteral("d:") + QString::number(serial, 'g', 15); }
 
 [[noreturn]] void BadCriteria() { RaiseAdo(adErrInvalidArgument, kSource); }
 
@@ -37,6 +38,7 @@ private:
     }
     QString Until(QChar end);
     QString Word();
+    QString QuotedText();
 
     const QString& text_;
     qsizetype pos_ = 0;
@@ -82,25 +84,30 @@ bool CriteriaReader::Operator() {
     BadCriteria();
 }
 
+// The text between apostrophes that starts at pos_, a doubled apostrophe standing for one.
+QString CriteriaReader::QuotedText() {
+    QString value;
+    for (++pos_;; ++pos_) {
+        if (pos_ >= text_.size()) BadCriteria();
+        if (text_[pos_] == u'\'') {
+            if (pos_ + 1 < text_.size() && text_[pos_ + 1] == u'\'') {
+                value += u'\'';
+                ++pos_;
+                continue;
+            }
+            ++pos_;
+            return value;
+        }
+        value += text_[pos_];
+    }
+}
+
 FilterClause CriteriaReader::Literal() {
     SkipBlanks();
     FilterClause clause;
     if (pos_ >= text_.size()) BadCriteria();
     if (text_[pos_] == u'\'') {
-        QString value;
-        for (++pos_;; ++pos_) {
-            if (pos_ >= text_.size()) BadCriteria();
-            if (text_[pos_] == u'\'') {
-                if (pos_ + 1 < text_.size() && text_[pos_ + 1] == u'\'') {
-                    value += u'\'';
-                    ++pos_;
-                    continue;
-                }
-                ++pos_;
-                break;
-            }
-            value += text_[pos_];
-        }
+        const QString value = QuotedText();
         clause.keys << TextKey(value);
         bool numeric = false;
         const double number = value.trimmed().toDouble(&numeric);
@@ -111,7 +118,7 @@ FilterClause CriteriaReader::Literal() {
         ++pos_;
         const auto date = vb::ParseDate(Until(u'#'));
         if (!date) BadCriteria();
-        clause.keys << QStringLiteral("d:") + QString::number(date->serial, 'g', 15);
+        clause.keys << DateKey(date->serial);
         return clause;
     }
     const QString word = Word();
@@ -119,8 +126,9 @@ FilterClause CriteriaReader::Literal() {
         clause.isNull = true;
         return clause;
     }
-    if (word.compare(u"True", Qt::CaseInsensitive) == 0 || word.compare(u"False", Qt::CaseInsensitive) == 0) {
-        clause.keys << LookupKey(word.compare(u"True", Qt::CaseInsensitive) == 0).value();
+    const bool isTrue = word.compare(u"True", Qt::CaseInsensitive) == 0;
+    if (isTrue || word.compare(u"False", Qt::CaseInsensitive) == 0) {
+        clause.keys << LookupKey(isTrue).value();
         return clause;
     }
     bool numeric = false;
@@ -142,7 +150,7 @@ std::optional<QString> LookupKey(const vb::Variant& value) {
     case vb::VarType::String:
         return TextKey(value.AsString());
     case vb::VarType::Date:
-        return QStringLiteral("d:") + QString::number(value.AsDate().serial, 'g', 15);
+        return DateKey(value.AsDate().serial);
     case vb::VarType::Boolean:
         return NumberKey(value.AsBool() ? -1 : 0);
     case vb::VarType::Integer:

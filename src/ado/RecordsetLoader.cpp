@@ -130,6 +130,54 @@ std::shared_ptr<RowStore> StoreWithFields(const void* statement, std::vector<Fie
     return store;
 }
 
+std::vector<DataType> FieldTypes(const RowStore& store) {
+    std::vector<DataType> types(static_cast<size_t>(store.FieldCount()));
+    for (int i = 0; i < store.FieldCount(); ++i) types[static_cast<size_t>(i)] = store.FieldAt(i).type;
+    return types;
+}
+
+// Rows repeat a column's text (the product, the group, an empty formula): the text of the row
+// before is shared rather than made again.
+class RepeatedTexts {
+public:
+    explicit RepeatedTexts(int columns) : texts_(static_cast<size_t>(columns)), utf8_(static_cast<size_t>(columns)) {}
+
+    QString Text(int column, const char* text, int bytes) {
+        if (!text) return {};
+        QString& last = texts_[static_cast<size_t>(column)];
+        std::string& lastUtf8 = utf8_[static_cast<size_t>(column)];
+        const bool same = !last.isNull() && lastUtf8.size() == static_cast<size_t>(bytes) &&
+                          std::memcmp(lastUtf8.data(), text, static_cast<size_t>(bytes)) == 0;
+        if (!same) {
+            last = QString::fromUtf8(text, bytes);
+            lastUtf8.assign(text, static_cast<size_t>(bytes));
+        }
+        return last;
+    }
+
+private:
+    std::vector<QString> texts_;
+    std::vector<std::string> utf8_;  // texts_ in UTF-8
+};
+
+// The value of column `i` of the statement's current row, of SQLite storage class `storageClass`,
+// converted to `type`.
+vb::Variant SqliteValue(sqlite3_stmt* statement, int i, int storageClass, DataType type, RepeatedTexts& texts) {
+    switch (storageClass) {
+    case SQLITE_INTEGER: return FromSqliteInteger(sqlite3_column_int64(statement, i), type);
+    case SQLITE_FLOAT: return FromSqliteReal(sqlite3_column_double(statement, i), type);
+    case SQLITE_NULL: return vb::Variant::Null();
+    case SQLITE_BLOB: {
+        const void* blob = sqlite3_column_blob(statement, i);  // before its size, as SQLite asks
+        return FromSqliteText(Utf8(blob, sqlite3_column_bytes(statement, i)), type, true);
+    }
+    default: {
+        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
+        return FromSqliteText(texts.Text(i, text, sqlite3_column_bytes(statement, i)), type);
+    }
+    }
+}
+
 // Every row of a SQLite statement that QSQLITE has executed (and so stepped onto its first row,
 // when there is one), each value converted to its field's type at once. The caller finishes the
 // query afterwards, which resets the statement.
@@ -152,51 +200,15 @@ std::shared_ptr<RowStore> LoadSqliteRows(const QStringList& names, sqlite3_stmt*
     }
 
     std::vector<std::vector<vb::Variant>> rows;
-    std::vector<QString> lastText(static_cast<size_t>(columns));
-    std::vector<std::string> lastBytes(static_cast<size_t>(columns));  // lastText in UTF-8
+    RepeatedTexts texts(columns);
     if (sqlite3_data_count(statement) > 0) {
         int result = SQLITE_ROW;
         while (result == SQLITE_ROW) {
             std::vector<vb::Variant>& values = rows.emplace_back();
             values.reserve(static_cast<size_t>(columns));
             for (int i = 0; i < columns; ++i) {
-                const DataType type = types[static_cast<size_t>(i)];
                 const int storageClass = sqlite3_column_type(statement, i);
-                switch (storageClass) {
-                case SQLITE_INTEGER:
-                    values.push_back(FromSqliteInteger(sqlite3_column_int64(statement, i), type));
-                    break;
-                case SQLITE_FLOAT:
-                    values.push_back(FromSqliteReal(sqlite3_column_double(statement, i), type));
-                    break;
-                case SQLITE_NULL:
-                    values.push_back(vb::Variant::Null());
-                    break;
-                case SQLITE_BLOB: {
-                    const void* blob = sqlite3_column_blob(statement, i);
-                    values.push_back(FromSqliteText(Utf8(blob, sqlite3_column_bytes(statement, i)), type, true));
-                    break;
-                }
-                default: {
-                    const char* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
-                    const int bytes = sqlite3_column_bytes(statement, i);
-                    // Rows repeat a column's text (the product, the group, an empty formula): the
-                    // text of the row before is shared rather than made again.
-                    QString& last = lastText[static_cast<size_t>(i)];
-                    std::string& lastUtf8 = lastBytes[static_cast<size_t>(i)];
-                    if (!text) {
-                        values.push_back(FromSqliteText(QString(), type));
-                    } else if (!last.isNull() && lastUtf8.size() == static_cast<size_t>(bytes) &&
-                               std::memcmp(lastUtf8.data(), text, static_cast<size_t>(bytes)) == 0) {
-                        values.push_back(FromSqliteText(last, type));
-                    } else {
-                        last = QString::fromUtf8(text, bytes);
-                        lastUtf8.assign(text, static_cast<size_t>(bytes));
-                        values.push_back(FromSqliteText(last, type));
-                    }
-                    break;
-                }
-                }
+                values.push_back(SqliteValue(statement, i, storageClass, types[static_cast<size_t>(i)], texts));
                 if (storageClass != SQLITE_NULL && firstClass[static_cast<size_t>(i)] == SQLITE_NULL)
                     firstClass[static_cast<size_t>(i)] = storageClass;
             }
@@ -215,6 +227,101 @@ std::shared_ptr<RowStore> LoadSqliteRows(const QStringList& names, sqlite3_stmt*
     }
     store->ReserveRows(static_cast<int>(rows.size()));
     for (auto& values : rows) store->AppendRead(std::move(values));
+    return store;
+}
+
+int BindText16(sqlite3_stmt* statement, int position, const QString& text) {
+    return sqlite3_bind_text16(statement, position, text.utf16(),
+                               static_cast<int>(text.size() * qsizetype(sizeof(QChar))), SQLITE_TRANSIENT);
+}
+
+// Binds a value as the driver binds it (its Null test, its types, a date as ISO text). Not
+// SQLITE_OK for a type that is not bound here: the driver runs the statement instead.
+int BindAsDriver(sqlite3_stmt* statement, int position, const QVariant& value) {
+    switch (value.metaType().id()) {
+    case QMetaType::UnknownType: return sqlite3_bind_null(statement, position);
+    case QMetaType::Int:
+        return value.isNull() ? sqlite3_bind_null(statement, position)
+                              : sqlite3_bind_int(statement, position, value.toInt());
+    case QMetaType::Double:
+        return value.isNull() ? sqlite3_bind_null(statement, position)
+                              : sqlite3_bind_double(statement, position, value.toDouble());
+    case QMetaType::QString: {
+        const QString& text = *static_cast<const QString*>(value.constData());
+        return text.isNull() ? sqlite3_bind_null(statement, position) : BindText16(statement, position, text);
+    }
+    case QMetaType::QDateTime: {
+        const QDateTime at = value.toDateTime();
+        return at.isValid() ? BindText16(statement, position, at.toString(Qt::ISODateWithMs))
+                            : sqlite3_bind_null(statement, position);
+    }
+    default: return SQLITE_ERROR;
+    }
+}
+
+bool BindAllAsDriver(sqlite3_stmt* statement, const std::vector<QVariant>& values) {
+    if (sqlite3_bind_parameter_count(statement) != static_cast<int>(values.size())) return false;
+    for (size_t i = 0; i < values.size(); ++i)
+        if (BindAsDriver(statement, static_cast<int>(i) + 1, values[i]) != SQLITE_OK) return false;
+    return true;
+}
+
+// The statement, stepped onto its first row, still names its columns as `columns` does.
+bool SameColumns(sqlite3_stmt* statement, const SqliteColumns& columns) {
+    const int count = static_cast<int>(columns.names.size());
+    if (sqlite3_column_count(statement) != count) return false;
+    for (int i = 0; i < count; ++i) {
+        const char* name = sqlite3_column_name(statement, i);
+        if (!name || columns.names[static_cast<size_t>(i)] != name) return false;
+    }
+    return true;
+}
+
+// The server drivers report every column's type before the rows: each value is converted as it
+// is read.
+std::shared_ptr<RowStore> LoadServerRows(QSqlQuery& query, const QSqlRecord& record) {
+    const int columns = record.count();
+    std::vector<FieldInfo> fields;
+    fields.reserve(static_cast<size_t>(columns));
+    for (int i = 0; i < columns; ++i) fields.push_back(FieldFromSqlField(record.field(i)));
+    auto store = StoreWithFields(&query, std::move(fields));
+    const std::vector<DataType> types = FieldTypes(*store);
+    std::vector<vb::Variant> values;
+    while (query.next()) {
+        values.clear();
+        values.reserve(static_cast<size_t>(columns));
+        for (int i = 0; i < columns; ++i) values.push_back(FromSqlValue(query.value(i), types[static_cast<size_t>(i)]));
+        store->AppendRead(std::move(values));
+    }
+    return store;
+}
+
+// A SQLite query whose statement the driver does not hand out: its rows read through the driver,
+// then typed by the declared types or else by each column's first value that is not Null.
+std::shared_ptr<RowStore> LoadSqliteRowsThroughDriver(QSqlQuery& query, const QSqlRecord& record) {
+    const int columns = record.count();
+    const QStringList declared = SqliteDeclaredTypes(SqliteStatement(query), columns);
+    std::vector<std::vector<QVariant>> rows;
+    while (query.next()) {
+        std::vector<QVariant>& row = rows.emplace_back();
+        row.reserve(static_cast<size_t>(columns));
+        for (int i = 0; i < columns; ++i) row.push_back(query.value(i));
+    }
+    auto store = std::make_shared<RowStore>();
+    for (int i = 0; i < columns; ++i) {
+        if (!declared[i].isEmpty()) store->AppendField(DeclaredField(record.fieldName(i), declared[i]), true);
+        else store->AppendField(FieldFromValue(record.fieldName(i), FirstValue(rows, i)), true);
+    }
+    const std::vector<DataType> types = FieldTypes(*store);
+    store->ReserveRows(static_cast<int>(rows.size()));
+    std::vector<vb::Variant> values;
+    for (const auto& row : rows) {
+        values.clear();
+        values.reserve(static_cast<size_t>(columns));
+        for (int i = 0; i < columns; ++i)
+            values.push_back(FromSqlValue(row[static_cast<size_t>(i)], types[static_cast<size_t>(i)]));
+        store->AppendRead(std::move(values));
+    }
     return store;
 }
 
@@ -241,54 +348,14 @@ std::shared_ptr<RowStore> ReadSqliteAgain(QSqlQuery& query, const SqliteColumns&
     sqlite3_stmt* statement = SqliteStatement(query);
     if (!statement) return nullptr;
     sqlite3_reset(statement);
-    if (sqlite3_bind_parameter_count(statement) != static_cast<int>(values.size())) return nullptr;
-    // Each value bound as the driver binds it (its Null test, its types, a date as ISO text).
-    for (size_t i = 0; i < values.size(); ++i) {
-        const QVariant& value = values[i];
-        const int position = static_cast<int>(i) + 1;
-        int result = 1;
-        switch (value.metaType().id()) {
-        case QMetaType::UnknownType: result = sqlite3_bind_null(statement, position); break;
-        case QMetaType::Int: result = value.isNull() ? sqlite3_bind_null(statement, position)
-                                                     : sqlite3_bind_int(statement, position, value.toInt()); break;
-        case QMetaType::Double: result = value.isNull() ? sqlite3_bind_null(statement, position)
-                                                        : sqlite3_bind_double(statement, position, value.toDouble()); break;
-        case QMetaType::QString: {
-            const QString& text = *static_cast<const QString*>(value.constData());
-            result = text.isNull() ? sqlite3_bind_null(statement, position)
-                                   : sqlite3_bind_text16(statement, position, text.utf16(),
-                                                    static_cast<int>(text.size() * qsizetype(sizeof(QChar))),
-                                                    SQLITE_TRANSIENT);
-            break;
-        }
-        case QMetaType::QDateTime: {
-            const QDateTime at = value.toDateTime();
-            if (!at.isValid()) {
-                result = sqlite3_bind_null(statement, position);
-                break;
-            }
-            const QString text = at.toString(Qt::ISODateWithMs);
-            result = sqlite3_bind_text16(statement, position, text.utf16(),
-                                    static_cast<int>(text.size() * qsizetype(sizeof(QChar))), SQLITE_TRANSIENT);
-            break;
-        }
-        default: break;  // not bound here: the driver runs it
-        }
-        if (result != SQLITE_OK) {
-            sqlite3_reset(statement);
-            return nullptr;
-        }
+    if (!BindAllAsDriver(statement, values)) {
+        sqlite3_reset(statement);
+        return nullptr;
     }
     const int first = sqlite3_step(statement);
     // A failure is reported by the driver's own run of the statement; so is a statement whose
     // columns changed (SQLite prepares it again after a change of the tables).
-    bool same = first == SQLITE_ROW || first == SQLITE_DONE;
-    same = same && sqlite3_column_count(statement) == static_cast<int>(columns.names.size());
-    for (int i = 0; same && i < static_cast<int>(columns.names.size()); ++i) {
-        const char* name = sqlite3_column_name(statement, i);
-        same = name && columns.names[static_cast<size_t>(i)] == name;
-    }
-    if (!same) {
+    if ((first != SQLITE_ROW && first != SQLITE_DONE) || !SameColumns(statement, columns)) {
         sqlite3_reset(statement);
         return nullptr;
     }
@@ -304,53 +371,10 @@ std::shared_ptr<RowStore> ReadSqliteAgain(QSqlQuery& query, const SqliteColumns&
 
 std::shared_ptr<RowStore> LoadRows(QSqlQuery& query, Backend backend, const QString& source) {
     const QSqlRecord record = query.record();
-    const int columns = record.count();
-    if (backend == Backend::Sqlite && query.isActive() && query.isSelect())
+    if (backend != Backend::Sqlite) return LoadServerRows(query, record);
+    if (query.isActive() && query.isSelect())
         if (sqlite3_stmt* statement = SqliteStatement(query)) return LoadSqliteRows(FieldNames(record), statement, source);
-
-    if (backend != Backend::Sqlite) {
-        // The server drivers report every column's type before the rows: each value is converted
-        // as it is read.
-        std::vector<FieldInfo> fields;
-        fields.reserve(static_cast<size_t>(columns));
-        for (int i = 0; i < columns; ++i) fields.push_back(FieldFromSqlField(record.field(i)));
-        auto store = StoreWithFields(&query, std::move(fields));
-        std::vector<DataType> types(static_cast<size_t>(columns));
-        for (int i = 0; i < columns; ++i) types[static_cast<size_t>(i)] = store->FieldAt(i).type;
-        std::vector<vb::Variant> values;
-        while (query.next()) {
-            values.clear();
-            values.reserve(static_cast<size_t>(columns));
-            for (int i = 0; i < columns; ++i) values.push_back(FromSqlValue(query.value(i), types[static_cast<size_t>(i)]));
-            store->AppendRead(std::move(values));
-        }
-        return store;
-    }
-
-    const QStringList declared = SqliteDeclaredTypes(SqliteStatement(query), columns);
-    std::vector<std::vector<QVariant>> rows;
-    while (query.next()) {
-        std::vector<QVariant>& row = rows.emplace_back();
-        row.reserve(static_cast<size_t>(columns));
-        for (int i = 0; i < columns; ++i) row.push_back(query.value(i));
-    }
-    auto store = std::make_shared<RowStore>();
-    for (int i = 0; i < columns; ++i) {
-        if (!declared[i].isEmpty()) store->AppendField(DeclaredField(record.fieldName(i), declared[i]), true);
-        else store->AppendField(FieldFromValue(record.fieldName(i), FirstValue(rows, i)), true);
-    }
-    std::vector<DataType> types(static_cast<size_t>(columns));
-    for (int i = 0; i < columns; ++i) types[static_cast<size_t>(i)] = store->FieldAt(i).type;
-    store->ReserveRows(static_cast<int>(rows.size()));
-    std::vector<vb::Variant> values;
-    for (const auto& row : rows) {
-        values.clear();
-        values.reserve(static_cast<size_t>(columns));
-        for (int i = 0; i < columns; ++i)
-            values.push_back(FromSqlValue(row[static_cast<size_t>(i)], types[static_cast<size_t>(i)]));
-        store->AppendRead(std::move(values));
-    }
-    return store;
+    return LoadSqliteRowsThroughDriver(query, record);
 }
 
 }  // namespace ado

@@ -84,6 +84,8 @@ FieldInfo FieldFromValue(const QString& name, const QVariant& firstValue) {
 
 namespace {
 
+bool IsDateType(DataType type) { return type == adDate || type == adDBTimeStamp; }
+
 vb::Variant Integral(qlonglong value) {
     if (value >= INT32_MIN && value <= INT32_MAX) return static_cast<int32_t>(value);
     return static_cast<double>(value);
@@ -121,9 +123,8 @@ vb::Variant DateFromText(const QString& text) {
 
 vb::Variant FromSqlValue(const QVariant& value, DataType type) {
     if (!value.isValid() || value.isNull()) return vb::Variant::Null();
-    const bool dateType = type == adDate || type == adDBTimeStamp;
-    vb::Variant taken = dateType && value.metaType().id() == QMetaType::QString ? DateFromText(value.toString())
-                                                                                : AsTaken(value);
+    const bool dateText = IsDateType(type) && value.metaType().id() == QMetaType::QString;
+    vb::Variant taken = dateText ? DateFromText(value.toString()) : AsTaken(value);
     return type == adVariant ? taken : CoerceToType(type, taken);
 }
 
@@ -153,7 +154,7 @@ vb::Variant FromSqliteReal(double value, DataType type) {
 
 vb::Variant FromSqliteText(QString text, DataType type, bool blob) {
     if (type == adVariant || IsTextType(type)) return text;
-    if (!blob && (type == adDate || type == adDBTimeStamp)) return CoerceToType(type, DateFromText(text));
+    if (!blob && IsDateType(type)) return CoerceToType(type, DateFromText(text));
     return CoerceToType(type, text);
 }
 
