@@ -1,5 +1,6 @@
 #include "ado/AdoError.h"
 #include "ado/Recordset.h"
+#include "support/RaisedError.h"
 
 #include <gtest/gtest.h>
 
@@ -29,13 +30,10 @@ TEST(RecordsetFields, LookupIgnoresLetterCaseAndIndexesFromZero) {
     EXPECT_EQ(rs->Fields().Item("mp_1").Index(), 1);
     EXPECT_EQ(rs->Fields().Item(0).Name(), "Codigo");
     EXPECT_EQ(rs->Field(2).Type(), adDouble);
-    try {
-        rs->Fields().Item("Nada");
-        FAIL();
-    } catch (const vb::Error& e) {
-        EXPECT_EQ(e.Number(), adErrItemNotFound);
-        EXPECT_EQ(e.Description(), "Item cannot be found in the collection corresponding to the requested name or ordinal.");
-    }
+    const vb::Error notFound = RaisedError([&] { rs->Fields().Item("Nada"); });
+    EXPECT_EQ(notFound.Number(), adErrItemNotFound);
+    EXPECT_EQ(notFound.Description(),
+              "Item cannot be found in the collection corresponding to the requested name or ordinal.");
     EXPECT_THROW(rs->Fields().Item(6), vb::Error);
     EXPECT_THROW(rs->Fields().Item(-1), vb::Error);
 }
@@ -84,12 +82,7 @@ TEST(RecordsetFields, ValuesTakeTheFieldsType) {
 
 TEST(RecordsetFields, AValueThatDoesNotConvertIsRefused) {
     auto rs = OneRow();
-    try {
-        rs->SetValue("Quantidade", "abc");
-        FAIL();
-    } catch (const vb::Error& e) {
-        EXPECT_EQ(e.Number(), adErrDataConversion);
-    }
+    EXPECT_EQ(RaisedNumber([&] { rs->SetValue("Quantidade", "abc"); }), adErrDataConversion);
 }
 
 TEST(RecordsetFields, AppendRefusesANameTwice) {

@@ -1,6 +1,7 @@
 #include "ado/AdoError.h"
 #include "runtime/Conversions.h"
 #include "support/DatabaseTest.h"
+#include "support/RaisedError.h"
 
 #include <QSqlQuery>
 
@@ -104,14 +105,11 @@ TEST_P(SessaoDadosTest, DatesComeBackAsDatesFromEveryDriver) {
 }
 
 TEST_P(SessaoDadosTest, AFailingStatementRaisesTheDriversMessage) {
-    try {
-        db().Executa("INSERT INTO tabela_que_nao_existe (x) VALUES (?)", {int32_t{1}});
-        FAIL();
-    } catch (const vb::Error& e) {
-        EXPECT_EQ(e.Number(), adErrProviderFailed);
-        EXPECT_TRUE(e.Description().contains("tabela_que_nao_existe", Qt::CaseInsensitive)) << e.Description().toStdString();
-        EXPECT_EQ(e.Source(), "SessaoDados::Executa");
-    }
+    const vb::Error e =
+        RaisedError([&] { db().Executa("INSERT INTO tabela_que_nao_existe (x) VALUES (?)", {int32_t{1}}); });
+    EXPECT_EQ(e.Number(), adErrProviderFailed);
+    EXPECT_TRUE(e.Description().contains("tabela_que_nao_existe", Qt::CaseInsensitive)) << e.Description().toStdString();
+    EXPECT_EQ(e.Source(), "SessaoDados::Executa");
     EXPECT_THROW(db().AbreRecordset("SELECT nada FROM kro_Formulas"), vb::Error);
     AddFormula("still", "works");  // the session is usable afterwards
     EXPECT_EQ(Count("kro_Formulas"), 1);

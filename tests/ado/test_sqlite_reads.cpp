@@ -5,6 +5,7 @@
 #include "ado/SessaoDados.h"
 #include "ado/SqlValues.h"
 #include "runtime/Conversions.h"
+#include "support/RaisedError.h"
 
 #include <QFile>
 #include <QSqlDatabase>
@@ -80,15 +81,19 @@ protected:
     SessaoDados db_;
 };
 
-void ExpectEveryValueAsTheDriverGivesIt(SessaoDados& db_) {
+int ValueRows(SessaoDados& db) {
+    return vb::CLng(db.AbreRecordset(QStringLiteral("SELECT COUNT(*) AS n FROM Valores"))->Value("n"));
+}
+
+void ExpectEveryValueAsTheDriverGivesIt(SessaoDados& db) {
     for (const char* text : {"SELECT * FROM Valores ORDER BY Id",
                              "SELECT Id, Inteiro + 1 AS Soma, Texto || 'x' AS Junto, NULL AS Nada, Bruto AS B2, "
                              "Livre FROM Valores ORDER BY Id",
                              "SELECT Id, CASE WHEN Id = 2 THEN NULL ELSE Real END AS Depois FROM Valores ORDER BY Id",
                              "SELECT * FROM Valores WHERE Id > 100"}) {
         const QString sql = QString::fromUtf8(text);
-        const RecordsetRef rs = db_.AbreRecordset(sql);
-        const auto expected = ThroughTheDriver(db_, sql, rs);
+        const RecordsetRef rs = db.AbreRecordset(sql);
+        const auto expected = ThroughTheDriver(db, sql, rs);
         ASSERT_EQ(rs->RecordCount(), static_cast<int>(expected.size())) << text;
         const auto& store = *rs->Store();
         for (int row = 0; row < store.RowCount(); ++row)
@@ -145,12 +150,8 @@ TEST_F(SqliteReadTest, AColumnWithoutDeclaredTypeIsTypedByItsFirstValue) {
 TEST_F(SqliteReadTest, AValueThatDoesNotFitItsFieldRaisesAndReleasesTheFile) {
     Fill(db_);
     db_.Executa("INSERT INTO Valores (Id, Pequeno) VALUES (9, 'palavra')");
-    try {
-        db_.AbreRecordset("SELECT Id, Pequeno FROM Valores ORDER BY Id");
-        FAIL() << "no error";
-    } catch (const vb::Error& e) {
-        EXPECT_EQ(e.Number(), adErrDataConversion);
-    }
+    EXPECT_EQ(RaisedNumber([&] { db_.AbreRecordset("SELECT Id, Pequeno FROM Valores ORDER BY Id"); }),
+              adErrDataConversion);
     SessaoDados other;
     other.Abre(ConnectionSettings::Sqlite(File()));
     other.IniciaTransacao();
@@ -244,15 +245,11 @@ TEST_F(SqliteReadTest, AKeptQueryThatFailsRaisesTheDriversMessageEveryTime) {
     EXPECT_EQ(db_.AbreRecordset(sql, {int32_t{1}})->RecordCount(), 1);
     QString first;
     for (int round = 0; round < 2; ++round) {
-        try {
-            db_.AbreRecordset(sql, {int32_t{1}, int32_t{2}});  // one value too many
-            ADD_FAILURE() << "no error";
-        } catch (const vb::Error& e) {
-            EXPECT_EQ(e.Number(), adErrProviderFailed);
-            if (round == 0) first = e.Description();
-            EXPECT_EQ(e.Description(), first);
-            EXPECT_FALSE(first.isEmpty());
-        }
+        const vb::Error e = RaisedError([&] { db_.AbreRecordset(sql, {int32_t{1}, int32_t{2}}); });  // one value too many
+        EXPECT_EQ(e.Number(), adErrProviderFailed);
+        if (round == 0) first = e.Description();
+        EXPECT_EQ(e.Description(), first);
+        EXPECT_FALSE(first.isEmpty());
     }
     EXPECT_EQ(db_.AbreRecordset(sql, {int32_t{2}})->RecordCount(), 1);
 }
@@ -261,57 +258,53 @@ TEST_F(SqliteReadTest, AGroupOfReadsSeesOneSnapshotAndLetsOthersWrite) {
     Fill(db_);
     SessaoDados other;
     other.Abre(ConnectionSettings::Sqlite(File()));
-    const QString count = QStringLiteral("SELECT COUNT(*) AS n FROM Valores");
-    const auto rows = [&](SessaoDados& db) { return vb::CLng(db.AbreRecordset(count)->Value("n")); };
     {
         LeituraConjunta grupo(db_);
-        EXPECT_EQ(rows(db_), 5);
+        EXPECT_EQ(ValueRows(db_), 5);
         other.Executa("DELETE FROM Valores WHERE Id = ?", {int32_t{1}});  // another connection still writes
-        EXPECT_EQ(rows(other), 4);
-        EXPECT_EQ(rows(db_), 5);  // the group's snapshot
+        EXPECT_EQ(ValueRows(other), 4);
+        EXPECT_EQ(ValueRows(db_), 5);  // the group's snapshot
         {
             LeituraConjunta dentro(db_);  // nested: the outer group keeps the snapshot
-            EXPECT_EQ(rows(db_), 5);
+            EXPECT_EQ(ValueRows(db_), 5);
         }
-        EXPECT_EQ(rows(db_), 5);
+        EXPECT_EQ(ValueRows(db_), 5);
     }
-    EXPECT_EQ(rows(db_), 4);
+    EXPECT_EQ(ValueRows(db_), 4);
 }
 
 TEST_F(SqliteReadTest, WritesAndTransactionsInAGroupOfReadsBehaveAsWithoutIt) {
     Fill(db_);
     SessaoDados other;
     other.Abre(ConnectionSettings::Sqlite(File()));
-    const QString count = QStringLiteral("SELECT COUNT(*) AS n FROM Valores");
-    const auto rows = [&](SessaoDados& db) { return vb::CLng(db.AbreRecordset(count)->Value("n")); };
     db_.IniciaLeitura();
-    EXPECT_EQ(rows(db_), 5);
+    EXPECT_EQ(ValueRows(db_), 5);
     other.Executa("DELETE FROM Valores WHERE Id = ?", {int32_t{1}});
     // A write ends the snapshot: it is stored at once and sees what others stored.
     db_.Executa("DELETE FROM Valores WHERE Id = ?", {int32_t{2}});
-    EXPECT_EQ(rows(other), 3);
-    EXPECT_EQ(rows(db_), 3);
+    EXPECT_EQ(ValueRows(other), 3);
+    EXPECT_EQ(ValueRows(db_), 3);
     db_.IniciaTransacao();
     db_.Executa("DELETE FROM Valores WHERE Id = ?", {int32_t{3}});
-    EXPECT_EQ(rows(db_), 2);
+    EXPECT_EQ(ValueRows(db_), 2);
     db_.AnulaTransacao();
-    EXPECT_EQ(rows(db_), 3);
+    EXPECT_EQ(ValueRows(db_), 3);
     db_.IniciaTransacao();
     db_.Executa("DELETE FROM Valores WHERE Id = ?", {int32_t{4}});
     db_.ConfirmaTransacao();
     db_.TerminaLeitura();
     db_.TerminaLeitura();  // one end too many does nothing
-    EXPECT_EQ(rows(other), 2);
-    EXPECT_EQ(rows(db_), 2);
+    EXPECT_EQ(ValueRows(other), 2);
+    EXPECT_EQ(ValueRows(db_), 2);
     // A group opened inside a transaction leaves it alone.
     db_.IniciaTransacao();
     {
         LeituraConjunta grupo(db_);
         db_.Executa("DELETE FROM Valores WHERE Id = ?", {int32_t{5}});
-        EXPECT_EQ(rows(db_), 1);
+        EXPECT_EQ(ValueRows(db_), 1);
     }
     db_.AnulaTransacao();
-    EXPECT_EQ(rows(db_), 2);
+    EXPECT_EQ(ValueRows(db_), 2);
 }
 
 TEST_F(SqliteReadTest, AFileMadeAgainIgnoresTheLogOfTheOneRemoved) {
