@@ -19,16 +19,15 @@ RecordsetRef Recordset::OnStore(std::shared_ptr<RowStore> store) {
     auto rs = Create();
     rs->store_ = std::move(store);
     rs->open_ = true;
-    rs->SetPosition(rs->PresentedCount() > 0 ? 0 : -1);
+    rs->MoveToFirstPresented();
     return rs;
 }
 
 void Recordset::Open() {
     if (open_) RaiseAdo(adErrObjectOpen, kSource);
     open_ = true;
-    filter_.clear();
-    filtered_.reset();
-    SetPosition(PresentedCount() > 0 ? 0 : -1);
+    RemoveFilter();
+    MoveToFirstPresented();
 }
 
 void Recordset::Close() {
@@ -41,8 +40,7 @@ void Recordset::Close() {
     }
     store_ = std::move(fresh);
     open_ = false;
-    filter_.clear();
-    filtered_.reset();
+    RemoveFilter();
     pendingUpdate_ = false;
     SetPosition(-1);
 }
@@ -62,6 +60,13 @@ int Recordset::PresentedRow(int position) const {
 void Recordset::SetPosition(int position) {
     position_ = position;
     chunks_.clear();
+}
+
+void Recordset::MoveToFirstPresented() { SetPosition(PresentedCount() > 0 ? 0 : -1); }
+
+void Recordset::RemoveFilter() {
+    filter_.clear();
+    filtered_.reset();
 }
 
 void Recordset::AddNew() {
@@ -164,13 +169,12 @@ void Recordset::Filter(const QString& criteria) {
     RequireOpen();
     FinishPendingUpdate();
     if (criteria.trimmed().isEmpty()) {
-        filter_.clear();
-        filtered_.reset();
+        RemoveFilter();
     } else {
         filtered_ = FilterCriteria::Parse(criteria, *store_).MatchingRows(*store_);
         filter_ = criteria;
     }
-    SetPosition(PresentedCount() > 0 ? 0 : -1);
+    MoveToFirstPresented();
 }
 
 RecordsetRef Recordset::Clone() {
@@ -178,14 +182,12 @@ RecordsetRef Recordset::Clone() {
     return OnStore(store_);
 }
 
-int& Recordset::ChunkReadOffset(int field) {
+Recordset::ChunkState& Recordset::Chunk(int field) {
     if (chunks_.size() <= static_cast<size_t>(field)) chunks_.resize(static_cast<size_t>(field) + 1);
-    return chunks_[static_cast<size_t>(field)].readOffset;
+    return chunks_[static_cast<size_t>(field)];
 }
 
-bool& Recordset::ChunkAppendStarted(int field) {
-    if (chunks_.size() <= static_cast<size_t>(field)) chunks_.resize(static_cast<size_t>(field) + 1);
-    return chunks_[static_cast<size_t>(field)].appendStarted;
-}
+int& Recordset::ChunkReadOffset(int field) { return Chunk(field).readOffset; }
+bool& Recordset::ChunkAppendStarted(int field) { return Chunk(field).appendStarted; }
 
 }  // namespace ado

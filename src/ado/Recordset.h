@@ -95,6 +95,8 @@ private:
     int PresentedCount() const;
     int PresentedRow(int position) const;
     void SetPosition(int position);
+    void MoveToFirstPresented();  // the first presented row, or BOF when there is none
+    void RemoveFilter();
     void FinishPendingUpdate();
 
     ado::Fields fields_;
@@ -108,6 +110,7 @@ private:
         int readOffset = 0;
         bool appendStarted = false;
     };
+    ChunkState& Chunk(int field);
     std::vector<ChunkState> chunks_;  // per field, for the current row
 };
 

@@ -61,16 +61,14 @@ int RowStore::AppendRead(std::vector<vb::Variant> values) {
     Row& row = rows_.emplace_back();
     row.values = std::move(values);
     const int index = RowCount() - 1;
-    for (int field = 0; field < FieldCount(); ++field)
-        if (indexes_[static_cast<size_t>(field)]) IndexAdd(field, index, Value(index, field));
+    IndexNewRow(index);
     return index;
 }
 
 int RowStore::AddCopy(const Row& row) {
     const int index = AddRow(row.status);
     rows_.back() = row;
-    for (int field = 0; field < FieldCount(); ++field)
-        if (indexes_[static_cast<size_t>(field)]) IndexAdd(field, index, Value(index, field));
+    IndexNewRow(index);
     return index;
 }
 
@@ -113,6 +111,11 @@ void RowStore::IndexRemove(int field, int row, const vb::Variant& old) {
     const auto at = std::lower_bound(rows.begin(), rows.end(), row);
     if (at != rows.end() && *at == row) rows.erase(at);
     if (rows.empty()) index.erase(found);
+}
+
+void RowStore::IndexNewRow(int row) {
+    for (int field = 0; field < FieldCount(); ++field)
+        if (indexes_[static_cast<size_t>(field)]) IndexAdd(field, row, Value(row, field));
 }
 
 void RowStore::IndexAdd(int field, int row, const vb::Variant& value) {

@@ -87,6 +87,7 @@ private:
     using KeyIndex = QHash<QString, std::vector<int>>;
     void IndexRemove(int field, int row, const vb::Variant& old);
     void IndexAdd(int field, int row, const vb::Variant& value);
+    void IndexNewRow(int row);  // adds the row to every index already built
 
     std::vector<FieldInfo> fields_;
     QHash<QString, int> byName_;       // case-folded name -> index

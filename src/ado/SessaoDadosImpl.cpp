@@ -173,18 +173,8 @@ QSqlQuery& SessaoDadosImpl::Run(const QString& sql, const std::vector<vb::Varian
 std::shared_ptr<RowStore> SessaoDadosImpl::Read(const QString& sql, const std::vector<vb::Variant>& params,
                                                 const QString& source) {
     const bool sqliteQuery = settings_.backend == Backend::Sqlite && IsQuery(sql);
-    if (sqliteQuery) {
-        // A kept query that the driver ran before: SQLite runs it again at once.
-        const auto kept = statements_.constFind(sql);
-        const auto known = kept == statements_.cend() ? sqliteColumns_.cend() : sqliteColumns_.constFind(kept->get());
-        if (known != sqliteColumns_.cend()) {
-            std::vector<QVariant> values;
-            values.reserve(params.size());
-            for (const vb::Variant& param : params) values.push_back(ToSqlValue(param));
-            if (auto store = ReadSqliteAgain(**kept, *known, values, source)) return store;
-            sqliteColumns_.erase(known);
-        }
-    }
+    if (sqliteQuery)
+        if (auto store = ReadKeptSqliteQuery(sql, params, source)) return store;
     QSqlQuery& query = Run(sql, params, source);
     std::shared_ptr<RowStore> store;
     std::optional<SqliteColumns> columns;
@@ -198,6 +188,21 @@ std::shared_ptr<RowStore> SessaoDadosImpl::Read(const QString& sql, const std::v
     query.finish();
     if (columns) sqliteColumns_.insert(&query, std::move(*columns));
     return store;
+}
+
+std::shared_ptr<RowStore> SessaoDadosImpl::ReadKeptSqliteQuery(const QString& sql,
+                                                               const std::vector<vb::Variant>& params,
+                                                               const QString& source) {
+    const auto kept = statements_.constFind(sql);
+    if (kept == statements_.cend()) return nullptr;
+    const auto known = sqliteColumns_.constFind(kept->get());
+    if (known == sqliteColumns_.cend()) return nullptr;
+    std::vector<QVariant> values;
+    values.reserve(params.size());
+    for (const vb::Variant& param : params) values.push_back(ToSqlValue(param));
+    if (auto store = ReadSqliteAgain(**kept, *known, values, source)) return store;
+    sqliteColumns_.erase(known);
+    return nullptr;
 }
 
 const TableInfo& SessaoDadosImpl::Table(const QString& name) {

@@ -57,6 +57,10 @@ public:
 
 private:
     QSqlQuery& Prepared(const QString& sql, const QString& source);
+    // A kept SQLite query that the driver ran before, run again by SQLite at once; nullptr when
+    // there is none or the driver must run it.
+    std::shared_ptr<RowStore> ReadKeptSqliteQuery(const QString& sql, const std::vector<vb::Variant>& params,
+                                                  const QString& source);
     void DropStatements();
     QStringList KeyColumns(const QString& table);
     void EndReadTransaction();
