@@ -3,7 +3,7 @@
 #include "ado/AdoError.h"
 #include "ado/SessaoDadosImpl.h"
 
-#include <QStringList>
+#include <algorithm>
 
 namespace ado {
 
@@ -46,8 +46,8 @@ void SqlRowWriter::Insert(SessaoDadosImpl& session, const RowStore& store, int r
 
 void SqlRowWriter::Change(SessaoDadosImpl& session, const RowStore& store, int row, const std::vector<Column>& columns) {
     const Row& r = store.RowAt(row);
-    QStringList sets, conditions;
-    std::vector<vb::Variant> params, keys;
+    QStringList sets;
+    std::vector<vb::Variant> params;
     for (const Column& column : columns) {
         const auto f = static_cast<size_t>(column.field);
         if (r.values[f] == r.original[f]) continue;
@@ -55,10 +55,20 @@ void SqlRowWriter::Change(SessaoDadosImpl& session, const RowStore& store, int r
         params.push_back(r.values[f]);
     }
     if (sets.isEmpty()) return;
-    const QStringList& tableKeys = session.Table(table_).keyColumns;
+    const QStringList conditions = OriginalRowConditions(session.Table(table_).keyColumns, store, row, columns, params);
+    QString sql = QStringLiteral("UPDATE %1 SET %2").arg(table_, sets.join(u", "));
+    if (!conditions.isEmpty()) sql += QStringLiteral(" WHERE ") + conditions.join(u" AND ");
+    session.Run(sql, params, kSource);
+}
+
+QStringList SqlRowWriter::OriginalRowConditions(const QStringList& tableKeys, const RowStore& store, int row,
+                                                const std::vector<Column>& columns,
+                                                std::vector<vb::Variant>& params) const {
     const bool byKey = !tableKeys.isEmpty() && std::all_of(tableKeys.begin(), tableKeys.end(), [&](const QString& k) {
         return store.FieldIndex(k) >= 0;
     });
+    const Row& r = store.RowAt(row);
+    QStringList conditions;
     for (const Column& column : columns) {
         const bool isKey = tableKeys.contains(column.name, Qt::CaseInsensitive);
         if (byKey ? !isKey : IsLongTextType(store.FieldAt(column.field).type)) continue;
@@ -67,13 +77,10 @@ void SqlRowWriter::Change(SessaoDadosImpl& session, const RowStore& store, int r
             conditions << column.name + QStringLiteral(" IS NULL");
         } else {
             conditions << column.name + QStringLiteral(" = ?");
-            keys.push_back(original);
+            params.push_back(original);
         }
     }
-    params.insert(params.end(), keys.begin(), keys.end());
-    QString sql = QStringLiteral("UPDATE %1 SET %2").arg(table_, sets.join(u", "));
-    if (!conditions.isEmpty()) sql += QStringLiteral(" WHERE ") + conditions.join(u" AND ");
-    session.Run(sql, params, kSource);
+    return conditions;
 }
 
 }  // namespace ado

@@ -6,6 +6,8 @@
 #include "ado/RowStore.h"
 
 #include <QString>
+#include <QStringList>
+#include <vector>
 #include <memory>
 
 namespace ado {
@@ -27,6 +29,9 @@ private:
     std::vector<Column> Columns(SessaoDadosImpl& session, const RowStore& store) const;
     void Insert(SessaoDadosImpl& session, const RowStore& store, int row, const std::vector<Column>& columns);
     void Change(SessaoDadosImpl& session, const RowStore& store, int row, const std::vector<Column>& columns);
+    // The conditions that find the row's original in the table, their values appended to `params`.
+    QStringList OriginalRowConditions(const QStringList& tableKeys, const RowStore& store, int row,
+                                      const std::vector<Column>& columns, std::vector<vb::Variant>& params) const;
 
     std::weak_ptr<SessaoDadosImpl> session_;
     QString table_;
