@@ -2,6 +2,16 @@
 
 namespace ado {
 
+namespace {
+
+// The text between two quote characters, each of them inside doubled.
+QString Enclosed(QString text, QChar quote) {
+    text.replace(quote, QString(2, quote));
+    return quote + text + quote;
+}
+
+}  // namespace
+
 QString SqlDialect::Top1(const QString& columns, const QString& fromAndRest) const {
     if (backend_ == Backend::SqlServer)
         return QStringLiteral("SELECT TOP(1) %1 FROM %2").arg(columns, fromAndRest);
@@ -44,13 +54,9 @@ QStringList SqlDialect::AlterColumnToText(const QString& table, const QString& c
 
 QString SqlDialect::Alias(const QString& name) const {
     if (backend_ == Backend::SqlServer) return TextLiteral(name);
-    QString quoted = name;
-    return u'"' + quoted.replace(u'"', QStringLiteral("\"\"")) + u'"';
+    return Enclosed(name, u'"');
 }
 
-QString SqlDialect::TextLiteral(const QString& value) {
-    QString quoted = value;
-    return u'\'' + quoted.replace(u'\'', QStringLiteral("''")) + u'\'';
-}
+QString SqlDialect::TextLiteral(const QString& value) { return Enclosed(value, u'\''); }
 
 }  // namespace ado

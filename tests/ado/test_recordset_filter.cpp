@@ -1,5 +1,6 @@
 #include "ado/AdoError.h"
 #include "ado/Recordset.h"
+#include "support/RaisedError.h"
 
 #include <gtest/gtest.h>
 
@@ -112,12 +113,7 @@ TEST(RecordsetFilter, UnreadableCriteriaAndUnknownFieldsAreErrors) {
     };
     auto rs = Lines();
     for (const auto& [criteria, number] : cases) {
-        try {
-            rs->Filter(criteria);
-            ADD_FAILURE() << criteria;
-        } catch (const vb::Error& e) {
-            EXPECT_EQ(e.Number(), number) << criteria;
-        }
+        EXPECT_EQ(RaisedNumber([&] { rs->Filter(criteria); }), number) << criteria;
     }
 }
 
@@ -189,10 +185,5 @@ TEST(RecordsetFilter, ABookmarkFindsAPresentedRowAmongThousands) {
     }
     rs->Bookmark(added);
     EXPECT_EQ(rs->Value("Chave").AsLong(), 5000);
-    try {
-        rs->Bookmark(3);  // a row that the filter does not present
-        ADD_FAILURE() << "no error";
-    } catch (const vb::Error& e) {
-        EXPECT_EQ(e.Number(), adErrInvalidArgument);
-    }
+    EXPECT_EQ(RaisedNumber([&] { rs->Bookmark(3); }), adErrInvalidArgument);  // a row that the filter does not present
 }

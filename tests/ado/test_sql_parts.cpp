@@ -3,6 +3,7 @@
 #include "ado/SelectSource.h"
 #include "ado/SessaoDados.h"
 #include "ado/SqlDialect.h"
+#include "support/RaisedError.h"
 
 #include <gtest/gtest.h>
 
@@ -70,14 +71,10 @@ TEST(SqlParts, AConnectionThatFailsNamesItWithoutThePassword) {
         settings.user = "velmora";
         settings.password = "s3cr3t-palavra";
         SessaoDados session;
-        try {
-            session.Abre(settings);
-            ADD_FAILURE() << "opened";
-        } catch (const vb::Error& e) {
-            EXPECT_TRUE(e.Description().contains("127.0.0.1")) << e.Description().toStdString();
-            EXPECT_FALSE(e.Description().contains("s3cr3t")) << e.Description().toStdString();
-            EXPECT_EQ(e.Source(), "SessaoDados::Abre");
-        }
+        const vb::Error e = RaisedError([&] { session.Abre(settings); });
+        EXPECT_TRUE(e.Description().contains("127.0.0.1")) << e.Description().toStdString();
+        EXPECT_FALSE(e.Description().contains("s3cr3t")) << e.Description().toStdString();
+        EXPECT_EQ(e.Source(), "SessaoDados::Abre");
         EXPECT_FALSE(session.Aberta());
         EXPECT_THROW(session.Executa("SELECT 1"), vb::Error);
     }
