@@ -56,8 +56,11 @@ void SqlRowWriter::Change(SessaoDadosImpl& session, const RowStore& store, int r
     }
     if (sets.isEmpty()) return;
     const QStringList conditions = OriginalRowConditions(session.Table(table_).keyColumns, store, row, columns, params);
-    QString sql = QStringLiteral("UPDATE %1 SET %2").arg(table_, sets.join(u", "));
-    if (!conditions.isEmpty()) sql += QStringLiteral(" WHERE ") + conditions.join(u" AND ");
+    // An UPDATE without conditions would change every row of the table.
+    if (conditions.isEmpty())
+        vb::Raise(adErrProviderFailed, QStringLiteral("Insufficient key column information for updating or refreshing."),
+                  kSource);
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table_, sets.join(u", "), conditions.join(u" AND "));
     session.Run(sql, params, kSource);
 }
 

@@ -2,7 +2,8 @@
 // Writes added and changed rows of a recordset back to the table it was read from: an INSERT of
 // the fields that were given a value, an UPDATE of the changed fields by the table's key (when
 // the recordset reads every key column) or else by the original values of the columns read
-// (long texts left out of that comparison).
+// (long texts left out of that comparison). A changed row with nothing left to compare is
+// refused (error 3000) rather than written to every row of the table.
 #include "ado/RowStore.h"
 
 #include <QString>

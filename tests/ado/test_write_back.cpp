@@ -1,5 +1,7 @@
+#include "ado/AdoError.h"
 #include "runtime/Conversions.h"
 #include "support/DatabaseTest.h"
+#include "support/RaisedError.h"
 
 using namespace ado;
 using velmora::test::DatabaseTest;
@@ -92,6 +94,18 @@ TEST_P(WriteBackTest, RowsWithoutAKeyAreFoundByTheirOriginalValues) {
     rs->MoveFirst();  // leaving a changed row stores it, as ADO does
     EXPECT_EQ(Names("SELECT COALESCE(FRMQTD, '-') FROM kro_FichaEstrutura ORDER BY ID"), (QStringList{"-", "MD1 * 2"}));
     EXPECT_EQ(Names("SELECT QUANTIDADE FROM kro_FichaEstrutura WHERE ID = '2_'"), QStringList{"4.5"});
+}
+
+// Without a key and with only long texts read, nothing tells the changed row from the others.
+TEST_P(WriteBackTest, ARowThatCannotBeFoundAgainIsRefusedAndNoRowChanges) {
+    db().Executa("CREATE TABLE notas_sem_chave (Texto TEXT NULL)");
+    for (const char* text : {"a", "b"}) db().Executa("INSERT INTO notas_sem_chave (Texto) VALUES (?)", {text});
+    RecordsetRef rs;
+    db().AbreRecordsetAlteracao("SELECT Texto FROM notas_sem_chave ORDER BY Texto", rs);
+    ASSERT_EQ(rs->Field("Texto").Type(), adLongVarWChar);
+    rs->SetValue("Texto", "c");
+    EXPECT_EQ(RaisedNumber([&] { rs->Update(); }), adErrProviderFailed);
+    EXPECT_EQ(Names("SELECT Texto FROM notas_sem_chave ORDER BY Texto"), (QStringList{"a", "b"}));
 }
 
 TEST_P(WriteBackTest, AFailedWriteStoresNoneOfTheRows) {
