@@ -178,6 +178,32 @@ vb::Variant SqliteValue(sqlite3_stmt* statement, int i, int storageClass, DataTy
     }
 }
 
+// The rows from the statement's current one on, each value converted to the type of its column
+// (adVariant: as SQLite keeps it); `firstClass` gets each column's first storage class other
+// than Null.
+std::vector<std::vector<vb::Variant>> SqliteStatementRows(sqlite3_stmt* statement, const std::vector<DataType>& types,
+                                                          std::vector<int>& firstClass, const QString& source) {
+    const int columns = static_cast<int>(types.size());
+    std::vector<std::vector<vb::Variant>> rows;
+    if (sqlite3_data_count(statement) == 0) return rows;
+    RepeatedTexts texts(columns);
+    int result = SQLITE_ROW;
+    while (result == SQLITE_ROW) {
+        std::vector<vb::Variant>& values = rows.emplace_back();
+        values.reserve(static_cast<size_t>(columns));
+        for (int i = 0; i < columns; ++i) {
+            const int storageClass = sqlite3_column_type(statement, i);
+            values.push_back(SqliteValue(statement, i, storageClass, types[static_cast<size_t>(i)], texts));
+            if (storageClass != SQLITE_NULL && firstClass[static_cast<size_t>(i)] == SQLITE_NULL)
+                firstClass[static_cast<size_t>(i)] = storageClass;
+        }
+        result = sqlite3_step(statement);
+    }
+    if (result != SQLITE_DONE)
+        vb::Raise(adErrProviderFailed, QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(statement))), source);
+    return rows;
+}
+
 // Every row of a SQLite statement that QSQLITE has executed (and so stepped onto its first row,
 // when there is one), each value converted to its field's type at once. The caller finishes the
 // query afterwards, which resets the statement.
@@ -185,7 +211,6 @@ std::shared_ptr<RowStore> LoadSqliteRows(const QStringList& names, sqlite3_stmt*
     const int columns = static_cast<int>(names.size());
     std::vector<FieldInfo> fields(static_cast<size_t>(columns));
     std::vector<DataType> types(static_cast<size_t>(columns), adVariant);  // adVariant: typed afterwards
-    std::vector<int> firstClass(static_cast<size_t>(columns), SQLITE_NULL);
     std::vector<int> untyped;
     for (int i = 0; i < columns; ++i) {
         const FieldInfo* declared = DeclaredField(sqlite3_column_decltype(statement, i));
@@ -199,25 +224,8 @@ std::shared_ptr<RowStore> LoadSqliteRows(const QStringList& names, sqlite3_stmt*
         types[static_cast<size_t>(i)] = field.type;
     }
 
-    std::vector<std::vector<vb::Variant>> rows;
-    RepeatedTexts texts(columns);
-    if (sqlite3_data_count(statement) > 0) {
-        int result = SQLITE_ROW;
-        while (result == SQLITE_ROW) {
-            std::vector<vb::Variant>& values = rows.emplace_back();
-            values.reserve(static_cast<size_t>(columns));
-            for (int i = 0; i < columns; ++i) {
-                const int storageClass = sqlite3_column_type(statement, i);
-                values.push_back(SqliteValue(statement, i, storageClass, types[static_cast<size_t>(i)], texts));
-                if (storageClass != SQLITE_NULL && firstClass[static_cast<size_t>(i)] == SQLITE_NULL)
-                    firstClass[static_cast<size_t>(i)] = storageClass;
-            }
-            result = sqlite3_step(statement);
-        }
-        if (result != SQLITE_DONE)
-            vb::Raise(adErrProviderFailed, QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(statement))), source);
-    }
-
+    std::vector<int> firstClass(static_cast<size_t>(columns), SQLITE_NULL);
+    std::vector<std::vector<vb::Variant>> rows = SqliteStatementRows(statement, types, firstClass, source);
     for (int i : untyped) fields[static_cast<size_t>(i)] = FieldByStorageClass(names[i], firstClass[static_cast<size_t>(i)]);
     auto store = StoreWithFields(statement, std::move(fields));
     for (int i : untyped) {
