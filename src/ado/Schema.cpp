@@ -18,15 +18,6 @@ QString BackendName(Backend backend) {
     return QStringLiteral("sqlite");
 }
 
-QString WithoutComment(const QString& line) {
-    bool quoted = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        if (line[i] == u'\'') quoted = !quoted;
-        if (!quoted && line.mid(i, 2) == u"--") return line.left(i);
-    }
-    return line;
-}
-
 }  // namespace
 
 QString SchemaScript(const QString& backendName) {
@@ -40,19 +31,30 @@ QString SchemaScript(const QString& backendName) {
 QStringList SplitStatements(const QString& script) {
     QStringList statements;
     QString current;
+    const auto endStatement = [&] {
+        if (!current.trimmed().isEmpty()) statements << current.trimmed();
+        current.clear();
+    };
+    // One scan, so that a quoted text keeps its "--" and ";" even when it spans lines.
     bool quoted = false;
-    for (const QString& line : script.split(u'\n')) {
-        for (QChar c : WithoutComment(line) + u'\n') {
-            if (c == u'\'') quoted = !quoted;
-            if (c == u';' && !quoted) {
-                if (!current.trimmed().isEmpty()) statements << current.trimmed();
-                current.clear();
-            } else {
-                current += c;
-            }
+    bool comment = false;
+    for (qsizetype i = 0; i < script.size(); ++i) {
+        const QChar c = script[i];
+        if (comment) {
+            comment = c != u'\n';
+            if (!comment) current += c;
+        } else if (c == u'\'') {
+            quoted = !quoted;
+            current += c;
+        } else if (!quoted && c == u'-' && i + 1 < script.size() && script[i + 1] == u'-') {
+            comment = true;
+        } else if (!quoted && c == u';') {
+            endStatement();
+        } else {
+            current += c;
         }
     }
-    if (!current.trimmed().isEmpty()) statements << current.trimmed();
+    endStatement();
     return statements;
 }
 

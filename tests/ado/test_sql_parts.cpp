@@ -53,6 +53,9 @@ TEST(SqlParts, ScriptsSplitIntoStatements) {
     const QStringList statements = SplitStatements("-- a comment; with a semicolon\nCREATE TABLE a (x int);\n"
                                                    "INSERT INTO a VALUES ('x;y'); -- tail\n\nSELECT 1");
     EXPECT_EQ(statements, (QStringList{"CREATE TABLE a (x int)", "INSERT INTO a VALUES ('x;y')", "SELECT 1"}));
+    // A quoted text that spans lines keeps what looks like a comment or an end of statement.
+    EXPECT_EQ(SplitStatements("INSERT INTO a VALUES ('one\n-- two; three');\nSELECT 2 -- tail"),
+              (QStringList{"INSERT INTO a VALUES ('one\n-- two; three')", "SELECT 2"}));
     for (const char* backend : {"sqlite", "postgresql", "sqlserver"}) {
         const QString script = SchemaScript(backend);
         EXPECT_EQ(SplitStatements(script).filter("CREATE TABLE").size(), 12) << backend;
