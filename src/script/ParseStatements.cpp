@@ -208,6 +208,16 @@ ExprPtr Parser::ParseLoopVariable() {
     return name;
 }
 
+// forbody -> NEWLINE block 'Next' [name]
+Block Parser::ParseForBody() {
+    ++forDepth_;
+    Block body = ParseBlock();
+    --forDepth_;
+    ExpectKw(Kw::Next, CeExpectedNext);
+    if (Is(Tok::Identifier)) ++at_;
+    return body;
+}
+
 // for -> 'For' name '=' expr 'To' expr ['Step' expr] NEWLINE block 'Next'
 StmtPtr Parser::ParseFor(SourcePos pos) {
     auto stmt = Node<ForStmt>(pos);
@@ -220,11 +230,7 @@ StmtPtr Parser::ParseFor(SourcePos pos) {
         ++at_;
         stmt->step = ParseExpression();
     }
-    ++forDepth_;
-    stmt->body = ParseBlock();
-    --forDepth_;
-    ExpectKw(Kw::Next, CeExpectedNext);
-    if (Is(Tok::Identifier)) ++at_;
+    stmt->body = ParseForBody();
     return stmt;
 }
 
@@ -235,11 +241,7 @@ StmtPtr Parser::ParseForEach(SourcePos pos) {
     stmt->element = ParseLoopVariable();
     ExpectKw(Kw::In, CeExpectedIn);
     stmt->group = ParseExpression();
-    ++forDepth_;
-    stmt->body = ParseBlock();
-    --forDepth_;
-    ExpectKw(Kw::Next, CeExpectedNext);
-    if (Is(Tok::Identifier)) ++at_;
+    stmt->body = ParseForBody();
     return stmt;
 }
 

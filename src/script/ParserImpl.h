@@ -72,6 +72,7 @@ private:
     StmtPtr ParseSelect(SourcePos pos);
     SelectStmt::Test ParseCaseTest();
     StmtPtr ParseFor(SourcePos pos);
+    Block ParseForBody();
     StmtPtr ParseForEach(SourcePos pos);
     StmtPtr ParseDo(SourcePos pos);
     StmtPtr ParseWhile(SourcePos pos);
