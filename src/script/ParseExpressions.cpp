@@ -9,13 +9,6 @@ namespace vbs {
 
 namespace {
 
-template <class T>
-std::unique_ptr<T> Node(SourcePos pos) {
-    auto node = std::make_unique<T>();
-    node->pos = pos;
-    return node;
-}
-
 struct BinaryOperator {
     Tok token;
     Kw keyword;  // Kw::None: the operator is the token

@@ -4,17 +4,6 @@
 
 namespace vbs {
 
-namespace {
-
-template <class T>
-std::unique_ptr<T> Node(SourcePos pos) {
-    auto node = std::make_unique<T>();
-    node->pos = pos;
-    return node;
-}
-
-}  // namespace
-
 // statement -> dim | redim | erase | const | if | select | for | do | while | with | onerror | exit
 //            | ['Call'] call | ['Set' | 'Let'] target '=' expr
 void Parser::ParseStatement(Block& block) {

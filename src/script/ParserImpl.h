@@ -13,6 +13,14 @@
 
 namespace vbs {
 
+// A new syntax node placed at its source position.
+template <class T>
+std::unique_ptr<T> Node(SourcePos pos) {
+    auto node = std::make_unique<T>();
+    node->pos = pos;
+    return node;
+}
+
 class Parser {
 public:
     Parser(const QString& source, UnitKind kind, const Procedure* inside);
