@@ -31,6 +31,21 @@ inline const vbs::BuiltinDef* FindBuiltin(const char* name) {
     return nullptr;
 }
 
+// A built-in called with its arguments, and the value it must return.
+struct BuiltinCase {
+    const char* function;
+    std::vector<vb::Variant> args;
+    vb::Variant expected;
+};
+
+inline void CheckBuiltins(std::initializer_list<BuiltinCase> cases) {
+    for (const BuiltinCase& c : cases) {
+        const vbs::BuiltinDef* def = FindBuiltin(c.function);
+        ASSERT_NE(def, nullptr) << c.function;
+        EXPECT_EQ(def->function(c.args), c.expected) << c.function << " case " << (&c - cases.begin());
+    }
+}
+
 // Calls a built-in as the engine would, checking the argument count against its table entry.
 inline vb::Variant Call(const char* name, std::initializer_list<vb::Variant> args = {}) {
     const vbs::BuiltinDef* def = FindBuiltin(name);

@@ -4,30 +4,9 @@
 
 using vb::Variant;
 
-namespace {
-
-struct Case {
-    const char* function;
-    std::vector<Variant> args;
-    Variant expected;
-};
-
-Variant CallWith(const char* name, const std::vector<Variant>& args) {
-    const vbs::BuiltinDef* def = FindBuiltin(name);
-    return def ? def->function(args) : Variant();
-}
-
-void CheckAll(std::initializer_list<Case> cases) {
-    for (const Case& c : cases) {
-        EXPECT_EQ(CallWith(c.function, c.args), c.expected) << c.function << " case " << (&c - cases.begin());
-    }
-}
-
-}  // namespace
-
 TEST(BuiltinsMath, AbsIntFixRoundKeepTheKind) {
     LocaleGuard guard(LocaleGuard::English());
-    CheckAll({
+    CheckBuiltins({
         {"Abs", {I(-5)}, I(5)},
         {"Abs", {I(-32768)}, L(32768)},
         {"Abs", {D(-2.5)}, D(2.5)},

@@ -4,19 +4,6 @@ using vb::Variant;
 
 namespace {
 
-struct Case {
-    const char* function;
-    std::vector<Variant> args;
-    Variant expected;
-};
-
-void CheckAll(std::initializer_list<Case> cases) {
-    for (const Case& c : cases) {
-        const vbs::BuiltinDef* def = FindBuiltin(c.function);
-        ASSERT_NE(def, nullptr) << c.function;
-        EXPECT_EQ(def->function(c.args), c.expected) << c.function << " case " << (&c - cases.begin());
-    }
-}
 
 struct ErrorCase {
     const char* function;
@@ -41,7 +28,7 @@ std::vector<Variant> Elements(const Variant& v) {
 }  // namespace
 
 TEST(BuiltinsStrings, InStrWithAndWithoutStartAndCompare) {
-    CheckAll({
+    CheckBuiltins({
         {"InStr", {T("abcabc"), T("c")}, L(3)},
         {"InStr", {L(4), T("abcabc"), T("c")}, L(6)},
         {"InStr", {L(1), T("abcABC"), T("B"), L(1)}, L(2)},
@@ -76,7 +63,7 @@ TEST(BuiltinsStrings, InStrWithAndWithoutStartAndCompare) {
 
 TEST(BuiltinsStrings, LeftRightMidLenCountUtf16Units) {
     const Variant emoji(QStringLiteral("a\U0001F600b"));  // the face is two UTF-16 units
-    CheckAll({
+    CheckBuiltins({
         {"Len", {emoji}, L(4)},
         {"Len", {T("")}, L(0)},
         {"Len", {Null()}, Null()},
@@ -106,7 +93,7 @@ TEST(BuiltinsStrings, LeftRightMidLenCountUtf16Units) {
 }
 
 TEST(BuiltinsStrings, CaseTrimSpaceStringReverse) {
-    CheckAll({
+    CheckBuiltins({
         {"LCase", {T("AbC")}, T("abc")},
         {"UCase", {Variant(QStringLiteral("\u00e7a"))}, Variant(QStringLiteral("\u00c7A"))},
         {"LCase", {Null()}, Null()},
@@ -137,7 +124,7 @@ TEST(BuiltinsStrings, CaseTrimSpaceStringReverse) {
 
 TEST(BuiltinsStrings, StrCompModes) {
     LocaleGuard guard(LocaleGuard::Portuguese());
-    CheckAll({
+    CheckBuiltins({
         {"StrComp", {T("a"), T("b")}, I(-1)},
         {"StrComp", {T("b"), T("a")}, I(1)},
         {"StrComp", {T("a"), T("A")}, I(1)},
@@ -154,7 +141,7 @@ TEST(BuiltinsStrings, StrCompModes) {
 }
 
 TEST(BuiltinsStrings, ReplaceStartCountAndCompare) {
-    CheckAll({
+    CheckBuiltins({
         {"Replace", {T("a-b-c"), T("-"), T("+")}, T("a+b+c")},
         {"Replace", {T("a-b-c"), T("-"), T("")}, T("abc")},
         {"Replace", {T("a-b-c"), T("-"), T("+"), I(3)}, T("b+c")},
@@ -203,7 +190,7 @@ TEST(BuiltinsStrings, SplitAndJoin) {
 }
 
 TEST(BuiltinsStrings, EscapeAndUnescape) {
-    CheckAll({
+    CheckBuiltins({
         {"Escape", {T("a b&c")}, T("a%20b%26c")},
         {"Escape", {T("@*_+-./09AZaz")}, T("@*_+-./09AZaz")},
         {"Escape", {Variant(QStringLiteral("\u00e7\u20ac"))}, T("%E7%u20AC")},
