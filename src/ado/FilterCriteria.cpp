@@ -107,11 +107,7 @@ FilterClause CriteriaReader::Literal() {
     FilterClause clause;
     if (pos_ >= text_.size()) BadCriteria();
     if (text_[pos_] == u'\'') {
-        const QString value = QuotedText();
-        clause.keys << TextKey(value);
-        bool numeric = false;
-        const double number = value.trimmed().toDouble(&numeric);
-        if (numeric) clause.keys << NumberKey(number);
+        clause.keys = TextLiteralKeys(QuotedText());
         return clause;
     }
     if (text_[pos_] == u'#') {
@@ -144,6 +140,14 @@ void CriteriaReader::And() {
 }
 
 }  // namespace
+
+QStringList TextLiteralKeys(const QString& text) {
+    QStringList keys{TextKey(text)};
+    bool numeric = false;
+    const double number = text.trimmed().toDouble(&numeric);
+    if (numeric) keys << NumberKey(number);
+    return keys;
+}
 
 std::optional<QString> LookupKey(const vb::Variant& value) {
     switch (value.Type()) {

@@ -17,6 +17,9 @@ class RowStore;
 // their value, dates by their serial; nothing for Null, Empty and objects.
 std::optional<QString> LookupKey(const vb::Variant& value);
 
+// The keys that a text literal ('...') matches: the text, and its number when it reads as one.
+QStringList TextLiteralKeys(const QString& text);
+
 struct FilterClause {
     int field = -1;
     bool equal = true;    // "=" or "<>"

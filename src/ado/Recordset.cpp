@@ -150,6 +150,15 @@ int Recordset::CurrentRow() const {
 
 int Recordset::Bookmark() const { return CurrentRow(); }
 
+int Recordset::FirstRowEqual(int field, const QString& text) const {
+    int first = -1;
+    for (const QString& key : TextLiteralKeys(text)) {
+        const std::vector<int>& rows = store_->RowsWithKey(field, key);
+        if (!rows.empty() && (first < 0 || rows.front() < first)) first = rows.front();
+    }
+    return first;
+}
+
 void Recordset::Bookmark(int bookmark) {
     RequireOpen();
     FinishPendingUpdate();

@@ -77,6 +77,10 @@ public:
     void Filter(const QString& criteria);
     const QString& Filter() const { return filter_; }
 
+    // The bookmark of the row that Filter("field = 'text'") would make current, ignoring this
+    // cursor's own filter, or -1 when no row matches; the cursor does not move.
+    int FirstRowEqual(int field, const QString& text) const;
+
     // A second cursor on the same rows, open, unfiltered, on its first row.
     RecordsetRef Clone();
 

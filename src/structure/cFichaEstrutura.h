@@ -90,7 +90,7 @@ private:
     std::shared_ptr<cItem> ItemDaGrelha(const QString& Id) const;
     std::shared_ptr<cItem> ItemDaTabela(const QString& Id);
     int LinhaDaTabela(const QString& Id);
-    static int PrimeiraLinha(ado::Recordset& rs, const QString& sCampo, const QString& sValor);
+    static int PrimeiraLinha(const ado::Recordset& rs, const QString& sCampo, const QString& sValor);
     void IndexaColunasDaTabela();
 
     // Events of the item tree and of the script host

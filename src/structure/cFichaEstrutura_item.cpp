@@ -2,7 +2,6 @@
 #include "structure/cFichaEstrutura.h"
 
 #include "ado/AdoError.h"
-#include "ado/FilterCriteria.h"
 #include "runtime/Conversions.h"
 #include "runtime/VbError.h"
 #include "structure/OrdemTexto.h"
@@ -56,23 +55,11 @@ void cFichaEstrutura::IndexaColunasDaTabela() {
                  coluna("ETQIMPRIME"), coluna("OPDEFEITO")};
 }
 
-// The first row that a filter "campo = 'valor'" would present: the rows whose value has the
-// literal's lookup keys (its text, and its number when the text reads as one), through the
-// store's field index, so that no cursor moves and no criteria text is parsed.
-int cFichaEstrutura::PrimeiraLinha(ado::Recordset& rs, const QString& sCampo, const QString& sValor) {
+// The first row that a filter "campo = 'valor'" would present, found without moving a cursor.
+int cFichaEstrutura::PrimeiraLinha(const ado::Recordset& rs, const QString& sCampo, const QString& sValor) {
     const int campo = rs.Fields().IndexOf(sCampo);
     if (campo < 0) ado::RaiseAdo(ado::adErrItemNotFound, QStringLiteral("ADODB.Recordset"));
-    int primeira = -1;
-    ado::RowStore& store = *rs.Store();
-    auto considera = [&](const vb::Variant& literal) {
-        const std::vector<int>& linhas = store.RowsWithKey(campo, *ado::LookupKey(literal));
-        if (!linhas.empty() && (primeira < 0 || linhas.front() < primeira)) primeira = linhas.front();
-    };
-    considera(vb::Variant(sValor));
-    bool numerico = false;
-    const double numero = sValor.trimmed().toDouble(&numerico);
-    if (numerico) considera(vb::Variant(numero));
-    return primeira;
+    return rs.FirstRowEqual(campo, sValor);
 }
 
 // A key with no row reads the filtered recordset, which raises the recordset's own error.

@@ -103,6 +103,22 @@ TEST(RecordsetFilter, CurrentRowIsTheFirstMatchAndEmptyCriteriaClear) {
     EXPECT_TRUE(rs->Bof());
 }
 
+TEST(RecordsetFilter, FirstRowEqualFindsTheRowAFilterWouldMakeCurrentWithoutMoving) {
+    auto rs = Lines();
+    rs->MoveLast();
+    const std::pair<const char*, const char*> cases[] = {
+        {"ID", "12_"}, {"Ordem", "1.2."}, {"Serie", "a"}, {"Serie", "O'Neil"}, {"NoOF", "12"}, {"NoOF", "7"}};
+    for (const auto& [field, text] : cases) {
+        const int found = rs->FirstRowEqual(rs->Fields().IndexOf(field), text);
+        auto filtered = rs->Clone();
+        QString literal = text;
+        filtered->Filter(QString("%1 = '%2'").arg(field, literal.replace("'", "''")));
+        EXPECT_EQ(found, filtered->Bookmark()) << field << " = " << text;
+    }
+    EXPECT_EQ(rs->FirstRowEqual(rs->Fields().IndexOf("ID"), "none"), -1);
+    EXPECT_EQ(rs->Value("Chave").AsLong(), 5);  // the cursor stayed on the last row
+}
+
 TEST(RecordsetFilter, UnreadableCriteriaAndUnknownFieldsAreErrors) {
     const std::pair<const char*, int> cases[] = {
         {"ID = ", adErrInvalidArgument},
