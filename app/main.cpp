@@ -1,17 +1,17 @@
 // The program's entry: start-up, then the main window until it ends the program.
+#include <QApplication>
+
 #include "pricetable/mod_main.h"
 #include "pricetable/windows/QtUiServices.h"
 #include "pricetable/windows/frmVelmora.h"
 #include "runtime/UiServices.h"
 #include "runtime/VbError.h"
 
-#include <QApplication>
-
 namespace {
 
 void MostraFalhaArranque(const QString& descricao, int32_t numero) {
-    vb::Ui().MsgBox(QStringLiteral("O programa não pôde arrancar.\n\n") + descricao + QStringLiteral("\n\nErro: ") +
-                        QString::number(numero),
+    vb::Ui().MsgBox(QStringLiteral("O programa não pôde arrancar.\n\n") + descricao +
+                        QStringLiteral("\n\nErro: ") + QString::number(numero),
                     vb::vbCritical, QStringLiteral("Velmora"));
 }
 

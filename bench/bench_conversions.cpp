@@ -1,12 +1,12 @@
 // Number texts: ns per call of NumberToText(double), NumberToText(Currency) and FormatMask over
 // values like those of a price table's build log. Run by hand; not a test.
-#include "runtime/Conversions.h"
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <vector>
+
+#include "runtime/Conversions.h"
 
 namespace {
 
@@ -18,8 +18,10 @@ void Measure(const char* name, const std::vector<Value>& values, Make&& make) {
     const auto start = std::chrono::steady_clock::now();
     for (int r = 0; r < rounds; ++r)
         for (const Value& v : values) total += static_cast<size_t>(make(v).size());
-    const auto elapsed = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
-    std::printf("%-28s %8.1f ns/call  (%zu)\n", name, elapsed / (rounds * static_cast<double>(values.size())), total);
+    const auto elapsed =
+        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+    std::printf("%-28s %8.1f ns/call  (%zu)\n", name, elapsed / (rounds * static_cast<double>(values.size())),
+                total);
 }
 
 }  // namespace

@@ -1,15 +1,15 @@
 // Formula benchmark: typical door formulas through our VBScript engine, the way the script host
 // drives it (the library function's text added again before every run, inline expressions
 // evaluated), and the same formulas as Lua run by lua5.4; prints both times and their ratio.
-#include "script/NumericMembers.h"
-#include "script/ScriptControl.h"
-#include "runtime/Conversions.h"
-#include "runtime/Object.h"
-
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTextStream>
 #include <chrono>
+
+#include "runtime/Conversions.h"
+#include "runtime/Object.h"
+#include "script/NumericMembers.h"
+#include "script/ScriptControl.h"
 
 namespace {
 
@@ -19,13 +19,17 @@ constexpr int kRounds = 5;
 
 // Like the program's cAmbiente: the variables and constants lent to scripts as plain Doubles.
 class Ambiente final : public vb::HostObject, public vbs::NumericMembers {
-public:
+  public:
     double MD1 = 0, MD2 = 0, MD3 = 0.04, Q = 1;
     Ambiente() {
-        AddProperty("MD1", [this] { return vb::Variant(MD1); }, [this](const vb::Variant& v) { MD1 = vb::CDbl(v); });
-        AddProperty("MD2", [this] { return vb::Variant(MD2); }, [this](const vb::Variant& v) { MD2 = vb::CDbl(v); });
-        AddProperty("MD3", [this] { return vb::Variant(MD3); }, [this](const vb::Variant& v) { MD3 = vb::CDbl(v); });
-        AddProperty("Q", [this] { return vb::Variant(Q); }, [this](const vb::Variant& v) { Q = vb::CDbl(v); });
+        AddProperty(
+            "MD1", [this] { return vb::Variant(MD1); }, [this](const vb::Variant& v) { MD1 = vb::CDbl(v); });
+        AddProperty(
+            "MD2", [this] { return vb::Variant(MD2); }, [this](const vb::Variant& v) { MD2 = vb::CDbl(v); });
+        AddProperty(
+            "MD3", [this] { return vb::Variant(MD3); }, [this](const vb::Variant& v) { MD3 = vb::CDbl(v); });
+        AddProperty(
+            "Q", [this] { return vb::Variant(Q); }, [this](const vb::Variant& v) { Q = vb::CDbl(v); });
         AddProperty("cEA2", [] { return vb::Variant(2.5); });
     }
     QString TypeName() const override { return QStringLiteral("cAmbiente"); }
@@ -152,12 +156,14 @@ int main(int argc, char** argv) {
     }
     out << "iterations: " << kIterations << " (library function, inline expression, loop function), best of "
         << kRounds << " rounds\n";
-    out << "VBScript engine: " << ours->seconds << " s, checksum " << QString::number(ours->checksum, 'f', 4) << '\n';
+    out << "VBScript engine: " << ours->seconds << " s, checksum " << QString::number(ours->checksum, 'f', 4)
+        << '\n';
     if (!lua) {
         out << "lua5.4 could not be run: no ratio\n";
         return 0;
     }
-    out << "lua5.4:          " << lua->seconds << " s, checksum " << QString::number(lua->checksum, 'f', 4) << '\n';
+    out << "lua5.4:          " << lua->seconds << " s, checksum " << QString::number(lua->checksum, 'f', 4)
+        << '\n';
     out << "ratio (ours / Lua): " << QString::number(ours->seconds / lua->seconds, 'f', 2) << '\n';
     return 0;
 }

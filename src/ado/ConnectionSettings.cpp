@@ -16,9 +16,12 @@ Backend BackendNamed(const QString& name, Backend otherwise) {
 
 QString BackendName(Backend backend) {
     switch (backend) {
-    case Backend::Postgres: return QStringLiteral("postgres");
-    case Backend::SqlServer: return QStringLiteral("sqlserver");
-    case Backend::Sqlite: break;
+        case Backend::Postgres:
+            return QStringLiteral("postgres");
+        case Backend::SqlServer:
+            return QStringLiteral("sqlserver");
+        case Backend::Sqlite:
+            break;
     }
     return QStringLiteral("sqlite");
 }
@@ -33,13 +36,20 @@ ConnectionSettings ConnectionSettings::FromText(const QString& text) {
         if (eq < 0) continue;
         const QString key = pair.left(eq).trimmed().toLower();
         const QString value = pair.mid(eq + 1).trimmed();
-        if (key == u"backend") backend = value;
-        else if (key == u"host" || key == u"server") s.host = value;
-        else if (key == u"port") s.port = value.toInt();
-        else if (key == u"dbname" || key == u"database") s.database = value;
-        else if (key == u"user" || key == u"uid") s.user = value;
-        else if (key == u"password" || key == u"pwd") s.password = value;
-        else if (key == u"driver") s.odbcDriver = value;
+        if (key == u"backend")
+            backend = value;
+        else if (key == u"host" || key == u"server")
+            s.host = value;
+        else if (key == u"port")
+            s.port = value.toInt();
+        else if (key == u"dbname" || key == u"database")
+            s.database = value;
+        else if (key == u"user" || key == u"uid")
+            s.user = value;
+        else if (key == u"password" || key == u"pwd")
+            s.password = value;
+        else if (key == u"driver")
+            s.odbcDriver = value;
     }
     s.backend = BackendNamed(backend, s.host.isEmpty() ? Backend::Sqlite : Backend::Postgres);
     return s;

@@ -10,9 +10,9 @@ enum class Backend { Sqlite, Postgres, SqlServer };
 
 struct ConnectionSettings {
     Backend backend = Backend::Sqlite;
-    QString database;   // SQLite: file path or ":memory:"; servers: database name
+    QString database;  // SQLite: file path or ":memory:"; servers: database name
     QString host;
-    int port = 0;       // 0: the driver's default
+    int port = 0;  // 0: the driver's default
     QString user;
     QString password;
     QString odbcDriver = QStringLiteral("FreeTDS");  // SQL Server: ODBC driver name

@@ -1,11 +1,11 @@
 #pragma once
 // One field of a recordset, at the recordset's current row. A light handle: valid while its
 // recordset lives.
-#include "ado/DataType.h"
-#include "runtime/Variant.h"
-
 #include <QString>
 #include <memory>
+
+#include "ado/DataType.h"
+#include "runtime/Variant.h"
 
 namespace ado {
 
@@ -13,7 +13,7 @@ class Recordset;
 using RecordsetRef = std::shared_ptr<Recordset>;
 
 class Field {
-public:
+  public:
     Field(Recordset* recordset, int index) : recordset_(recordset), index_(index) {}
 
     QString Name() const;
@@ -41,7 +41,7 @@ public:
     // Nothing when the row has no child recordset.
     RecordsetRef Chapter() const;
 
-private:
+  private:
     Recordset* recordset_;
     int index_;
 };

@@ -1,17 +1,17 @@
 #pragma once
 // The field collection of a recordset.
-#include "ado/DataType.h"
-#include "ado/Field.h"
-
 #include <QString>
 #include <QStringView>
+
+#include "ado/DataType.h"
+#include "ado/Field.h"
 
 namespace ado {
 
 class Recordset;
 
 class Fields {
-public:
+  public:
     explicit Fields(Recordset* recordset) : recordset_(recordset) {}
 
     // Adds a field to a recordset that is not open yet (error 3705 when open, 3367 for a name
@@ -31,19 +31,23 @@ public:
     bool Contains(QStringView name) const { return IndexOf(name) >= 0; }
 
     class Iterator {
-    public:
+      public:
         Iterator(Recordset* recordset, int index) : recordset_(recordset), index_(index) {}
         Field operator*() const { return Field(recordset_, index_); }
-        Iterator& operator++() { ++index_; return *this; }
+        Iterator& operator++() {
+            ++index_;
+            return *this;
+        }
         bool operator==(const Iterator& other) const = default;
-    private:
+
+      private:
         Recordset* recordset_;
         int index_;
     };
     Iterator begin() const { return Iterator(recordset_, 0); }
     Iterator end() const { return Iterator(recordset_, Count()); }
 
-private:
+  private:
     Recordset* recordset_;
 };
 

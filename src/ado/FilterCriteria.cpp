@@ -1,10 +1,10 @@
 #include "ado/FilterCriteria.h"
 
+#include <algorithm>
+
 #include "ado/AdoError.h"
 #include "ado/RowStore.h"
 #include "runtime/Conversions.h"
-
-#include <algorithm>
 
 namespace ado {
 
@@ -20,7 +20,7 @@ QString DateKey(double serial) { return QStringLiteral("d:") + QString::number(s
 
 // Reads criteria from left to right: clause { AND clause }.
 class CriteriaReader {
-public:
+  public:
     explicit CriteriaReader(const QString& text) : text_(text) {}
 
     bool AtEnd() {
@@ -32,7 +32,7 @@ public:
     FilterClause Literal();
     void And();
 
-private:
+  private:
     void SkipBlanks() {
         while (pos_ < text_.size() && text_[pos_].isSpace()) ++pos_;
     }
@@ -151,21 +151,21 @@ QStringList TextLiteralKeys(const QString& text) {
 
 std::optional<QString> LookupKey(const vb::Variant& value) {
     switch (value.Type()) {
-    case vb::VarType::String:
-        return TextKey(value.AsString());
-    case vb::VarType::Date:
-        return DateKey(value.AsDate().serial);
-    case vb::VarType::Boolean:
-        return NumberKey(value.AsBool() ? -1 : 0);
-    case vb::VarType::Integer:
-    case vb::VarType::Long:
-    case vb::VarType::Byte:
-    case vb::VarType::Single:
-    case vb::VarType::Double:
-    case vb::VarType::Currency:
-        return NumberKey(vb::CDbl(value));
-    default:
-        return std::nullopt;
+        case vb::VarType::String:
+            return TextKey(value.AsString());
+        case vb::VarType::Date:
+            return DateKey(value.AsDate().serial);
+        case vb::VarType::Boolean:
+            return NumberKey(value.AsBool() ? -1 : 0);
+        case vb::VarType::Integer:
+        case vb::VarType::Long:
+        case vb::VarType::Byte:
+        case vb::VarType::Single:
+        case vb::VarType::Double:
+        case vb::VarType::Currency:
+            return NumberKey(vb::CDbl(value));
+        default:
+            return std::nullopt;
     }
 }
 
@@ -212,7 +212,8 @@ std::vector<int> FilterCriteria::MatchingRows(RowStore& store) const {
     for (const QString& key : indexed->keys) {
         const std::vector<int>& rows = store.RowsWithKey(indexed->field, key);
         std::vector<int> merged;
-        std::set_union(candidates.begin(), candidates.end(), rows.begin(), rows.end(), std::back_inserter(merged));
+        std::set_union(candidates.begin(), candidates.end(), rows.begin(), rows.end(),
+                       std::back_inserter(merged));
         candidates = std::move(merged);
     }
     for (int row : candidates)

@@ -2,12 +2,12 @@
 // The criteria of Recordset::Filter: comparisons of a field with a literal by "=" or "<>",
 // joined by AND. A value matches a literal when their lookup keys meet, so a scan and the field
 // indexes of RowStore always give the same rows.
-#include "runtime/Variant.h"
-
 #include <QString>
 #include <QStringList>
 #include <optional>
 #include <vector>
+
+#include "runtime/Variant.h"
 
 namespace ado {
 
@@ -28,7 +28,7 @@ struct FilterClause {
 };
 
 class FilterCriteria {
-public:
+  public:
     // Error 3001 for text that is not such criteria, 3265 for a field the store lacks.
     static FilterCriteria Parse(const QString& criteria, const RowStore& store);
 
@@ -36,7 +36,7 @@ public:
     // The rows of the store that match, in row order (through a field index when a clause is "=").
     std::vector<int> MatchingRows(RowStore& store) const;
 
-private:
+  private:
     static bool ClauseMatches(const FilterClause& clause, const vb::Variant& value);
     std::vector<FilterClause> clauses_;
 };

@@ -1,9 +1,9 @@
 #include "ado/Recordset.h"
 
+#include <algorithm>
+
 #include "ado/AdoError.h"
 #include "ado/FilterCriteria.h"
-
-#include <algorithm>
 
 namespace ado {
 
@@ -169,7 +169,8 @@ void Recordset::Bookmark(int bookmark) {
     }
     // The presented rows are in row order (a filter's matches, then rows added): a binary search.
     auto found = std::lower_bound(filtered_->begin(), filtered_->end(), bookmark);
-    if (found == filtered_->end() || *found != bookmark) found = std::find(filtered_->begin(), filtered_->end(), bookmark);
+    if (found == filtered_->end() || *found != bookmark)
+        found = std::find(filtered_->begin(), filtered_->end(), bookmark);
     if (found == filtered_->end()) RaiseAdo(adErrInvalidArgument, kSource);
     SetPosition(static_cast<int>(found - filtered_->begin()));
 }

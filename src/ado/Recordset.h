@@ -9,6 +9,11 @@
 // an empty recordset raise 3021 as well.
 //
 // EOF is a macro of the C library, so the two end tests are named Eof() and Bof().
+#include <QString>
+#include <memory>
+#include <optional>
+#include <vector>
+
 #include "ado/DataType.h"
 #include "ado/Field.h"
 #include "ado/Fields.h"
@@ -16,15 +21,10 @@
 #include "runtime/Variant.h"
 #include "runtime/VbError.h"
 
-#include <QString>
-#include <memory>
-#include <optional>
-#include <vector>
-
 namespace ado {
 
 class Recordset : public std::enable_shared_from_this<Recordset> {
-public:
+  public:
     Recordset();
     ~Recordset();
     Recordset(const Recordset&) = delete;
@@ -64,8 +64,8 @@ public:
     // 1-based position of the current row among the presented rows; -1 at BOF/EOF or when empty.
     int AbsolutePosition() const;
     // A row's identity for returning to it later (valid for this recordset and its clones).
-    int Bookmark() const;       // error 3021 without a current row
-    void Bookmark(int bookmark); // error 3001 when the row is not presented
+    int Bookmark() const;         // error 3021 without a current row
+    void Bookmark(int bookmark);  // error 3001 when the row is not presented
 
     // Criteria: comparisons of a field with a literal by "=" or "<>", joined by AND:
     //   "ID = '12_'", "Ordem = '1.2.'", "Imprime <> 0", "Serie = 'A' AND NoOF = 12".
@@ -92,7 +92,7 @@ public:
     int& ChunkReadOffset(int field);
     bool& ChunkAppendStarted(int field);
 
-private:
+  private:
     friend class ado::Field;
     void WriteCurrent(int field, vb::Variant value);  // the value already has the field's type
     void RequireOpen() const;

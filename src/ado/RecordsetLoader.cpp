@@ -1,18 +1,19 @@
 #include "ado/RecordsetLoader.h"
 
-#include "ado/AdoError.h"
-#include "ado/SqlValues.h"
-#include "runtime/VbError.h"
+#include <sqlite3.h>
 
 #include <QDateTime>
 #include <QHash>
 #include <QSqlRecord>
 #include <QSqlResult>
 #include <QStringList>
-#include <sqlite3.h>
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include "ado/AdoError.h"
+#include "ado/SqlValues.h"
+#include "runtime/VbError.h"
 
 namespace ado {
 
@@ -80,11 +81,16 @@ QVariant FirstValue(const std::vector<std::vector<QVariant>>& rows, int column) 
 // FieldFromValue gives for the QVariant that QSQLITE makes of a value of that storage class.
 FieldInfo FieldByStorageClass(const QString& name, int storageClass) {
     switch (storageClass) {
-    case SQLITE_INTEGER: return FieldFromValue(name, QVariant(qlonglong(0)));
-    case SQLITE_FLOAT: return FieldFromValue(name, QVariant(0.0));
-    case SQLITE_TEXT: return FieldFromValue(name, QVariant(QString()));
-    case SQLITE_BLOB: return FieldFromValue(name, QVariant(QByteArray()));
-    default: return FieldFromValue(name, QVariant());
+        case SQLITE_INTEGER:
+            return FieldFromValue(name, QVariant(qlonglong(0)));
+        case SQLITE_FLOAT:
+            return FieldFromValue(name, QVariant(0.0));
+        case SQLITE_TEXT:
+            return FieldFromValue(name, QVariant(QString()));
+        case SQLITE_BLOB:
+            return FieldFromValue(name, QVariant(QByteArray()));
+        default:
+            return FieldFromValue(name, QVariant());
     }
 }
 
@@ -115,7 +121,8 @@ std::shared_ptr<RowStore> StoreWithFields(const void* statement, std::vector<Fie
     if (found != lastFields.cend()) {
         const RowStore& known = **found;
         bool same = known.FieldCount() == static_cast<int>(fields.size());
-        for (int i = 0; same && i < known.FieldCount(); ++i) same = SameField(known.FieldAt(i), fields[static_cast<size_t>(i)]);
+        for (int i = 0; same && i < known.FieldCount(); ++i)
+            same = SameField(known.FieldAt(i), fields[static_cast<size_t>(i)]);
         if (same) {
             store->CopyFieldsFrom(known);
             return store;
@@ -139,8 +146,9 @@ std::vector<DataType> FieldTypes(const RowStore& store) {
 // Rows repeat a column's text (the product, the group, an empty formula): the text of the row
 // before is shared rather than made again.
 class RepeatedTexts {
-public:
-    explicit RepeatedTexts(int columns) : texts_(static_cast<size_t>(columns)), utf8_(static_cast<size_t>(columns)) {}
+  public:
+    explicit RepeatedTexts(int columns)
+        : texts_(static_cast<size_t>(columns)), utf8_(static_cast<size_t>(columns)) {}
 
     QString Text(int column, const char* text, int bytes) {
         if (!text) return {};
@@ -155,34 +163,40 @@ public:
         return last;
     }
 
-private:
+  private:
     std::vector<QString> texts_;
     std::vector<std::string> utf8_;  // texts_ in UTF-8
 };
 
 // The value of column `i` of the statement's current row, of SQLite storage class `storageClass`,
 // converted to `type`.
-vb::Variant SqliteValue(sqlite3_stmt* statement, int i, int storageClass, DataType type, RepeatedTexts& texts) {
+vb::Variant SqliteValue(sqlite3_stmt* statement, int i, int storageClass, DataType type,
+                        RepeatedTexts& texts) {
     switch (storageClass) {
-    case SQLITE_INTEGER: return FromSqliteInteger(sqlite3_column_int64(statement, i), type);
-    case SQLITE_FLOAT: return FromSqliteReal(sqlite3_column_double(statement, i), type);
-    case SQLITE_NULL: return vb::Variant::Null();
-    case SQLITE_BLOB: {
-        const void* blob = sqlite3_column_blob(statement, i);  // before its size, as SQLite asks
-        return FromSqliteText(Utf8(blob, sqlite3_column_bytes(statement, i)), type, true);
-    }
-    default: {
-        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
-        return FromSqliteText(texts.Text(i, text, sqlite3_column_bytes(statement, i)), type);
-    }
+        case SQLITE_INTEGER:
+            return FromSqliteInteger(sqlite3_column_int64(statement, i), type);
+        case SQLITE_FLOAT:
+            return FromSqliteReal(sqlite3_column_double(statement, i), type);
+        case SQLITE_NULL:
+            return vb::Variant::Null();
+        case SQLITE_BLOB: {
+            const void* blob = sqlite3_column_blob(statement, i);  // before its size, as SQLite asks
+            return FromSqliteText(Utf8(blob, sqlite3_column_bytes(statement, i)), type, true);
+        }
+        default: {
+            const char* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
+            return FromSqliteText(texts.Text(i, text, sqlite3_column_bytes(statement, i)), type);
+        }
     }
 }
 
 // The rows from the statement's current one on, each value converted to the type of its column
 // (adVariant: as SQLite keeps it); `firstClass` gets each column's first storage class other
 // than Null.
-std::vector<std::vector<vb::Variant>> SqliteStatementRows(sqlite3_stmt* statement, const std::vector<DataType>& types,
-                                                          std::vector<int>& firstClass, const QString& source) {
+std::vector<std::vector<vb::Variant>> SqliteStatementRows(sqlite3_stmt* statement,
+                                                          const std::vector<DataType>& types,
+                                                          std::vector<int>& firstClass,
+                                                          const QString& source) {
     const int columns = static_cast<int>(types.size());
     std::vector<std::vector<vb::Variant>> rows;
     if (sqlite3_data_count(statement) == 0) return rows;
@@ -200,14 +214,16 @@ std::vector<std::vector<vb::Variant>> SqliteStatementRows(sqlite3_stmt* statemen
         result = sqlite3_step(statement);
     }
     if (result != SQLITE_DONE)
-        vb::Raise(adErrProviderFailed, QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(statement))), source);
+        vb::Raise(adErrProviderFailed, QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(statement))),
+                  source);
     return rows;
 }
 
 // Every row of a SQLite statement that QSQLITE has executed (and so stepped onto its first row,
 // when there is one), each value converted to its field's type at once. The caller finishes the
 // query afterwards, which resets the statement.
-std::shared_ptr<RowStore> LoadSqliteRows(const QStringList& names, sqlite3_stmt* statement, const QString& source) {
+std::shared_ptr<RowStore> LoadSqliteRows(const QStringList& names, sqlite3_stmt* statement,
+                                         const QString& source) {
     const int columns = static_cast<int>(names.size());
     std::vector<FieldInfo> fields(static_cast<size_t>(columns));
     std::vector<DataType> types(static_cast<size_t>(columns), adVariant);  // adVariant: typed afterwards
@@ -226,7 +242,8 @@ std::shared_ptr<RowStore> LoadSqliteRows(const QStringList& names, sqlite3_stmt*
 
     std::vector<int> firstClass(static_cast<size_t>(columns), SQLITE_NULL);
     std::vector<std::vector<vb::Variant>> rows = SqliteStatementRows(statement, types, firstClass, source);
-    for (int i : untyped) fields[static_cast<size_t>(i)] = FieldByStorageClass(names[i], firstClass[static_cast<size_t>(i)]);
+    for (int i : untyped)
+        fields[static_cast<size_t>(i)] = FieldByStorageClass(names[i], firstClass[static_cast<size_t>(i)]);
     auto store = StoreWithFields(statement, std::move(fields));
     for (int i : untyped) {
         const DataType type = store->FieldAt(i).type;
@@ -247,23 +264,26 @@ int BindText16(sqlite3_stmt* statement, int position, const QString& text) {
 // SQLITE_OK for a type that is not bound here: the driver runs the statement instead.
 int BindAsDriver(sqlite3_stmt* statement, int position, const QVariant& value) {
     switch (value.metaType().id()) {
-    case QMetaType::UnknownType: return sqlite3_bind_null(statement, position);
-    case QMetaType::Int:
-        return value.isNull() ? sqlite3_bind_null(statement, position)
-                              : sqlite3_bind_int(statement, position, value.toInt());
-    case QMetaType::Double:
-        return value.isNull() ? sqlite3_bind_null(statement, position)
-                              : sqlite3_bind_double(statement, position, value.toDouble());
-    case QMetaType::QString: {
-        const QString& text = *static_cast<const QString*>(value.constData());
-        return text.isNull() ? sqlite3_bind_null(statement, position) : BindText16(statement, position, text);
-    }
-    case QMetaType::QDateTime: {
-        const QDateTime at = value.toDateTime();
-        return at.isValid() ? BindText16(statement, position, at.toString(Qt::ISODateWithMs))
-                            : sqlite3_bind_null(statement, position);
-    }
-    default: return SQLITE_ERROR;
+        case QMetaType::UnknownType:
+            return sqlite3_bind_null(statement, position);
+        case QMetaType::Int:
+            return value.isNull() ? sqlite3_bind_null(statement, position)
+                                  : sqlite3_bind_int(statement, position, value.toInt());
+        case QMetaType::Double:
+            return value.isNull() ? sqlite3_bind_null(statement, position)
+                                  : sqlite3_bind_double(statement, position, value.toDouble());
+        case QMetaType::QString: {
+            const QString& text = *static_cast<const QString*>(value.constData());
+            return text.isNull() ? sqlite3_bind_null(statement, position)
+                                 : BindText16(statement, position, text);
+        }
+        case QMetaType::QDateTime: {
+            const QDateTime at = value.toDateTime();
+            return at.isValid() ? BindText16(statement, position, at.toString(Qt::ISODateWithMs))
+                                : sqlite3_bind_null(statement, position);
+        }
+        default:
+            return SQLITE_ERROR;
     }
 }
 
@@ -298,7 +318,8 @@ std::shared_ptr<RowStore> LoadServerRows(QSqlQuery& query, const QSqlRecord& rec
     while (query.next()) {
         values.clear();
         values.reserve(static_cast<size_t>(columns));
-        for (int i = 0; i < columns; ++i) values.push_back(FromSqlValue(query.value(i), types[static_cast<size_t>(i)]));
+        for (int i = 0; i < columns; ++i)
+            values.push_back(FromSqlValue(query.value(i), types[static_cast<size_t>(i)]));
         store->AppendRead(std::move(values));
     }
     return store;
@@ -317,8 +338,10 @@ std::shared_ptr<RowStore> LoadSqliteRowsThroughDriver(QSqlQuery& query, const QS
     }
     auto store = std::make_shared<RowStore>();
     for (int i = 0; i < columns; ++i) {
-        if (!declared[i].isEmpty()) store->AppendField(DeclaredField(record.fieldName(i), declared[i]), true);
-        else store->AppendField(FieldFromValue(record.fieldName(i), FirstValue(rows, i)), true);
+        if (!declared[i].isEmpty())
+            store->AppendField(DeclaredField(record.fieldName(i), declared[i]), true);
+        else
+            store->AppendField(FieldFromValue(record.fieldName(i), FirstValue(rows, i)), true);
     }
     const std::vector<DataType> types = FieldTypes(*store);
     store->ReserveRows(static_cast<int>(rows.size()));
@@ -381,7 +404,8 @@ std::shared_ptr<RowStore> LoadRows(QSqlQuery& query, Backend backend, const QStr
     const QSqlRecord record = query.record();
     if (backend != Backend::Sqlite) return LoadServerRows(query, record);
     if (query.isActive() && query.isSelect())
-        if (sqlite3_stmt* statement = SqliteStatement(query)) return LoadSqliteRows(FieldNames(record), statement, source);
+        if (sqlite3_stmt* statement = SqliteStatement(query))
+            return LoadSqliteRows(FieldNames(record), statement, source);
     return LoadSqliteRowsThroughDriver(query, record);
 }
 

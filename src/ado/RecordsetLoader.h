@@ -2,15 +2,15 @@
 // Reads every row of an executed query into a row store, fields typed by the columns' declared
 // types and values converted to them. A failure while reading raises the driver's message under
 // `source`; the caller finishes the query in every case.
-#include "ado/ConnectionSettings.h"
-#include "ado/RowStore.h"
-
 #include <QByteArray>
 #include <QSqlQuery>
 #include <QStringList>
+#include <memory>
 #include <optional>
 #include <vector>
-#include <memory>
+
+#include "ado/ConnectionSettings.h"
+#include "ado/RowStore.h"
 
 namespace ado {
 

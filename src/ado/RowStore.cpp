@@ -1,9 +1,9 @@
 #include "ado/RowStore.h"
 
+#include <algorithm>
+
 #include "ado/AdoError.h"
 #include "ado/FilterCriteria.h"
-
-#include <algorithm>
 
 namespace ado {
 

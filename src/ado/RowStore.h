@@ -1,14 +1,14 @@
 #pragma once
 // The rows and field definitions that a recordset and all its clones share.
-#include "ado/DataType.h"
-#include "runtime/Variant.h"
-
 #include <QHash>
 #include <QString>
 #include <QStringView>
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include "ado/DataType.h"
+#include "runtime/Variant.h"
 
 namespace ado {
 
@@ -28,20 +28,20 @@ enum class RowStatus : uint8_t { Unchanged, Added, Modified };
 
 struct Row {
     std::vector<vb::Variant> values;
-    std::vector<vb::Variant> original;  // the values as read, kept from the row's first change
-    std::vector<RecordsetRef> chapters; // child recordsets of chapter fields (empty when none)
+    std::vector<vb::Variant> original;   // the values as read, kept from the row's first change
+    std::vector<RecordsetRef> chapters;  // child recordsets of chapter fields (empty when none)
     RowStatus status = RowStatus::Unchanged;
 };
 
 // Stores one changed or added row where the rows came from (the database).
 class RowWriter {
-public:
+  public:
     virtual ~RowWriter() = default;
     virtual void WriteRow(RowStore& store, int row) = 0;
 };
 
 class RowStore {
-public:
+  public:
     // Fields
     int FieldCount() const { return static_cast<int>(fields_.size()); }
     const FieldInfo& FieldAt(int index) const { return fields_[static_cast<size_t>(index)]; }
@@ -60,12 +60,14 @@ public:
     // Rows
     int RowCount() const { return static_cast<int>(rows_.size()); }
     const Row& RowAt(int row) const { return rows_[static_cast<size_t>(row)]; }
-    int AddRow(RowStatus status);            // a row of Empty values; returns its index
-    int AddCopy(const Row& row);             // a copy of a row of a store with the same fields
+    int AddRow(RowStatus status);  // a row of Empty values; returns its index
+    int AddCopy(const Row& row);   // a copy of a row of a store with the same fields
     // An unchanged row of the values given (one per field, already of the fields' types), as read.
     int AppendRead(std::vector<vb::Variant> values);
     void ReserveRows(int count) { rows_.reserve(static_cast<size_t>(count)); }
-    const vb::Variant& Value(int row, int field) const { return rows_[static_cast<size_t>(row)].values[static_cast<size_t>(field)]; }
+    const vb::Variant& Value(int row, int field) const {
+        return rows_[static_cast<size_t>(row)].values[static_cast<size_t>(field)];
+    }
     // Stores the value as given (callers coerce it first); keeps the original of an unchanged row
     // when markChanged is set.
     void SetValue(int row, int field, vb::Variant value, bool markChanged = true);
@@ -79,11 +81,11 @@ public:
     const std::vector<int>& RowsWithKey(int field, const QString& key);
 
     // Where the rows came from, for writing them back.
-    QString sourceTable;                 // "" when unknown (in-memory rows)
-    std::shared_ptr<RowWriter> writer;   // set when each Update must be stored at once
+    QString sourceTable;                // "" when unknown (in-memory rows)
+    std::shared_ptr<RowWriter> writer;  // set when each Update must be stored at once
     bool writeEachUpdate = false;
 
-private:
+  private:
     using KeyIndex = QHash<QString, std::vector<int>>;
     void IndexRemove(int field, int row, const vb::Variant& old);
     void IndexAdd(int field, int row, const vb::Variant& value);

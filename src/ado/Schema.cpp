@@ -1,9 +1,9 @@
 #include "ado/Schema.h"
 
+#include <QFile>
+
 #include "ado/SessaoDados.h"
 #include "runtime/VbError.h"
-
-#include <QFile>
 
 namespace ado {
 
@@ -11,9 +11,12 @@ namespace {
 
 QString BackendName(Backend backend) {
     switch (backend) {
-    case Backend::Postgres: return QStringLiteral("postgresql");
-    case Backend::SqlServer: return QStringLiteral("sqlserver");
-    case Backend::Sqlite: break;
+        case Backend::Postgres:
+            return QStringLiteral("postgresql");
+        case Backend::SqlServer:
+            return QStringLiteral("sqlserver");
+        case Backend::Sqlite:
+            break;
     }
     return QStringLiteral("sqlite");
 }

@@ -1,12 +1,12 @@
 #include "ado/SessaoDados.h"
 
+#include <atomic>
+
 #include "ado/AdoError.h"
 #include "ado/SelectSource.h"
 #include "ado/SessaoDadosImpl.h"
 #include "ado/ShapedRead.h"
 #include "ado/SqlRowWriter.h"
-
-#include <atomic>
 
 namespace ado {
 
@@ -47,13 +47,16 @@ RecordsetRef SessaoDados::AbreRecordset(const QString& sql, const Params& params
     return rs;
 }
 
-bool SessaoDados::AbreRecordset(const QString&, const QString& sql, RecordsetRef& rs, int, int, const Params& params) {
+bool SessaoDados::AbreRecordset(const QString&, const QString& sql, RecordsetRef& rs, int, int,
+                                const Params& params) {
     return AbreRecordset(sql, rs, params);
 }
 
 bool SessaoDados::AbreRecordsetAlteracao(const QString& sql, RecordsetRef& rs, const Params& params) {
     const QString table = SourceTable(sql);
-    if (table.isEmpty()) vb::Raise(adErrInvalidArgument, AdoDescription(adErrInvalidArgument), Source("AbreRecordsetAlteracao"));
+    if (table.isEmpty())
+        vb::Raise(adErrInvalidArgument, AdoDescription(adErrInvalidArgument),
+                  Source("AbreRecordsetAlteracao"));
     auto store = impl_->Read(sql, params, Source("AbreRecordsetAlteracao"));
     store->sourceTable = table;
     store->writer = std::make_shared<SqlRowWriter>(impl_, table);

@@ -3,16 +3,16 @@
 // written back, statements and transactions. Every outside value travels as a bound parameter
 // ('?' placeholders, values in order). Each operation returns true or raises vb::Error with the
 // driver's message as its description (number ado::adErrProviderFailed unless said otherwise).
+#include <QSqlDatabase>
+#include <QString>
+#include <memory>
+#include <vector>
+
 #include "ado/ConnectionSettings.h"
 #include "ado/Recordset.h"
 #include "ado/SqlDialect.h"
 #include "runtime/Variant.h"
 #include "runtime/VbError.h"
-
-#include <QSqlDatabase>
-#include <QString>
-#include <memory>
-#include <vector>
 
 namespace ado {
 
@@ -33,7 +33,7 @@ struct ShapeChild {
 class SessaoDadosImpl;
 
 class SessaoDados {
-public:
+  public:
     SessaoDados();
     ~SessaoDados();
     SessaoDados(const SessaoDados&) = delete;
@@ -96,19 +96,19 @@ public:
     bool LigacaoGet(QString& connectionName) const;
     QSqlDatabase Ligacao() const;
 
-private:
+  private:
     std::shared_ptr<SessaoDadosImpl> impl_;  // shared with the write-back of open recordsets
 };
 
 // A group of reads for the lifetime of the object (SessaoDados::IniciaLeitura).
 class LeituraConjunta {
-public:
+  public:
     explicit LeituraConjunta(SessaoDados& session) : session_(session) { session_.IniciaLeitura(); }
     ~LeituraConjunta() { session_.TerminaLeitura(); }
     LeituraConjunta(const LeituraConjunta&) = delete;
     LeituraConjunta& operator=(const LeituraConjunta&) = delete;
 
-private:
+  private:
     SessaoDados& session_;
 };
 

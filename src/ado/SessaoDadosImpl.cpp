@@ -1,14 +1,14 @@
 #include "ado/SessaoDadosImpl.h"
 
+#include <QMap>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlIndex>
+
 #include "ado/AdoError.h"
 #include "ado/RecordsetLoader.h"
 #include "ado/SqlValues.h"
 #include "runtime/Conversions.h"
-
-#include <QSqlDriver>
-#include <QSqlError>
-#include <QSqlIndex>
-#include <QMap>
 
 namespace ado {
 
@@ -16,9 +16,12 @@ namespace {
 
 QString DriverName(Backend backend) {
     switch (backend) {
-    case Backend::Postgres: return QStringLiteral("QPSQL");
-    case Backend::SqlServer: return QStringLiteral("QODBC");
-    case Backend::Sqlite: break;
+        case Backend::Postgres:
+            return QStringLiteral("QPSQL");
+        case Backend::SqlServer:
+            return QStringLiteral("QODBC");
+        case Backend::Sqlite:
+            break;
     }
     return QStringLiteral("QSQLITE");
 }
@@ -43,10 +46,12 @@ bool IsQuery(const QString& sql) {
 
 void Configure(QSqlDatabase& db, const ConnectionSettings& s) {
     if (s.backend == Backend::SqlServer) {
-        QString text = QStringLiteral("DRIVER={%1};SERVER=%2;DATABASE=%3").arg(s.odbcDriver, s.host, s.database);
+        QString text =
+            QStringLiteral("DRIVER={%1};SERVER=%2;DATABASE=%3").arg(s.odbcDriver, s.host, s.database);
         if (s.port > 0) text += QStringLiteral(";PORT=%1").arg(s.port);
         // FreeTDS speaks an old protocol version unless told; SQL Server 2012 and later take 7.4.
-        if (s.odbcDriver.compare(u"FreeTDS", Qt::CaseInsensitive) == 0) text += QStringLiteral(";TDS_Version=7.4");
+        if (s.odbcDriver.compare(u"FreeTDS", Qt::CaseInsensitive) == 0)
+            text += QStringLiteral(";TDS_Version=7.4");
         db.setDatabaseName(text);  // the user and password go to the driver apart from this text
     } else {
         db.setDatabaseName(s.database);
@@ -143,7 +148,8 @@ QSqlQuery& SessaoDadosImpl::Prepared(const QString& sql, const QString& source) 
     return *statements_.insert(sql, query).value();
 }
 
-QSqlQuery& SessaoDadosImpl::Run(const QString& sql, const std::vector<vb::Variant>& params, const QString& source) {
+QSqlQuery& SessaoDadosImpl::Run(const QString& sql, const std::vector<vb::Variant>& params,
+                                const QString& source) {
     if (!IsOpen()) RaiseAdo(adErrObjectClosed, source);
     // A statement that may write runs as it would outside a group of reads: on its own.
     if (readTransaction_ && !IsQuery(sql)) EndReadTransaction();
@@ -221,31 +227,33 @@ QStringList SessaoDadosImpl::KeyColumns(const QString& table) {
     const QString source = QStringLiteral("SessaoDados");
     QStringList keys;
     switch (settings_.backend) {
-    case Backend::Sqlite: {
-        // table_info numbers the key columns from 1 in key order; 0 for the others.
-        const auto info = Read(QStringLiteral("PRAGMA table_info(%1)").arg(table), {}, source);
-        QMap<int, QString> ordered;
-        for (int row = 0; row < info->RowCount(); ++row) {
-            const int position = vb::CLng(info->Value(row, info->FieldIndex(u"pk")));
-            if (position > 0) ordered.insert(position, vb::CStr(info->Value(row, info->FieldIndex(u"name"))));
+        case Backend::Sqlite: {
+            // table_info numbers the key columns from 1 in key order; 0 for the others.
+            const auto info = Read(QStringLiteral("PRAGMA table_info(%1)").arg(table), {}, source);
+            QMap<int, QString> ordered;
+            for (int row = 0; row < info->RowCount(); ++row) {
+                const int position = vb::CLng(info->Value(row, info->FieldIndex(u"pk")));
+                if (position > 0)
+                    ordered.insert(position, vb::CStr(info->Value(row, info->FieldIndex(u"name"))));
+            }
+            keys = ordered.values();
+            break;
         }
-        keys = ordered.values();
-        break;
-    }
-    case Backend::Postgres: {
-        // The table as the search path finds it (the driver's own look-up ignores the search path).
-        const auto info = Read(QStringLiteral("SELECT a.attname FROM pg_index i JOIN pg_attribute a ON a.attrelid = "
-                                              "i.indrelid AND a.attnum = ANY(i.indkey) WHERE i.indisprimary AND "
-                                              "i.indrelid = CAST(CAST(? AS TEXT) AS regclass)"),
-                               {table}, source);
-        for (int row = 0; row < info->RowCount(); ++row) keys << vb::CStr(info->Value(row, 0));
-        break;
-    }
-    case Backend::SqlServer: {
-        const QSqlIndex primary = Database().primaryIndex(table);
-        for (int i = 0; i < primary.count(); ++i) keys << primary.fieldName(i);
-        break;
-    }
+        case Backend::Postgres: {
+            // The table as the search path finds it (the driver's own look-up ignores the search path).
+            const auto info =
+                Read(QStringLiteral("SELECT a.attname FROM pg_index i JOIN pg_attribute a ON a.attrelid = "
+                                    "i.indrelid AND a.attnum = ANY(i.indkey) WHERE i.indisprimary AND "
+                                    "i.indrelid = CAST(CAST(? AS TEXT) AS regclass)"),
+                     {table}, source);
+            for (int row = 0; row < info->RowCount(); ++row) keys << vb::CStr(info->Value(row, 0));
+            break;
+        }
+        case Backend::SqlServer: {
+            const QSqlIndex primary = Database().primaryIndex(table);
+            for (int i = 0; i < primary.count(); ++i) keys << primary.fieldName(i);
+            break;
+        }
     }
     return keys;
 }

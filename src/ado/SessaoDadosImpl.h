@@ -1,12 +1,6 @@
 #pragma once
 // The connection behind SessaoDados: prepared statements kept by their text, statement runs that
 // raise the driver's message, and what is known of each table written to.
-#include "ado/ConnectionSettings.h"
-#include "ado/RecordsetLoader.h"
-#include "ado/RowStore.h"
-#include "ado/SqlDialect.h"
-#include "runtime/Variant.h"
-
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -14,6 +8,12 @@
 #include <QStringList>
 #include <memory>
 #include <vector>
+
+#include "ado/ConnectionSettings.h"
+#include "ado/RecordsetLoader.h"
+#include "ado/RowStore.h"
+#include "ado/SqlDialect.h"
+#include "runtime/Variant.h"
 
 namespace ado {
 
@@ -23,7 +23,7 @@ struct TableInfo {
 };
 
 class SessaoDadosImpl {
-public:
+  public:
     explicit SessaoDadosImpl(QString connectionName) : connectionName_(std::move(connectionName)) {}
     ~SessaoDadosImpl();
 
@@ -55,7 +55,7 @@ public:
 
     [[noreturn]] void Fail(const QString& message, const QString& source) const;
 
-private:
+  private:
     QSqlQuery& Prepared(const QString& sql, const QString& source);
     // A kept SQLite query that the driver ran before, run again by SQLite at once; nullptr when
     // there is none or the driver must run it.
@@ -73,8 +73,8 @@ private:
     QSqlQuery unprepared_;
     QHash<QString, TableInfo> tables_;
     bool inTransaction_ = false;
-    int readGroups_ = 0;               // open groups of reads
-    bool readTransaction_ = false;     // the groups' own read transaction is open
+    int readGroups_ = 0;            // open groups of reads
+    bool readTransaction_ = false;  // the groups' own read transaction is open
 };
 
 }  // namespace ado

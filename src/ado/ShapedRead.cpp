@@ -1,10 +1,10 @@
 #include "ado/ShapedRead.h"
 
+#include <QHash>
+
 #include "ado/AdoError.h"
 #include "ado/FilterCriteria.h"
 #include "ado/SessaoDadosImpl.h"
-
-#include <QHash>
 
 namespace ado {
 

@@ -30,9 +30,12 @@ QString SqlDialect::Concat(const QString& left, const QString& right) const {
 
 QString SqlDialect::LikeStartsWithParameter(const QString& column) const {
     switch (backend_) {
-    case Backend::SqlServer: return QStringLiteral("%1 LIKE ? + '%'").arg(column);
-    case Backend::Postgres: return QStringLiteral("%1 ILIKE CAST(? AS TEXT) || '%'").arg(column);
-    case Backend::Sqlite: break;
+        case Backend::SqlServer:
+            return QStringLiteral("%1 LIKE ? + '%'").arg(column);
+        case Backend::Postgres:
+            return QStringLiteral("%1 ILIKE CAST(? AS TEXT) || '%'").arg(column);
+        case Backend::Sqlite:
+            break;
     }
     // SQLite's LIKE ignores the letter case of ASCII letters already.
     return QStringLiteral("%1 LIKE ? || '%'").arg(column);
@@ -42,12 +45,17 @@ QString SqlDialect::LongTextType() const { return QStringLiteral("TEXT"); }
 
 QStringList SqlDialect::AlterColumnToText(const QString& table, const QString& column, int width) const {
     switch (backend_) {
-    case Backend::SqlServer:
-        return {QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 nvarchar (%3) NULL ").arg(table, column).arg(width)};
-    case Backend::Postgres:
-        return {QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE varchar(%3)").arg(table, column).arg(width),
-                QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 DROP NOT NULL").arg(table, column)};
-    case Backend::Sqlite: break;
+        case Backend::SqlServer:
+            return {QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 nvarchar (%3) NULL ")
+                        .arg(table, column)
+                        .arg(width)};
+        case Backend::Postgres:
+            return {QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE varchar(%3)")
+                        .arg(table, column)
+                        .arg(width),
+                    QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 DROP NOT NULL").arg(table, column)};
+        case Backend::Sqlite:
+            break;
     }
     return {};
 }

@@ -1,15 +1,15 @@
 #pragma once
 // The few SQL fragments that differ between the backends. Callers ask for the fragment instead
 // of testing the backend.
-#include "ado/ConnectionSettings.h"
-
 #include <QString>
 #include <QStringList>
+
+#include "ado/ConnectionSettings.h"
 
 namespace ado {
 
 class SqlDialect {
-public:
+  public:
     explicit SqlDialect(Backend backend = Backend::Sqlite) : backend_(backend) {}
     Backend backend() const { return backend_; }
 
@@ -38,7 +38,7 @@ public:
     // and no parameters (the look-up list); everything else binds its values.
     static QString TextLiteral(const QString& value);
 
-private:
+  private:
     Backend backend_;
 };
 

@@ -1,9 +1,9 @@
 #include "ado/SqlRowWriter.h"
 
+#include <algorithm>
+
 #include "ado/AdoError.h"
 #include "ado/SessaoDadosImpl.h"
-
-#include <algorithm>
 
 namespace ado {
 
@@ -15,11 +15,14 @@ void SqlRowWriter::WriteRow(RowStore& store, int row) {
     const auto session = session_.lock();
     if (!session || !session->IsOpen()) RaiseAdo(adErrObjectClosed, kSource);
     const auto columns = Columns(*session, store);
-    if (store.RowAt(row).status == RowStatus::Added) Insert(*session, store, row, columns);
-    else if (store.RowAt(row).status == RowStatus::Modified) Change(*session, store, row, columns);
+    if (store.RowAt(row).status == RowStatus::Added)
+        Insert(*session, store, row, columns);
+    else if (store.RowAt(row).status == RowStatus::Modified)
+        Change(*session, store, row, columns);
 }
 
-std::vector<SqlRowWriter::Column> SqlRowWriter::Columns(SessaoDadosImpl& session, const RowStore& store) const {
+std::vector<SqlRowWriter::Column> SqlRowWriter::Columns(SessaoDadosImpl& session,
+                                                        const RowStore& store) const {
     std::vector<Column> columns;
     for (const QString& name : session.Table(table_).columns) {
         const int field = store.FieldIndex(name);
@@ -28,7 +31,8 @@ std::vector<SqlRowWriter::Column> SqlRowWriter::Columns(SessaoDadosImpl& session
     return columns;
 }
 
-void SqlRowWriter::Insert(SessaoDadosImpl& session, const RowStore& store, int row, const std::vector<Column>& columns) {
+void SqlRowWriter::Insert(SessaoDadosImpl& session, const RowStore& store, int row,
+                          const std::vector<Column>& columns) {
     QStringList names, marks;
     std::vector<vb::Variant> params;
     for (const Column& column : columns) {
@@ -38,13 +42,14 @@ void SqlRowWriter::Insert(SessaoDadosImpl& session, const RowStore& store, int r
         marks << QStringLiteral("?");
         params.push_back(value);
     }
-    const QString sql = names.isEmpty()
-                            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table_)
-                            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table_, names.join(u", "), marks.join(u", "));
+    const QString sql = names.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table_)
+                                        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                              .arg(table_, names.join(u", "), marks.join(u", "));
     session.Run(sql, params, kSource);
 }
 
-void SqlRowWriter::Change(SessaoDadosImpl& session, const RowStore& store, int row, const std::vector<Column>& columns) {
+void SqlRowWriter::Change(SessaoDadosImpl& session, const RowStore& store, int row,
+                          const std::vector<Column>& columns) {
     const Row& r = store.RowAt(row);
     QStringList sets;
     std::vector<vb::Variant> params;
@@ -55,21 +60,23 @@ void SqlRowWriter::Change(SessaoDadosImpl& session, const RowStore& store, int r
         params.push_back(r.values[f]);
     }
     if (sets.isEmpty()) return;
-    const QStringList conditions = OriginalRowConditions(session.Table(table_).keyColumns, store, row, columns, params);
+    const QStringList conditions =
+        OriginalRowConditions(session.Table(table_).keyColumns, store, row, columns, params);
     // An UPDATE without conditions would change every row of the table.
     if (conditions.isEmpty())
-        vb::Raise(adErrProviderFailed, QStringLiteral("Insufficient key column information for updating or refreshing."),
-                  kSource);
-    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table_, sets.join(u", "), conditions.join(u" AND "));
+        vb::Raise(adErrProviderFailed,
+                  QStringLiteral("Insufficient key column information for updating or refreshing."), kSource);
+    const QString sql =
+        QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table_, sets.join(u", "), conditions.join(u" AND "));
     session.Run(sql, params, kSource);
 }
 
 QStringList SqlRowWriter::OriginalRowConditions(const QStringList& tableKeys, const RowStore& store, int row,
                                                 const std::vector<Column>& columns,
                                                 std::vector<vb::Variant>& params) const {
-    const bool byKey = !tableKeys.isEmpty() && std::all_of(tableKeys.begin(), tableKeys.end(), [&](const QString& k) {
-        return store.FieldIndex(k) >= 0;
-    });
+    const bool byKey =
+        !tableKeys.isEmpty() && std::all_of(tableKeys.begin(), tableKeys.end(),
+                                            [&](const QString& k) { return store.FieldIndex(k) >= 0; });
     const Row& r = store.RowAt(row);
     QStringList conditions;
     for (const Column& column : columns) {

@@ -4,25 +4,25 @@
 // the recordset reads every key column) or else by the original values of the columns read
 // (long texts left out of that comparison). A changed row with nothing left to compare is
 // refused (error 3000) rather than written to every row of the table.
-#include "ado/RowStore.h"
-
 #include <QString>
 #include <QStringList>
-#include <vector>
 #include <memory>
+#include <vector>
+
+#include "ado/RowStore.h"
 
 namespace ado {
 
 class SessaoDadosImpl;
 
 class SqlRowWriter : public RowWriter {
-public:
+  public:
     SqlRowWriter(std::weak_ptr<SessaoDadosImpl> session, QString table)
         : session_(std::move(session)), table_(std::move(table)) {}
 
     void WriteRow(RowStore& store, int row) override;
 
-private:
+  private:
     struct Column {
         int field;
         QString name;
@@ -32,7 +32,8 @@ private:
     void Change(SessaoDadosImpl& session, const RowStore& store, int row, const std::vector<Column>& columns);
     // The conditions that find the row's original in the table, their values appended to `params`.
     QStringList OriginalRowConditions(const QStringList& tableKeys, const RowStore& store, int row,
-                                      const std::vector<Column>& columns, std::vector<vb::Variant>& params) const;
+                                      const std::vector<Column>& columns,
+                                      std::vector<vb::Variant>& params) const;
 
     std::weak_ptr<SessaoDadosImpl> session_;
     QString table_;

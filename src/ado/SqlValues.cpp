@@ -1,10 +1,10 @@
 #include "ado/SqlValues.h"
 
-#include "ado/ValueCoercion.h"
-#include "runtime/Conversions.h"
-
 #include <QDateTime>
 #include <QRegularExpression>
+
+#include "ado/ValueCoercion.h"
+#include "runtime/Conversions.h"
 
 namespace ado {
 
@@ -56,29 +56,42 @@ FieldInfo FieldFromDeclaredType(const QString& name, const QString& declaredType
 FieldInfo FieldFromSqlField(const QSqlField& column) {
     const QString name = column.name();
     switch (column.metaType().id()) {
-    case QMetaType::Bool: return Make(name, adBoolean, 0);
-    case QMetaType::Short:
-    case QMetaType::UShort: return Make(name, adSmallInt, 0);
-    case QMetaType::Int:
-    case QMetaType::UInt: return Make(name, column.length() == 2 ? adSmallInt : adInteger, 0);
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong: return Make(name, adBigInt, 0);
-    case QMetaType::Double: return Make(name, adDouble, 0);
-    case QMetaType::QDate: return Make(name, adDate, 0);
-    case QMetaType::QTime:
-    case QMetaType::QDateTime: return Make(name, adDBTimeStamp, 0);
-    case QMetaType::QString: return TextField(name, column.length());
-    default: return Make(name, adVariant, 0);
+        case QMetaType::Bool:
+            return Make(name, adBoolean, 0);
+        case QMetaType::Short:
+        case QMetaType::UShort:
+            return Make(name, adSmallInt, 0);
+        case QMetaType::Int:
+        case QMetaType::UInt:
+            return Make(name, column.length() == 2 ? adSmallInt : adInteger, 0);
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            return Make(name, adBigInt, 0);
+        case QMetaType::Double:
+            return Make(name, adDouble, 0);
+        case QMetaType::QDate:
+            return Make(name, adDate, 0);
+        case QMetaType::QTime:
+        case QMetaType::QDateTime:
+            return Make(name, adDBTimeStamp, 0);
+        case QMetaType::QString:
+            return TextField(name, column.length());
+        default:
+            return Make(name, adVariant, 0);
     }
 }
 
 FieldInfo FieldFromValue(const QString& name, const QVariant& firstValue) {
     switch (firstValue.metaType().id()) {
-    case QMetaType::LongLong:
-    case QMetaType::Int: return Make(name, adInteger, 0);
-    case QMetaType::Double: return Make(name, adDouble, 0);
-    case QMetaType::QString: return TextField(name, 0);
-    default: return Make(name, adVariant, 0);
+        case QMetaType::LongLong:
+        case QMetaType::Int:
+            return Make(name, adInteger, 0);
+        case QMetaType::Double:
+            return Make(name, adDouble, 0);
+        case QMetaType::QString:
+            return TextField(name, 0);
+        default:
+            return Make(name, adVariant, 0);
     }
 }
 
@@ -93,20 +106,27 @@ vb::Variant Integral(qlonglong value) {
 
 vb::Variant AsTaken(const QVariant& value) {
     switch (value.metaType().id()) {
-    case QMetaType::Bool: return value.toBool();
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong: return Integral(value.toLongLong());
-    case QMetaType::Float:
-    case QMetaType::Double: return value.toDouble();
-    case QMetaType::QDate: return vb::ToDateValue(QDateTime(value.toDate(), QTime(0, 0)));
-    case QMetaType::QDateTime: return vb::ToDateValue(value.toDateTime());
-    case QMetaType::QByteArray: return QString::fromUtf8(value.toByteArray());
-    default: return value.toString();
+        case QMetaType::Bool:
+            return value.toBool();
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Long:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            return Integral(value.toLongLong());
+        case QMetaType::Float:
+        case QMetaType::Double:
+            return value.toDouble();
+        case QMetaType::QDate:
+            return vb::ToDateValue(QDateTime(value.toDate(), QTime(0, 0)));
+        case QMetaType::QDateTime:
+            return vb::ToDateValue(value.toDateTime());
+        case QMetaType::QByteArray:
+            return QString::fromUtf8(value.toByteArray());
+        default:
+            return value.toString();
     }
 }
 
@@ -130,25 +150,30 @@ vb::Variant FromSqlValue(const QVariant& value, DataType type) {
 
 vb::Variant FromSqliteInteger(qint64 value, DataType type) {
     switch (type) {
-    case adVariant: return Integral(value);
-    case adInteger:
-        if (value >= INT32_MIN && value <= INT32_MAX) return static_cast<int32_t>(value);
-        break;
-    case adDouble:
-    case adNumeric:
-    case adBigInt: return static_cast<double>(value);  // CDbl of Integral(value)
-    default: break;
+        case adVariant:
+            return Integral(value);
+        case adInteger:
+            if (value >= INT32_MIN && value <= INT32_MAX) return static_cast<int32_t>(value);
+            break;
+        case adDouble:
+        case adNumeric:
+        case adBigInt:
+            return static_cast<double>(value);  // CDbl of Integral(value)
+        default:
+            break;
     }
     return CoerceToType(type, Integral(value));
 }
 
 vb::Variant FromSqliteReal(double value, DataType type) {
     switch (type) {
-    case adVariant:
-    case adDouble:
-    case adNumeric:
-    case adBigInt: return value;
-    default: return CoerceToType(type, value);
+        case adVariant:
+        case adDouble:
+        case adNumeric:
+        case adBigInt:
+            return value;
+        default:
+            return CoerceToType(type, value);
     }
 }
 
@@ -162,25 +187,37 @@ void CoerceTaken(vb::Variant& taken, DataType type) {
     if (type == adVariant || taken.IsNull() || taken.IsEmpty()) return;
     if (IsTextType(type) && taken.IsString()) return;
     if (type == adInteger && taken.Type() == vb::VarType::Long) return;
-    if ((type == adDouble || type == adNumeric || type == adBigInt) && taken.Type() == vb::VarType::Double) return;
+    if ((type == adDouble || type == adNumeric || type == adBigInt) && taken.Type() == vb::VarType::Double)
+        return;
     taken = CoerceToType(type, taken);
 }
 
 QVariant ToSqlValue(const vb::Variant& value) {
     switch (value.Type()) {
-    case vb::VarType::Empty:
-    case vb::VarType::Null: return QVariant();
-    case vb::VarType::Boolean: return value.AsBool() ? -1 : 0;
-    case vb::VarType::Integer: return static_cast<int>(value.AsInteger());
-    case vb::VarType::Long: return static_cast<int>(value.AsLong());
-    case vb::VarType::Byte: return static_cast<int>(value.AsByte());
-    case vb::VarType::Single: return static_cast<double>(value.AsSingle());
-    case vb::VarType::Double: return value.AsDouble();
-    case vb::VarType::Currency: return value.AsCurrency().ToDouble();
-    case vb::VarType::Date: return vb::ToDateTime(value.AsDate());
-    // A null QString would reach the driver as SQL NULL: an empty text is "" in the database.
-    case vb::VarType::String: return value.AsString().isNull() ? QVariant(QStringLiteral("")) : QVariant(value.AsString());
-    default: return vb::CStr(value);
+        case vb::VarType::Empty:
+        case vb::VarType::Null:
+            return QVariant();
+        case vb::VarType::Boolean:
+            return value.AsBool() ? -1 : 0;
+        case vb::VarType::Integer:
+            return static_cast<int>(value.AsInteger());
+        case vb::VarType::Long:
+            return static_cast<int>(value.AsLong());
+        case vb::VarType::Byte:
+            return static_cast<int>(value.AsByte());
+        case vb::VarType::Single:
+            return static_cast<double>(value.AsSingle());
+        case vb::VarType::Double:
+            return value.AsDouble();
+        case vb::VarType::Currency:
+            return value.AsCurrency().ToDouble();
+        case vb::VarType::Date:
+            return vb::ToDateTime(value.AsDate());
+        // A null QString would reach the driver as SQL NULL: an empty text is "" in the database.
+        case vb::VarType::String:
+            return value.AsString().isNull() ? QVariant(QStringLiteral("")) : QVariant(value.AsString());
+        default:
+            return vb::CStr(value);
     }
 }
 

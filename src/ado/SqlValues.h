@@ -4,12 +4,12 @@
 //
 // QSQLITE reports integers as qlonglong and dates as texts, QPSQL and QODBC int and QDate: every
 // value is first taken as it comes and then coerced to its field's type (ValueCoercion).
-#include "ado/RowStore.h"
-#include "runtime/Variant.h"
-
 #include <QSqlField>
 #include <QString>
 #include <QVariant>
+
+#include "ado/RowStore.h"
+#include "runtime/Variant.h"
 
 namespace ado {
 

@@ -7,15 +7,15 @@ namespace ado {
 
 bool IsTextType(DataType type) {
     switch (type) {
-    case adChar:
-    case adWChar:
-    case adVarChar:
-    case adLongVarChar:
-    case adVarWChar:
-    case adLongVarWChar:
-        return true;
-    default:
-        return false;
+        case adChar:
+        case adWChar:
+        case adVarChar:
+        case adLongVarChar:
+        case adVarWChar:
+        case adLongVarWChar:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -25,21 +25,29 @@ namespace {
 
 vb::Variant Convert(DataType type, const vb::Variant& value) {
     switch (type) {
-    case adSmallInt: return vb::CInt(value);
-    case adInteger: return vb::CLng(value);
-    case adSingle: return vb::CSng(value);
-    case adDouble:
-    case adNumeric:
-    case adBigInt: return vb::CDbl(value);
-    case adCurrency: return vb::CCur(value);
-    case adDate:
-    case adDBTimeStamp: return vb::CDate(value);
-    case adBoolean: return vb::CBool(value);
-    case adTinyInt:
-    case adUnsignedTinyInt: return vb::CByte(value);
-    default:
-        if (IsTextType(type)) return value.IsString() ? value : vb::Variant(vb::CStr(value));
-        return value;
+        case adSmallInt:
+            return vb::CInt(value);
+        case adInteger:
+            return vb::CLng(value);
+        case adSingle:
+            return vb::CSng(value);
+        case adDouble:
+        case adNumeric:
+        case adBigInt:
+            return vb::CDbl(value);
+        case adCurrency:
+            return vb::CCur(value);
+        case adDate:
+        case adDBTimeStamp:
+            return vb::CDate(value);
+        case adBoolean:
+            return vb::CBool(value);
+        case adTinyInt:
+        case adUnsignedTinyInt:
+            return vb::CByte(value);
+        default:
+            if (IsTextType(type)) return value.IsString() ? value : vb::Variant(vb::CStr(value));
+            return value;
     }
 }
 
@@ -56,20 +64,28 @@ vb::Variant CoerceToType(DataType type, const vb::Variant& value) {
 
 int DefaultSize(DataType type) {
     switch (type) {
-    case adBoolean:
-    case adSmallInt: return 2;
-    case adTinyInt:
-    case adUnsignedTinyInt: return 1;
-    case adInteger:
-    case adSingle: return 4;
-    case adDouble:
-    case adCurrency:
-    case adDate:
-    case adBigInt: return 8;
-    case adDBTimeStamp: return 16;
-    case adNumeric: return 19;
-    case adVariant: return 16;
-    default: return 0;
+        case adBoolean:
+        case adSmallInt:
+            return 2;
+        case adTinyInt:
+        case adUnsignedTinyInt:
+            return 1;
+        case adInteger:
+        case adSingle:
+            return 4;
+        case adDouble:
+        case adCurrency:
+        case adDate:
+        case adBigInt:
+            return 8;
+        case adDBTimeStamp:
+            return 16;
+        case adNumeric:
+            return 19;
+        case adVariant:
+            return 16;
+        default:
+            return 0;
     }
 }
 

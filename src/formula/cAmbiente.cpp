@@ -22,7 +22,8 @@ constexpr Nome kVariaveis[] = {
 }  // namespace
 
 cAmbiente::cAmbiente() {
-    AddMethod("QuantidadeDoItem", 1, [this](std::span<vb::Variant> args) { return vb::Variant(QuantidadeDoItem(args[0])); });
+    AddMethod("QuantidadeDoItem", 1,
+              [this](std::span<vb::Variant> args) { return vb::Variant(QuantidadeDoItem(args[0])); });
     m_vMembros.push_back(kMetodo);
     for (const Nome& n : kVariaveis) {
         const Variavel v = n.variavel;
@@ -49,11 +50,20 @@ const double* cAmbiente::NumberAt(int memberId) const {
 void cAmbiente::Valor(Variavel v, double dValor) {
     mvarValores[v] = dValor;
     switch (v) {
-    case vQ: mvarValores[vQTL] = dValor; break;
-    case vMD1: mvarValores[vM1L] = dValor; break;
-    case vMD2: mvarValores[vM2L] = dValor; break;
-    case vMD3: mvarValores[vM3L] = dValor; break;
-    default: break;
+        case vQ:
+            mvarValores[vQTL] = dValor;
+            break;
+        case vMD1:
+            mvarValores[vM1L] = dValor;
+            break;
+        case vMD2:
+            mvarValores[vM2L] = dValor;
+            break;
+        case vMD3:
+            mvarValores[vM3L] = dValor;
+            break;
+        default:
+            break;
     }
 }
 

@@ -1,19 +1,45 @@
 #pragma once
 // The environment that formulas read as "Ambiente": the door's dimensions and quantities, five
 // constants and the request for another structure line's computed quantity.
+#include <array>
+#include <vector>
+
 #include "formula/cAmbienteEvents.h"
 #include "runtime/Object.h"
 #include "script/NumericMembers.h"
 
-#include <array>
-#include <vector>
-
 class cAmbiente : public vb::HostObject, public vbs::NumericMembers {
-public:
+  public:
     // The variables, in the order of the environment's interface.
     enum Variavel {
-        vQP, vVLL, vCV, vQMN, vQMX, vQEC, vQTL, vQC, vQ, vPP, vCP, vPSL, vPAD, vOME,
-        vOMD, vM3L, vM2L, vM1L, vLS, vCL, vMD1, vEP, vMD3, vCES, vXP, vCA, vMD2, vCount
+        vQP,
+        vVLL,
+        vCV,
+        vQMN,
+        vQMX,
+        vQEC,
+        vQTL,
+        vQC,
+        vQ,
+        vPP,
+        vCP,
+        vPSL,
+        vPAD,
+        vOME,
+        vOMD,
+        vM3L,
+        vM2L,
+        vM1L,
+        vLS,
+        vCL,
+        vMD1,
+        vEP,
+        vMD3,
+        vCES,
+        vXP,
+        vCA,
+        vMD2,
+        vCount
     };
 
     cAmbiente();
@@ -93,7 +119,7 @@ public:
     double cEA1() const { return kConstantes[3]; }
     double cPI() const { return kConstantes[4]; }
 
-private:
+  private:
     std::array<double, vCount> mvarValores{};
     static constexpr double kConstantes[] = {10000, 3, 2.5, 2, 3.141};  // cCY, cEA3, cEA2, cEA1, cPI
     // By member number: the variable a member reads (a Variavel), kConstante + n for the constant

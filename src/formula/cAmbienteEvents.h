@@ -3,8 +3,9 @@
 #include <QString>
 
 class cAmbienteEvents {
-public:
+  public:
     virtual ~cAmbienteEvents() = default;
-    // A formula asks for the computed quantity of the line with order text sOrdem; the answer goes into dQuant.
+    // A formula asks for the computed quantity of the line with order text sOrdem; the answer goes into
+    // dQuant.
     virtual void QuantidadeDoItemByOrdem(const QString& sOrdem, double& dQuant) = 0;
 };

@@ -12,9 +12,9 @@ const QString kPorNome = QStringLiteral(" SELECT Nome, TEXTFUNCAO From kro_Formu
 
 // Writes a text into a long-text field piece by piece; the first piece replaces the old content.
 void EscrevePedacos(ado::Field campo, const QString& sText) {
-    for (qsizetype pos = 0; pos < sText.size(); pos += kPedaco) campo.AppendChunk(vb::Variant(sText.mid(pos, kPedaco)));
+    for (qsizetype pos = 0; pos < sText.size(); pos += kPedaco)
+        campo.AppendChunk(vb::Variant(sText.mid(pos, kPedaco)));
 }
-
 
 }  // namespace
 
@@ -24,11 +24,12 @@ ado::SessaoDados& cScript::Dados() const {
 }
 
 QString cScript::FunctionNew() const {
-    return QStringLiteral("Function NovaFuncao(Ambiente) \r\n"
-                          "Dim Result                    \r\n"
-                          "    Result = Ambiente.Largura *  Ambiente.Altura \r\n"
-                          "    NovaFuncao = Result    \r\n"
-                          "End Function");
+    return QStringLiteral(
+        "Function NovaFuncao(Ambiente) \r\n"
+        "Dim Result                    \r\n"
+        "    Result = Ambiente.Largura *  Ambiente.Altura \r\n"
+        "    NovaFuncao = Result    \r\n"
+        "End Function");
 }
 
 bool cScript::Save(const QString& sText) {
@@ -39,7 +40,8 @@ bool cScript::Save(const QString& sText) {
 
 bool cScript::Remove(const QString& sNome) {
     return vb::WithSource(QStringLiteral("Remove"), [&] {
-        Dados().Executa(QString(), QStringLiteral("DELETE FROM kro_Formulas WHERE (Nome = ?)"), {vb::Variant(sNome)});
+        Dados().Executa(QString(), QStringLiteral("DELETE FROM kro_Formulas WHERE (Nome = ?)"),
+                        {vb::Variant(sNome)});
         return true;
     });
 }
@@ -82,7 +84,8 @@ QString cScript::ExtraiNome(const vb::Variant& sText) const {
 bool cScript::FuncoesGet(ado::RecordsetRef& rs) {
     return vb::WithSource(QStringLiteral("FuncoesGet"), [&] {
         rs.reset();
-        Dados().AbreRecordset(QString(), QStringLiteral(" SELECT Nome From kro_Formulas ORDER BY Nome "), rs, 1, -1);
+        Dados().AbreRecordset(QString(), QStringLiteral(" SELECT Nome From kro_Formulas ORDER BY Nome "), rs,
+                              1, -1);
         return true;
     });
 }
@@ -90,8 +93,9 @@ bool cScript::FuncoesGet(ado::RecordsetRef& rs) {
 bool cScript::Inserir(const QString& sNome, const QString& sText) {
     return vb::WithSource(QStringLiteral("Inserir"), [&] {
         ado::RecordsetRef rs;
-        Dados().AbreRecordset(QString(), QStringLiteral(" SELECT Nome, TEXTFUNCAO From kro_Formulas WHERE (Nome = '-1') "),
-                              rs, 1, -1);
+        Dados().AbreRecordset(
+            QString(), QStringLiteral(" SELECT Nome, TEXTFUNCAO From kro_Formulas WHERE (Nome = '-1') "), rs,
+            1, -1);
         rs->AddNew();
         rs->SetValue(QStringLiteral("Nome"), vb::Variant(sNome));
         EscrevePedacos(rs->Field(kCampoTexto), sText);

@@ -1,10 +1,10 @@
 #pragma once
 // The formula library: named VBScript functions kept in the table kro_Formulas, their texts
 // moved in pieces of 1000 characters.
+#include <QString>
+
 #include "ado/Recordset.h"
 #include "runtime/Variant.h"
-
-#include <QString>
 
 namespace ado {
 class SessaoDados;
@@ -12,13 +12,14 @@ class SessaoDados;
 class colUsaGetOrdemItem;
 
 class cScript {
-public:
+  public:
     void DataAccess(ado::SessaoDados* vData) { mvarDataAccess = vData; }
     ado::SessaoDados* DataAccess() const { return mvarDataAccess; }
 
     // The template text of a new function.
     QString FunctionNew() const;
-    // Stores the text under the name taken from it: inserted when the library has no text of that name, else replaced.
+    // Stores the text under the name taken from it: inserted when the library has no text of that name, else
+    // replaced.
     bool Save(const QString& sText);
     // Deletes every row of that name; true also when there was none.
     bool Remove(const QString& sNome);
@@ -32,7 +33,7 @@ public:
     // The names of all functions, ordered by name.
     bool FuncoesGet(ado::RecordsetRef& rs);
 
-private:
+  private:
     bool Inserir(const QString& sNome, const QString& sText);
     bool Alterar(const QString& sNome, const QString& sText);
     ado::SessaoDados& Dados() const;

@@ -1,9 +1,8 @@
 // The scan of the formula library for item-quantity references.
-#include "formula/cScript.h"
-
-#include "formula/colUsaGetOrdemItem.h"
-
 #include <optional>
+
+#include "formula/cScript.h"
+#include "formula/colUsaGetOrdemItem.h"
 
 namespace {
 

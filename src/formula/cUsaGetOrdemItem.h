@@ -4,7 +4,7 @@
 #include <QString>
 
 class cUsaGetOrdemItem {
-public:
+  public:
     void DimRef(const QString& vData) { mvarDimRef = vData; }
     const QString& DimRef() const { return mvarDimRef; }
     void DimForm(const QString& vData) { mvarDimForm = vData; }
@@ -16,7 +16,7 @@ public:
     void Ordem(const QString& vData) { mvarOrdem = vData; }
     const QString& Ordem() const { return mvarOrdem; }
 
-private:
+  private:
     QString mvarOrdem;
     QString mvarQtdForm;
     QString mvarQtdRef;

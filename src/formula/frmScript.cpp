@@ -59,7 +59,8 @@ bool frmScript::FuncAddCode(const QString& sCode) {
     return Executa(QStringLiteral("FuncAddCode"), [&] { SemFalha([&] { m_scScript.AddCode(sCode); }); });
 }
 
-bool frmScript::FuncExecute(const QString& sFuncNome, const QString& sFunc, const cScript*, vb::Variant& vResult) {
+bool frmScript::FuncExecute(const QString& sFuncNome, const QString& sFunc, const cScript*,
+                            vb::Variant& vResult) {
     return Executa(QStringLiteral("FuncExecute"), [&] {
         // A text that does not compile leaves here for the operation's own box.
         m_scScript.AddCode(sFunc);
@@ -69,10 +70,11 @@ bool frmScript::FuncExecute(const QString& sFuncNome, const QString& sFunc, cons
 
 bool frmScript::ExpressaoExecute(const QString& sExpressao, const cScript*, vb::Variant& vResult) {
     return Executa(QStringLiteral("ExpressaoExecute"), [&] {
-        if (!m_bAmbienteRegistado) SemFalha([&] {
-            m_scScript.AddObject(kNomeAmbiente, mvarAmbiente);
-            m_bAmbienteRegistado = true;
-        });
+        if (!m_bAmbienteRegistado)
+            SemFalha([&] {
+                m_scScript.AddObject(kNomeAmbiente, mvarAmbiente);
+                m_bAmbienteRegistado = true;
+            });
         SemFalha([&] { vResult = m_scScript.Eval(sExpressao); });
     });
 }
@@ -87,8 +89,9 @@ void frmScript::ScriptErrorShow() {
     const vbs::ScriptError& erro = m_scScript.Error();
     const QString sTexto = QStringLiteral("Decrição:        ") + erro.Description + QStringLiteral("\r\n") +
                            QStringLiteral("Texto com erro:  ") + erro.Text + QStringLiteral("\r\n") +
-                           QStringLiteral("Erro Nº:         ") + QString::number(erro.Number) + QStringLiteral("\r\n") +
-                           QStringLiteral("Linha de Erro:   ") + QString::number(erro.Line) + QStringLiteral("\r\n") +
+                           QStringLiteral("Erro Nº:         ") + QString::number(erro.Number) +
+                           QStringLiteral("\r\n") + QStringLiteral("Linha de Erro:   ") +
+                           QString::number(erro.Line) + QStringLiteral("\r\n") +
                            QStringLiteral("Coluna de Erro:  ") + QString::number(erro.Column);
     vb::Ui().MsgBox(sTexto, vb::vbCritical | vb::vbOKOnly, QStringLiteral("Erro no Script"));
 }

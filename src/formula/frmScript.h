@@ -2,18 +2,18 @@
 // The invisible host of the script engine: compiles the formula library, runs library functions
 // and inline expressions against the environment registered as "Ambiente", reports script errors
 // in message boxes and relays the environment's item-quantity request to its owner.
+#include <QString>
+#include <memory>
+
 #include "formula/cAmbiente.h"
 #include "formula/frmScriptEvents.h"
 #include "runtime/Variant.h"
 #include "script/ScriptControl.h"
 
-#include <QString>
-#include <memory>
-
 class cScript;
 
 class frmScript : private cAmbienteEvents {
-public:
+  public:
     frmScript();
     ~frmScript() override;
     frmScript(const frmScript&) = delete;
@@ -29,14 +29,15 @@ public:
     bool FuncClearAll();
     bool FuncAddCode(const QString& sCode);
     // Adds the function's text again and runs it by name, without arguments. oScript is not read.
-    bool FuncExecute(const QString& sFuncNome, const QString& sFunc, const cScript* oScript, vb::Variant& vResult);
+    bool FuncExecute(const QString& sFuncNome, const QString& sFunc, const cScript* oScript,
+                     vb::Variant& vResult);
     // Evaluates an inline expression. oScript is not read.
     bool ExpressaoExecute(const QString& sExpressao, const cScript* oScript, vb::Variant& vResult);
 
     // The engine, as the host drives it.
     const vbs::ScriptControl& scScript() const { return m_scScript; }
 
-private:
+  private:
     // The frame of the three operations: the engine calls, then the error record test; any other
     // error caught shows the operation's own box, and the result is False.
     template <class Chamadas>

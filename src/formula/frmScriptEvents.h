@@ -3,7 +3,7 @@
 #include <QString>
 
 class frmScriptEvents {
-public:
+  public:
     virtual ~frmScriptEvents() = default;
     // Passed on from the environment: the answer the owner writes into dQuant reaches the running formula.
     virtual void QuantidadeDoItemByOrdem(const QString& sOrdem, double& dQuant) = 0;

@@ -2,14 +2,14 @@
 // VB's general collection of objects: insertion order, 1-based positions, optional keys compared
 // without regard to letter case. Errors as VB's: 9 for a position out of range, 5 for a missing
 // key, 457 for a key already in use.
-#include "runtime/Conversions.h"
-#include "runtime/VbError.h"
-
 #include <QString>
 #include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#include "runtime/Conversions.h"
+#include "runtime/VbError.h"
 
 namespace vb {
 
@@ -20,9 +20,9 @@ class Collection {
         QString key;  // lower case; "" for none
     };
 
-public:
+  public:
     class const_iterator {
-    public:
+      public:
         using Inner = typename std::vector<Entry>::const_iterator;
         explicit const_iterator(Inner it) : it_(it) {}
         T& operator*() const { return *it_->element; }
@@ -33,7 +33,7 @@ public:
         }
         friend bool operator==(const const_iterator&, const const_iterator&) = default;
 
-    private:
+      private:
         Inner it_;
     };
 
@@ -63,9 +63,10 @@ public:
     const_iterator begin() const { return const_iterator(entries_.begin()); }
     const_iterator end() const { return const_iterator(entries_.end()); }
 
-private:
+  private:
     typename std::vector<Entry>::const_iterator Find(const QString& folded) const {
-        return std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.key == folded; });
+        return std::find_if(entries_.begin(), entries_.end(),
+                            [&](const Entry& e) { return e.key == folded; });
     }
     size_t Offset(int32_t index) const {
         if (index < 1 || index > Count()) Raise(ErrSubscriptOutOfRange);

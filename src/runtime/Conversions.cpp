@@ -1,13 +1,13 @@
 #include "runtime/Conversions.h"
 
-#include "runtime/DecimalDigits.h"
-#include "runtime/LocaleText.h"
-#include "runtime/VbError.h"
-
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
+
+#include "runtime/DecimalDigits.h"
+#include "runtime/LocaleText.h"
+#include "runtime/VbError.h"
 
 namespace vb {
 namespace {
@@ -41,14 +41,15 @@ std::optional<double> ParseRadix(QStringView text) {
     bool ok = false;
     const qulonglong value = digits.toULongLong(&ok, base);
     if (!ok || value > 0xFFFFFFFFull) return std::nullopt;
-    if (value <= 0xFFFF && digits.size() <= (hex ? 4 : 6)) return static_cast<double>(static_cast<int16_t>(value));
+    if (value <= 0xFFFF && digits.size() <= (hex ? 4 : 6))
+        return static_cast<double>(static_cast<int16_t>(value));
     return static_cast<double>(static_cast<int32_t>(static_cast<uint32_t>(value)));
 }
 
 // Copies a number written by the locale's rules into the plain form that from_chars reads
 // ("-1234.5e3"): sign, digits with group separators, decimal separator, digits, exponent.
 class PlainNumber {
-public:
+  public:
     explicit PlainNumber(QStringView text) : text_(text) {}
 
     std::optional<double> Read(const QString& decimal, const QString& group) {
@@ -72,7 +73,7 @@ public:
         return value;
     }
 
-private:
+  private:
     // Consumes `s` when the text continues with it.
     bool Next(QStringView s) {
         if (!text_.mid(at_).startsWith(s)) return false;
@@ -80,8 +81,10 @@ private:
         return true;
     }
     void Sign() {
-        if (Next(u"+")) plain_ += '+';
-        else if (Next(u"-")) plain_ += '-';
+        if (Next(u"+"))
+            plain_ += '+';
+        else if (Next(u"-"))
+            plain_ += '-';
     }
     // Copies a run of digits, group separators allowed after the first; returns the digits' count.
     int Digits(const QString& group) {
@@ -139,22 +142,33 @@ std::optional<double> ParseNumber(QStringView text) {
 
 double CDbl(const Variant& v) {
     switch (v.Type()) {
-    case VarType::Empty: return 0;
-    case VarType::Null: Raise(ErrInvalidUseOfNull);
-    case VarType::Boolean: return v.AsBool() ? -1 : 0;
-    case VarType::Integer: return v.AsInteger();
-    case VarType::Long: return v.AsLong();
-    case VarType::Byte: return v.AsByte();
-    case VarType::Single: return v.AsSingle();
-    case VarType::Double: return v.AsDouble();
-    case VarType::Currency: return v.AsCurrency().ToDouble();
-    case VarType::Date: return v.AsDate().serial;
-    case VarType::String: {
-        const auto number = ParseNumber(v.AsString());
-        if (!number) Mismatch();
-        return *number;
-    }
-    default: Mismatch();
+        case VarType::Empty:
+            return 0;
+        case VarType::Null:
+            Raise(ErrInvalidUseOfNull);
+        case VarType::Boolean:
+            return v.AsBool() ? -1 : 0;
+        case VarType::Integer:
+            return v.AsInteger();
+        case VarType::Long:
+            return v.AsLong();
+        case VarType::Byte:
+            return v.AsByte();
+        case VarType::Single:
+            return v.AsSingle();
+        case VarType::Double:
+            return v.AsDouble();
+        case VarType::Currency:
+            return v.AsCurrency().ToDouble();
+        case VarType::Date:
+            return v.AsDate().serial;
+        case VarType::String: {
+            const auto number = ParseNumber(v.AsString());
+            if (!number) Mismatch();
+            return *number;
+        }
+        default:
+            Mismatch();
     }
 }
 
@@ -170,41 +184,53 @@ uint8_t CByte(const Variant& v) { return ToInteger<uint8_t>(v); }
 
 bool CBool(const Variant& v) {
     switch (v.Type()) {
-    case VarType::Boolean: return v.AsBool();
-    case VarType::Currency: return v.AsCurrency().Units() != 0;
-    case VarType::String: {
-        const QString text = v.AsString().trimmed();
-        if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return true;
-        if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) return false;
-        return CDbl(v) != 0;
-    }
-    default: return CDbl(v) != 0;
+        case VarType::Boolean:
+            return v.AsBool();
+        case VarType::Currency:
+            return v.AsCurrency().Units() != 0;
+        case VarType::String: {
+            const QString text = v.AsString().trimmed();
+            if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return true;
+            if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) return false;
+            return CDbl(v) != 0;
+        }
+        default:
+            return CDbl(v) != 0;
     }
 }
 
 Currency CCur(const Variant& v) {
     switch (v.Type()) {
-    case VarType::Currency: return v.AsCurrency();
-    case VarType::Boolean: return Currency::FromInteger(v.AsBool() ? -1 : 0);
-    case VarType::Integer: return Currency::FromInteger(v.AsInteger());
-    case VarType::Long: return Currency::FromInteger(v.AsLong());
-    case VarType::Byte: return Currency::FromInteger(v.AsByte());
-    case VarType::Single: {
-        // A Single is read by its own shortest decimal form: CCur(CSng(0.1)) is 0.1.
-        int64_t units = 0;
-        if (!std::isfinite(v.AsSingle()) || !DecimalDigits::Of(v.AsSingle()).ScaledInteger(4, units))
-            Raise(ErrOverflow);
-        return Currency::FromUnits(units);
-    }
-    default: return Currency::FromDouble(CDbl(v));
+        case VarType::Currency:
+            return v.AsCurrency();
+        case VarType::Boolean:
+            return Currency::FromInteger(v.AsBool() ? -1 : 0);
+        case VarType::Integer:
+            return Currency::FromInteger(v.AsInteger());
+        case VarType::Long:
+            return Currency::FromInteger(v.AsLong());
+        case VarType::Byte:
+            return Currency::FromInteger(v.AsByte());
+        case VarType::Single: {
+            // A Single is read by its own shortest decimal form: CCur(CSng(0.1)) is 0.1.
+            int64_t units = 0;
+            if (!std::isfinite(v.AsSingle()) || !DecimalDigits::Of(v.AsSingle()).ScaledInteger(4, units))
+                Raise(ErrOverflow);
+            return Currency::FromUnits(units);
+        }
+        default:
+            return Currency::FromDouble(CDbl(v));
     }
 }
 
 bool IsNumeric(const Variant& v) {
     switch (v.Type()) {
-    case VarType::Empty: return true;
-    case VarType::String: return ParseNumber(v.AsString()).has_value();
-    default: return v.IsNumericKind();
+        case VarType::Empty:
+            return true;
+        case VarType::String:
+            return ParseNumber(v.AsString()).has_value();
+        default:
+            return v.IsNumericKind();
     }
 }
 

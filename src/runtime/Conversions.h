@@ -1,12 +1,12 @@
 #pragma once
 // Conversions with VBScript's rules: CDbl, CLng, CInt, CByte, CSng, CBool, CCur, CDate, CStr.
 // Errors: 13 type mismatch, 6 overflow, 94 invalid use of Null.
-#include "runtime/Variant.h"
-
 #include <QDateTime>
 #include <QLocale>
 #include <QStringView>
 #include <optional>
+
+#include "runtime/Variant.h"
 
 namespace vb {
 
@@ -16,13 +16,13 @@ void SetCurrentLocale(const QLocale& locale);
 
 double CDbl(const Variant& v);
 float CSng(const Variant& v);
-int32_t CLng(const Variant& v);    // rounds halves to even
-int16_t CInt(const Variant& v);    // rounds halves to even
-uint8_t CByte(const Variant& v);   // rounds halves to even
-bool CBool(const Variant& v);      // numbers: non-zero; texts "True"/"False" or numeric texts
-Currency CCur(const Variant& v);   // rounds halves to even at the fourth decimal
+int32_t CLng(const Variant& v);   // rounds halves to even
+int16_t CInt(const Variant& v);   // rounds halves to even
+uint8_t CByte(const Variant& v);  // rounds halves to even
+bool CBool(const Variant& v);     // numbers: non-zero; texts "True"/"False" or numeric texts
+Currency CCur(const Variant& v);  // rounds halves to even at the fourth decimal
 DateValue CDate(const Variant& v);
-QString CStr(const Variant& v);    // Null: error 94; Empty: ""
+QString CStr(const Variant& v);  // Null: error 94; Empty: ""
 
 // Text of a number as CStr writes it: up to 15 significant digits, no trailing zeros, the
 // locale's decimal separator, exponent form ("1E+20", "1.5E-07") where VBScript uses it.

@@ -1,10 +1,10 @@
 #include "runtime/Currency.h"
 
-#include "runtime/DecimalDigits.h"
-#include "runtime/VbError.h"
-
 #include <cmath>
 #include <limits>
+
+#include "runtime/DecimalDigits.h"
+#include "runtime/VbError.h"
 
 namespace vb {
 namespace {

@@ -7,11 +7,15 @@
 namespace vb {
 
 class Currency {
-public:
+  public:
     static constexpr int64_t Scale = 10000;
 
     constexpr Currency() = default;
-    static constexpr Currency FromUnits(int64_t units) { Currency c; c.units_ = units; return c; }
+    static constexpr Currency FromUnits(int64_t units) {
+        Currency c;
+        c.units_ = units;
+        return c;
+    }
     // Rounds halves to even at the fourth decimal; raises error 6 (overflow) outside the range.
     static Currency FromDouble(double value);
     static Currency FromInteger(int64_t value);  // error 6 when value * Scale overflows
@@ -33,7 +37,7 @@ public:
     friend constexpr auto operator<=>(Currency, Currency) = default;
     friend constexpr bool operator==(Currency, Currency) = default;
 
-private:
+  private:
     int64_t units_ = 0;
 };
 

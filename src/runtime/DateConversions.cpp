@@ -1,10 +1,9 @@
 // Dates as VB keeps them: serial days since 1899-12-30, the fraction being the time of day.
-#include "runtime/Conversions.h"
-
-#include "runtime/VbError.h"
-
 #include <QRegularExpression>
 #include <cmath>
+
+#include "runtime/Conversions.h"
+#include "runtime/VbError.h"
 
 namespace vb {
 namespace {
@@ -103,17 +102,18 @@ bool IsDate(const Variant& v) {
 
 DateValue CDate(const Variant& v) {
     switch (v.Type()) {
-    case VarType::Date: return v.AsDate();
-    case VarType::String: {
-        const auto date = ParseDate(v.AsString());
-        if (!date) Raise(ErrTypeMismatch);
-        return *date;
-    }
-    default: {
-        const double serial = CDbl(v);
-        if (!(serial >= kFirstSerial && serial <= kLastSerial)) Raise(ErrOverflow);
-        return DateValue{serial};
-    }
+        case VarType::Date:
+            return v.AsDate();
+        case VarType::String: {
+            const auto date = ParseDate(v.AsString());
+            if (!date) Raise(ErrTypeMismatch);
+            return *date;
+        }
+        default: {
+            const double serial = CDbl(v);
+            if (!(serial >= kFirstSerial && serial <= kLastSerial)) Raise(ErrOverflow);
+            return DateValue{serial};
+        }
     }
 }
 
@@ -128,7 +128,8 @@ QString DateToText(DateValue value) {
     // VB writes a midnight as the date alone and a time on 1899-12-30 as the time alone.
     if (!hasTime) return locale.toString(dateTime.date(), dateFormat);
     if (!hasDate) return locale.toString(dateTime.time(), timeFormat);
-    return locale.toString(dateTime.date(), dateFormat) + QLatin1Char(' ') + locale.toString(dateTime.time(), timeFormat);
+    return locale.toString(dateTime.date(), dateFormat) + QLatin1Char(' ') +
+           locale.toString(dateTime.time(), timeFormat);
 }
 
 }  // namespace vb

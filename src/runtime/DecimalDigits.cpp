@@ -80,7 +80,8 @@ bool DecimalDigits::ScaledInteger(int scale, int64_t& result) const {
     if (whole > 19) return false;
     __int128 magnitude = 0;
     for (int i = 0; i < whole; ++i)
-        magnitude = magnitude * 10 + (i < static_cast<int>(r.digits.size()) ? r.digits[static_cast<size_t>(i)] - '0' : 0);
+        magnitude = magnitude * 10 +
+                    (i < static_cast<int>(r.digits.size()) ? r.digits[static_cast<size_t>(i)] - '0' : 0);
     const __int128 limit = static_cast<__int128>(std::numeric_limits<int64_t>::max()) + (negative ? 1 : 0);
     if (magnitude > limit) return false;
     result = static_cast<int64_t>(negative ? -magnitude : magnitude);

@@ -5,7 +5,7 @@
 namespace vb {
 
 class HeadlessUi : public UiServices {
-public:
+  public:
     int MsgBox(const QString& text, int flags, const QString& title) override;
     void DoEvents() override;
     void SetMousePointer(MousePointer pointer) override;

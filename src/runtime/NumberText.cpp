@@ -1,14 +1,13 @@
 // Numbers written as text: CStr, the number texts and the display mask. Each text is shaped in
 // a small buffer of characters and made into a QString once.
-#include "runtime/Conversions.h"
-
-#include "runtime/LocaleText.h"
-#include "runtime/VbError.h"
-
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+
+#include "runtime/Conversions.h"
+#include "runtime/LocaleText.h"
+#include "runtime/VbError.h"
 
 namespace vb {
 namespace {
@@ -119,18 +118,19 @@ void RoundedDigits(double magnitude, int significant, Digits& d) {
     // number rounded to 15 (or more) digits, since any decimal of 15 digits reads back to a
     // double within a fifth of a step of the decimal's last digit.
     if (significant <= 15 && magnitude >= std::numeric_limits<double>::min()) {
-        const auto shortest = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+        const auto shortest =
+            std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
         ReadScientific(buffer, shortest.ptr, d);
         if (d.count <= significant) return;
     }
-    const auto rounded =
-        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, significant - 1);
+    const auto rounded = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                       std::chars_format::scientific, significant - 1);
     ReadScientific(buffer, rounded.ptr, d);
 }
 
 // Characters of a text in the making; its capacity is far above the longest number text.
 class Text {
-public:
+  public:
     void Add(char c) { chars_[size_++] = static_cast<char16_t>(c); }
     void Add(const char* first, const char* last) {
         for (; first < last; ++first) Add(*first);
@@ -149,7 +149,7 @@ public:
     }
     QString ToString() const { return QString(reinterpret_cast<const QChar*>(chars_), size_); }
 
-private:
+  private:
     char16_t chars_[160];
     qsizetype size_ = 0;
 };
@@ -282,19 +282,32 @@ QString NumberToText(Currency amount) {
 
 QString CStr(const Variant& v) {
     switch (v.Type()) {
-    case VarType::Empty: return {};
-    case VarType::Null: Raise(ErrInvalidUseOfNull);
-    case VarType::Boolean: return v.AsBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case VarType::Integer: return QString::number(v.AsInteger());
-    case VarType::Long: return QString::number(v.AsLong());
-    case VarType::Byte: return QString::number(v.AsByte());
-    case VarType::Single: return SignificantText(v.AsSingle(), 7, 7);
-    case VarType::Double: return NumberToText(v.AsDouble());
-    case VarType::Currency: return NumberToText(v.AsCurrency());
-    case VarType::Date: return DateToText(v.AsDate());
-    case VarType::String: return v.AsString();
-    case VarType::Error: return QStringLiteral("Error %1").arg(v.AsError().code);
-    default: Raise(ErrTypeMismatch);
+        case VarType::Empty:
+            return {};
+        case VarType::Null:
+            Raise(ErrInvalidUseOfNull);
+        case VarType::Boolean:
+            return v.AsBool() ? QStringLiteral("True") : QStringLiteral("False");
+        case VarType::Integer:
+            return QString::number(v.AsInteger());
+        case VarType::Long:
+            return QString::number(v.AsLong());
+        case VarType::Byte:
+            return QString::number(v.AsByte());
+        case VarType::Single:
+            return SignificantText(v.AsSingle(), 7, 7);
+        case VarType::Double:
+            return NumberToText(v.AsDouble());
+        case VarType::Currency:
+            return NumberToText(v.AsCurrency());
+        case VarType::Date:
+            return DateToText(v.AsDate());
+        case VarType::String:
+            return v.AsString();
+        case VarType::Error:
+            return QStringLiteral("Error %1").arg(v.AsError().code);
+        default:
+            Raise(ErrTypeMismatch);
     }
 }
 

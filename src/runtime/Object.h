@@ -1,17 +1,17 @@
 #pragma once
 // A host object reached from scripts and by the system's own code through named members.
-#include "runtime/Variant.h"
-
 #include <QString>
 #include <QStringView>
 #include <functional>
 #include <span>
 #include <vector>
 
+#include "runtime/Variant.h"
+
 namespace vb {
 
 class Object : public std::enable_shared_from_this<Object> {
-public:
+  public:
     virtual ~Object() = default;
 
     // The class name that TypeName reports.
@@ -32,7 +32,7 @@ public:
 // An Object whose members come from one registration table: each member a getter, an optional
 // setter (none: read-only) or a method. Derived classes register their members once.
 class HostObject : public Object {
-public:
+  public:
     using Getter = std::function<Variant()>;
     using Setter = std::function<void(const Variant&)>;
     using Method = std::function<Variant(std::span<Variant>)>;
@@ -41,11 +41,11 @@ public:
     Variant Invoke(int memberId, std::span<Variant> args) override;
     void Assign(int memberId, std::span<Variant> args, const Variant& value) override;
 
-protected:
+  protected:
     void AddProperty(const QString& name, Getter get, Setter set = {});
     void AddMethod(const QString& name, int argumentCount, Method method);
 
-private:
+  private:
     struct Member {
         QString name;  // lower case
         Getter get;

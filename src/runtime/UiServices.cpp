@@ -20,7 +20,8 @@ UiServices*& Installed() {
 int DefaultButton(int flags) {
     // The buttons of each box, left to right, by the box's button set (the low three bits).
     static const std::vector<std::vector<int>> buttons = {
-        {vbOK}, {vbOK, vbCancel}, {vbAbort, vbRetry, vbIgnore}, {vbYes, vbNo, vbCancel}, {vbYes, vbNo}, {vbRetry, vbCancel}};
+        {vbOK},        {vbOK, vbCancel},   {vbAbort, vbRetry, vbIgnore}, {vbYes, vbNo, vbCancel},
+        {vbYes, vbNo}, {vbRetry, vbCancel}};
     const size_t set = static_cast<size_t>(flags & 7);
     const std::vector<int>& row = set < buttons.size() ? buttons[set] : buttons[0];
     const size_t index = static_cast<size_t>((flags >> 8) & 3);

@@ -26,7 +26,15 @@ enum MsgBoxFlags : int {
 };
 
 // The button a message box returns.
-enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+enum MsgBoxResult : int {
+    vbOK = 1,
+    vbCancel = 2,
+    vbAbort = 3,
+    vbRetry = 4,
+    vbIgnore = 5,
+    vbYes = 6,
+    vbNo = 7
+};
 
 enum class MousePointer { Default, Hourglass };
 
@@ -34,14 +42,15 @@ enum class MousePointer { Default, Hourglass };
 int DefaultButton(int flags);
 
 class UiServices {
-public:
+  public:
     virtual ~UiServices() = default;
     virtual int MsgBox(const QString& text, int flags, const QString& title) = 0;
     virtual void DoEvents() = 0;
     virtual void SetMousePointer(MousePointer pointer) = 0;
     virtual void SendKeys(const QString& keys) = 0;
     // A file name to save to, "" when the user cancels. `filter` is in the form "Caption (*.ext)|*.ext".
-    virtual QString ChooseSaveFile(const QString& title, const QString& filter, const QString& initialName) = 0;
+    virtual QString ChooseSaveFile(const QString& title, const QString& filter,
+                                   const QString& initialName) = 0;
     // Opens a document with the desktop's associated program; false when that fails.
     virtual bool OpenDocument(const QString& path) = 0;
 };
@@ -54,15 +63,15 @@ void SetUi(UiServices* services);  // nullptr restores the headless one
 // For tests: records every call and answers boxes and file choices from scripted queues
 // (a box with nothing scripted answers its default button; a file choice answers "").
 class RecordingUi : public UiServices {
-public:
+  public:
     struct Box {
         QString text;
         int flags = 0;
         QString title;
     };
 
-    std::deque<int> buttons;       // answers for the next boxes
-    std::deque<QString> fileNames; // answers for the next file choices
+    std::deque<int> buttons;        // answers for the next boxes
+    std::deque<QString> fileNames;  // answers for the next file choices
     bool openSucceeds = true;
 
     std::vector<Box> boxes;
@@ -82,13 +91,13 @@ public:
 
 // Installs a RecordingUi for the scope of a test and restores the previous services afterwards.
 class ScopedRecordingUi : public RecordingUi {
-public:
+  public:
     ScopedRecordingUi();
     ~ScopedRecordingUi() override;
     ScopedRecordingUi(const ScopedRecordingUi&) = delete;
     ScopedRecordingUi& operator=(const ScopedRecordingUi&) = delete;
 
-private:
+  private:
     UiServices* previous_;
 };
 

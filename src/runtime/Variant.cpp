@@ -1,8 +1,8 @@
 #include "runtime/Variant.h"
 
-#include "runtime/VbError.h"
-
 #include <algorithm>
+
+#include "runtime/VbError.h"
 
 namespace vb {
 
@@ -10,16 +10,16 @@ bool Variant::IsNothing() const { return IsObject() && !AsObject(); }
 
 bool Variant::IsNumericKind() const {
     switch (Type()) {
-    case VarType::Boolean:
-    case VarType::Integer:
-    case VarType::Long:
-    case VarType::Byte:
-    case VarType::Single:
-    case VarType::Double:
-    case VarType::Currency:
-        return true;
-    default:
-        return false;
+        case VarType::Boolean:
+        case VarType::Integer:
+        case VarType::Long:
+        case VarType::Byte:
+        case VarType::Single:
+        case VarType::Double:
+        case VarType::Currency:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -69,8 +69,10 @@ void Array::Redim(std::vector<Bound> bounds, bool preserve) {
     const size_t rows = oldLast.Count() > 0 ? elements_.size() / static_cast<size_t>(oldLast.Count()) : 0;
     for (size_t row = 0; row < rows; ++row)
         for (int32_t i = from; i <= to; ++i)
-            resized.elements_[row * static_cast<size_t>(newLast.Count()) + static_cast<size_t>(i - newLast.lower)] =
-                std::move(elements_[row * static_cast<size_t>(oldLast.Count()) + static_cast<size_t>(i - oldLast.lower)]);
+            resized.elements_[row * static_cast<size_t>(newLast.Count()) +
+                              static_cast<size_t>(i - newLast.lower)] =
+                std::move(elements_[row * static_cast<size_t>(oldLast.Count()) +
+                                    static_cast<size_t>(i - oldLast.lower)]);
     *this = std::move(resized);
 }
 

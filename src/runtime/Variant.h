@@ -1,13 +1,13 @@
 #pragma once
 // The VBScript/ADO value: one of the Variant kinds, with VB's type codes.
-#include "runtime/Currency.h"
-
 #include <QString>
 #include <cstdint>
 #include <memory>
 #include <type_traits>
 #include <variant>
 #include <vector>
+
+#include "runtime/Currency.h"
 
 namespace vb {
 
@@ -49,7 +49,7 @@ using ObjectRef = std::shared_ptr<Object>;
 using ArrayRef = std::shared_ptr<Array>;
 
 class Variant {
-public:
+  public:
     Variant() = default;
     Variant(NullValue v) : data_(v) {}
     Variant(bool v) : data_(v) {}
@@ -67,8 +67,8 @@ public:
     Variant(ArrayRef v) : data_(std::move(v)) {}
     // Other arithmetic types would pick a kind silently: convert explicitly.
     template <class T>
-        requires std::is_arithmetic_v<T>
-    Variant(T) = delete;
+    requires std::is_arithmetic_v<T> Variant(T)
+    = delete;
 
     static Variant Null() { return Variant(NullValue{}); }
     static Variant Nothing() { return Variant(ObjectRef{}); }
@@ -79,7 +79,7 @@ public:
     bool IsString() const { return Type() == VarType::String; }
     bool IsObject() const { return Type() == VarType::Object; }
     bool IsArray() const { return Type() == VarType::Array; }
-    bool IsNothing() const;  // an object reference that is Nothing
+    bool IsNothing() const;      // an object reference that is Nothing
     bool IsNumericKind() const;  // Boolean, Integer, Long, Byte, Single, Double, Currency
 
     // Direct access when the kind is known; asking for another kind is a programming error (asserts).
@@ -104,11 +104,11 @@ public:
     // Same kind and same value (objects: same reference; arrays: same array). Not VBScript's "=".
     friend bool operator==(const Variant& a, const Variant& b) { return a.data_ == b.data_; }
 
-private:
+  private:
     static constexpr VarType kTypeOfIndex[] = {
-        VarType::Empty,  VarType::Null,     VarType::Boolean, VarType::Integer, VarType::Long,
-        VarType::Byte,   VarType::Single,   VarType::Double,  VarType::Currency, VarType::Date,
-        VarType::Error,  VarType::String,   VarType::Object,  VarType::Array};
+        VarType::Empty, VarType::Null,   VarType::Boolean, VarType::Integer,  VarType::Long,
+        VarType::Byte,  VarType::Single, VarType::Double,  VarType::Currency, VarType::Date,
+        VarType::Error, VarType::String, VarType::Object,  VarType::Array};
     Storage data_;
 };
 
@@ -116,7 +116,7 @@ private:
 // row-major order (the last index varies fastest). Copying a Variant shares the array; code that
 // needs VBScript's assignment semantics (arrays are copied) calls Clone().
 class Array {
-public:
+  public:
     struct Bound {
         int32_t lower = 0;
         int32_t upper = -1;
@@ -138,7 +138,7 @@ public:
     void Redim(std::vector<Bound> bounds, bool preserve);
     ArrayRef Clone() const;
 
-private:
+  private:
     size_t Offset(const std::vector<int32_t>& indices) const;
     std::vector<Bound> bounds_;
     std::vector<Variant> elements_;

@@ -1,7 +1,7 @@
 #pragma once
 // The error record shared by the whole system: number, description and source, as VB's Err.
-#include <QString>
 #include <QByteArray>
+#include <QString>
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -31,7 +31,7 @@ enum ErrorNumber : int32_t {
 QString StandardDescription(int32_t number);
 
 class Error : public std::exception {
-public:
+  public:
     // An empty description takes the standard one of the number.
     Error(int32_t number, QString description = {}, QString source = {});
 
@@ -40,7 +40,7 @@ public:
     const QString& Source() const { return source_; }
     const char* what() const noexcept override { return what_.constData(); }
 
-private:
+  private:
     int32_t number_;
     QString description_;
     QString source_;

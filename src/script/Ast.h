@@ -2,14 +2,14 @@
 // The compiled form of VBScript: expression and statement nodes whose names are already
 // resolved to frame slots, unit externals or constants. Nodes are immutable once compiled,
 // except the per-site caches of host member numbers.
-#include "script/PlainNumber.h"
-#include "script/Token.h"
-#include "runtime/Variant.h"
-
 #include <QString>
 #include <memory>
 #include <typeinfo>
 #include <vector>
+
+#include "runtime/Variant.h"
+#include "script/PlainNumber.h"
+#include "script/Token.h"
 
 namespace vbs {
 
@@ -77,7 +77,17 @@ struct UnaryExpr final : Expr {
 
 // The operators with a fast path for plain numbers (Integer, Long, Byte, Double).
 enum class BinaryOp : uint8_t {
-    Add, Subtract, Multiply, Divide, Equal, NotEqual, Less, Greater, LessEqual, GreaterEqual, Other
+    Add,
+    Subtract,
+    Multiply,
+    Divide,
+    Equal,
+    NotEqual,
+    Less,
+    Greater,
+    LessEqual,
+    GreaterEqual,
+    Other
 };
 
 struct BinaryExpr final : Expr {
@@ -99,7 +109,9 @@ struct ParenExpr final : Expr {
     ExprPtr inner;
     vb::Variant Eval(Frame& frame) const override { return inner->Eval(frame); }
     const vb::Variant* Peek(Frame& frame) const override { return inner->Peek(frame); }
-    PlainNumber TryNumber(Frame& frame, vb::Variant& value) const override { return inner->TryNumber(frame, value); }
+    PlainNumber TryNumber(Frame& frame, vb::Variant& value) const override {
+        return inner->TryNumber(frame, value);
+    }
 };
 
 // A name, with or without arguments: variable, array element, constant, procedure, built-in or object.
@@ -228,8 +240,8 @@ struct WithStmt final : Stmt {
 };
 
 struct Dimension {
-    ExprPtr target;  // a NameExpr
-    ExprList bounds; // upper bounds; empty for a scalar or a dynamic array
+    ExprPtr target;   // a NameExpr
+    ExprList bounds;  // upper bounds; empty for a scalar or a dynamic array
     bool isArray = false;
 };
 

@@ -1,8 +1,9 @@
 // The one table of built-in functions and the one of constants, joined from the groups.
 #include "script/Builtins.h"
-#include "script/Builtins_support.h"
 
 #include <vector>
+
+#include "script/Builtins_support.h"
 
 namespace vbs {
 

@@ -1,9 +1,9 @@
 #pragma once
 // The built-in functions and constants of VBScript, as one registration table each.
-#include "script/PlainNumber.h"
-#include "runtime/Variant.h"
-
 #include <span>
+
+#include "runtime/Variant.h"
+#include "script/PlainNumber.h"
 
 namespace vbs {
 

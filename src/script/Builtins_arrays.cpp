@@ -1,9 +1,8 @@
 // Arrays: Array, LBound, UBound, Filter.
-#include "script/Builtins_support.h"
+#include <limits>
 
 #include "runtime/VbError.h"
-
-#include <limits>
+#include "script/Builtins_support.h"
 
 namespace vbs::builtins {
 

@@ -8,8 +8,8 @@
 namespace vbs::builtins::calendar {
 
 struct Moment {
-    int64_t day = 0;     // days since 1899-12-30
-    int32_t second = 0;  // 0 .. 86399
+    int64_t day = 0;                                           // days since 1899-12-30
+    int32_t second = 0;                                        // 0 .. 86399
     int64_t Timeline() const { return day * 86400 + second; }  // seconds since 1899-12-30 00:00
 };
 

@@ -7,8 +7,14 @@ using vb::Variant;
 
 namespace {
 
-#define VBS_LONG(name, value) {name, [] { return Variant(int32_t{value}); }}
-#define VBS_TEXT(name, value) {name, [] { return Variant(QStringLiteral(value)); }}
+#define VBS_LONG(name, value)                        \
+    {                                                \
+        name, [] { return Variant(int32_t{value}); } \
+    }
+#define VBS_TEXT(name, value)                               \
+    {                                                       \
+        name, [] { return Variant(QStringLiteral(value)); } \
+    }
 
 const ConstantDef kConstants[] = {
     // Strings

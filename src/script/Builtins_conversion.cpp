@@ -1,11 +1,10 @@
 // Conversion: Asc, AscW, Chr, ChrW, Hex, Oct, RGB and the C... functions.
-#include "script/Builtins_support.h"
+#include <algorithm>
+#include <array>
 
 #include "runtime/Conversions.h"
 #include "runtime/VbError.h"
-
-#include <algorithm>
-#include <array>
+#include "script/Builtins_support.h"
 
 namespace vbs::builtins {
 
@@ -87,21 +86,11 @@ Variant ToSingle(Args args) { return Variant(vb::CSng(args[0])); }
 Variant ToText(Args args) { return Variant(vb::CStr(args[0])); }
 
 const BuiltinDef kConversion[] = {
-    {"Asc", 1, 1, Asc},
-    {"AscW", 1, 1, AscW},
-    {"CBool", 1, 1, ToBoolean},
-    {"CByte", 1, 1, ToByte},
-    {"CCur", 1, 1, ToCurrency},
-    {"CDate", 1, 1, ToDate},
-    {"CDbl", 1, 1, ToDouble},
-    {"Chr", 1, 1, Chr},
-    {"ChrW", 1, 1, ChrW},
-    {"CInt", 1, 1, ToInteger},
-    {"CLng", 1, 1, ToLong},
-    {"CSng", 1, 1, ToSingle},
-    {"CStr", 1, 1, ToText},
-    {"Hex", 1, 1, Hex},
-    {"Oct", 1, 1, Oct},
+    {"Asc", 1, 1, Asc},        {"AscW", 1, 1, AscW},       {"CBool", 1, 1, ToBoolean},
+    {"CByte", 1, 1, ToByte},   {"CCur", 1, 1, ToCurrency}, {"CDate", 1, 1, ToDate},
+    {"CDbl", 1, 1, ToDouble},  {"Chr", 1, 1, Chr},         {"ChrW", 1, 1, ChrW},
+    {"CInt", 1, 1, ToInteger}, {"CLng", 1, 1, ToLong},     {"CSng", 1, 1, ToSingle},
+    {"CStr", 1, 1, ToText},    {"Hex", 1, 1, Hex},         {"Oct", 1, 1, Oct},
     {"RGB", 3, 3, Rgb},
 };
 

@@ -1,13 +1,12 @@
 // Dates: Date, Now, Time, Year, Month, Day, Hour, Minute, Second, Weekday, DateSerial, TimeSerial,
 // DateAdd, DateDiff, DatePart, DateValue, TimeValue, Timer, MonthName, WeekdayName.
-#include "script/Builtins_calendar.h"
-#include "script/Builtins_support.h"
+#include <QDateTime>
+#include <cmath>
 
 #include "runtime/Conversions.h"
 #include "runtime/VbError.h"
-
-#include <QDateTime>
-#include <cmath>
+#include "script/Builtins_calendar.h"
+#include "script/Builtins_support.h"
 
 namespace vbs::builtins {
 
@@ -109,9 +108,9 @@ Interval IntervalArg(const Variant& v) {
     static const struct {
         const char* name;
         Interval interval;
-    } kIntervals[] = {{"yyyy", Interval::Year}, {"q", Interval::Quarter}, {"m", Interval::Month},
-                      {"y", Interval::DayOfYear}, {"d", Interval::Day}, {"w", Interval::Weekday},
-                      {"ww", Interval::Week}, {"h", Interval::Hour}, {"n", Interval::Minute},
+    } kIntervals[] = {{"yyyy", Interval::Year},   {"q", Interval::Quarter}, {"m", Interval::Month},
+                      {"y", Interval::DayOfYear}, {"d", Interval::Day},     {"w", Interval::Weekday},
+                      {"ww", Interval::Week},     {"h", Interval::Hour},    {"n", Interval::Minute},
                       {"s", Interval::Second}};
     const QString text = TextArg(v);
     for (const auto& entry : kIntervals)
@@ -139,14 +138,26 @@ Variant DateAdd(Args args) {
     const Moment m = MomentArg(args[2]);
     Moment result = m;
     switch (interval) {
-    case Interval::Year: result = AddMonths(m, count * 12); break;
-    case Interval::Quarter: result = AddMonths(m, count * 3); break;
-    case Interval::Month: result = AddMonths(m, count); break;
-    case Interval::Week: result.day += count * 7; break;
-    case Interval::DayOfYear:
-    case Interval::Day:
-    case Interval::Weekday: result.day += count; break;
-    default: result = FromTimeline(m.Timeline() + count * SecondsPer(interval)); break;
+        case Interval::Year:
+            result = AddMonths(m, count * 12);
+            break;
+        case Interval::Quarter:
+            result = AddMonths(m, count * 3);
+            break;
+        case Interval::Month:
+            result = AddMonths(m, count);
+            break;
+        case Interval::Week:
+            result.day += count * 7;
+            break;
+        case Interval::DayOfYear:
+        case Interval::Day:
+        case Interval::Weekday:
+            result.day += count;
+            break;
+        default:
+            result = FromTimeline(m.Timeline() + count * SecondsPer(interval));
+            break;
     }
     return DateResult(result.day, result.second);
 }
@@ -165,20 +176,30 @@ Variant DateDiff(Args args) {
     const QDate db = DateOf(b.day);
     int64_t difference = 0;
     switch (interval) {
-    case Interval::Year: difference = db.year() - da.year(); break;
-    case Interval::Quarter: difference = QuarterIndex(db) - QuarterIndex(da); break;
-    case Interval::Month: difference = MonthIndex(db) - MonthIndex(da); break;
-    case Interval::DayOfYear:
-    case Interval::Day: difference = b.day - a.day; break;
-    case Interval::Weekday: difference = (b.day - a.day) / 7; break;
-    case Interval::Week: {
-        auto weekStart = [firstDay](int64_t day) { return day - (calendar::Weekday(day, firstDay) - 1); };
-        difference = (weekStart(b.day) - weekStart(a.day)) / 7;
-        break;
-    }
-    default:
-        difference =
-            FloorDivide(b.Timeline(), SecondsPer(interval)) - FloorDivide(a.Timeline(), SecondsPer(interval));
+        case Interval::Year:
+            difference = db.year() - da.year();
+            break;
+        case Interval::Quarter:
+            difference = QuarterIndex(db) - QuarterIndex(da);
+            break;
+        case Interval::Month:
+            difference = MonthIndex(db) - MonthIndex(da);
+            break;
+        case Interval::DayOfYear:
+        case Interval::Day:
+            difference = b.day - a.day;
+            break;
+        case Interval::Weekday:
+            difference = (b.day - a.day) / 7;
+            break;
+        case Interval::Week: {
+            auto weekStart = [firstDay](int64_t day) { return day - (calendar::Weekday(day, firstDay) - 1); };
+            difference = (weekStart(b.day) - weekStart(a.day)) / 7;
+            break;
+        }
+        default:
+            difference = FloorDivide(b.Timeline(), SecondsPer(interval)) -
+                         FloorDivide(a.Timeline(), SecondsPer(interval));
     }
     if (difference < INT32_MIN || difference > INT32_MAX) vb::Raise(vb::ErrOverflow);
     return Variant(static_cast<int32_t>(difference));
@@ -193,16 +214,36 @@ Variant DatePart(Args args) {
     const QDate date = DateOf(m.day);
     int part = 0;
     switch (interval) {
-    case Interval::Year: part = date.year(); break;
-    case Interval::Quarter: part = (date.month() - 1) / 3 + 1; break;
-    case Interval::Month: part = date.month(); break;
-    case Interval::DayOfYear: part = date.dayOfYear(); break;
-    case Interval::Day: part = date.day(); break;
-    case Interval::Weekday: part = calendar::Weekday(m.day, firstDay); break;
-    case Interval::Week: part = WeekOfYear(m.day, firstDay, firstWeek); break;
-    case Interval::Hour: part = HourOf(m); break;
-    case Interval::Minute: part = MinuteOf(m); break;
-    case Interval::Second: part = SecondOf(m); break;
+        case Interval::Year:
+            part = date.year();
+            break;
+        case Interval::Quarter:
+            part = (date.month() - 1) / 3 + 1;
+            break;
+        case Interval::Month:
+            part = date.month();
+            break;
+        case Interval::DayOfYear:
+            part = date.dayOfYear();
+            break;
+        case Interval::Day:
+            part = date.day();
+            break;
+        case Interval::Weekday:
+            part = calendar::Weekday(m.day, firstDay);
+            break;
+        case Interval::Week:
+            part = WeekOfYear(m.day, firstDay, firstWeek);
+            break;
+        case Interval::Hour:
+            part = HourOf(m);
+            break;
+        case Interval::Minute:
+            part = MinuteOf(m);
+            break;
+        case Interval::Second:
+            part = SecondOf(m);
+            break;
     }
     return Variant(static_cast<int16_t>(part));
 }

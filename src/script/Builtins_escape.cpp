@@ -20,9 +20,12 @@ Variant Escape(Args args) {
     if (args[0].IsNull()) return args[0];
     QString escaped;
     for (const QChar c : TextArg(args[0])) {
-        if (KeptAsIs(c.unicode())) escaped += c;
-        else if (c.unicode() < 0x100) escaped += QLatin1Char('%') + Hex(c.unicode(), 2);
-        else escaped += QStringLiteral("%u") + Hex(c.unicode(), 4);
+        if (KeptAsIs(c.unicode()))
+            escaped += c;
+        else if (c.unicode() < 0x100)
+            escaped += QLatin1Char('%') + Hex(c.unicode(), 2);
+        else
+            escaped += QStringLiteral("%u") + Hex(c.unicode(), 4);
     }
     return Variant(escaped);
 }

@@ -1,16 +1,15 @@
 // FormatNumber, FormatPercent and FormatCurrency (fixed decimals with the current locale's separators)
 // and FormatDateTime.
-#include "script/Builtins_support.h"
-
-#include "runtime/Conversions.h"
-#include "runtime/VbError.h"
-
 #include <QRegularExpression>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+
+#include "runtime/Conversions.h"
+#include "runtime/VbError.h"
+#include "script/Builtins_support.h"
 
 namespace vbs::builtins {
 
@@ -23,8 +22,10 @@ constexpr int kDefaultDecimals = 2;
 struct Fixed {
     std::string whole;     // at least one digit
     std::string fraction;  // exactly the decimals asked for
-    bool IsZero() const { return whole.find_first_not_of('0') == std::string::npos &&
-                                 fraction.find_first_not_of('0') == std::string::npos; }
+    bool IsZero() const {
+        return whole.find_first_not_of('0') == std::string::npos &&
+               fraction.find_first_not_of('0') == std::string::npos;
+    }
 };
 
 // The value's 15 significant digits, rounded halves away from zero to the given decimals, as the
@@ -132,14 +133,19 @@ Variant FormatDateTime(Args args) {
     const QDateTime moment = vb::ToDateTime(date);
     static const QRegularExpression zone(QStringLiteral("\\s*t+"));
     switch (format) {
-    case 0: return Variant(vb::DateToText(date));
-    case 1: return Variant(locale.toString(moment.date(), QLocale::LongFormat));
-    case 2: return Variant(vb::DateToText(vb::DateValue{std::trunc(date.serial)}));
-    case 3:
-        return Variant(
-            locale.toString(moment.time(), locale.timeFormat(QLocale::LongFormat).remove(zone).trimmed()));
-    case 4: return Variant(moment.time().toString(QStringLiteral("HH:mm")));
-    default: InvalidCall();
+        case 0:
+            return Variant(vb::DateToText(date));
+        case 1:
+            return Variant(locale.toString(moment.date(), QLocale::LongFormat));
+        case 2:
+            return Variant(vb::DateToText(vb::DateValue{std::trunc(date.serial)}));
+        case 3:
+            return Variant(locale.toString(moment.time(),
+                                           locale.timeFormat(QLocale::LongFormat).remove(zone).trimmed()));
+        case 4:
+            return Variant(moment.time().toString(QStringLiteral("HH:mm")));
+        default:
+            InvalidCall();
     }
 }
 

@@ -1,8 +1,7 @@
 // Inspection: IsArray, IsDate, IsEmpty, IsNull, IsNumeric, IsObject, TypeName, VarType and ScriptEngine.
-#include "script/Builtins_support.h"
-
 #include "runtime/Conversions.h"
 #include "runtime/Object.h"
+#include "script/Builtins_support.h"
 
 namespace vbs::builtins {
 
@@ -15,20 +14,34 @@ constexpr int16_t kVariantArray = 8204;  // vbArray + vbVariant: an array of Var
 
 QString KindName(VarType type) {
     switch (type) {
-    case VarType::Empty: return QStringLiteral("Empty");
-    case VarType::Null: return QStringLiteral("Null");
-    case VarType::Integer: return QStringLiteral("Integer");
-    case VarType::Long: return QStringLiteral("Long");
-    case VarType::Single: return QStringLiteral("Single");
-    case VarType::Double: return QStringLiteral("Double");
-    case VarType::Currency: return QStringLiteral("Currency");
-    case VarType::Date: return QStringLiteral("Date");
-    case VarType::String: return QStringLiteral("String");
-    case VarType::Error: return QStringLiteral("Error");
-    case VarType::Boolean: return QStringLiteral("Boolean");
-    case VarType::Byte: return QStringLiteral("Byte");
-    case VarType::Array: return QStringLiteral("Variant()");
-    default: return QStringLiteral("Unknown");
+        case VarType::Empty:
+            return QStringLiteral("Empty");
+        case VarType::Null:
+            return QStringLiteral("Null");
+        case VarType::Integer:
+            return QStringLiteral("Integer");
+        case VarType::Long:
+            return QStringLiteral("Long");
+        case VarType::Single:
+            return QStringLiteral("Single");
+        case VarType::Double:
+            return QStringLiteral("Double");
+        case VarType::Currency:
+            return QStringLiteral("Currency");
+        case VarType::Date:
+            return QStringLiteral("Date");
+        case VarType::String:
+            return QStringLiteral("String");
+        case VarType::Error:
+            return QStringLiteral("Error");
+        case VarType::Boolean:
+            return QStringLiteral("Boolean");
+        case VarType::Byte:
+            return QStringLiteral("Byte");
+        case VarType::Array:
+            return QStringLiteral("Variant()");
+        default:
+            return QStringLiteral("Unknown");
     }
 }
 

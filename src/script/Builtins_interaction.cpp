@@ -1,7 +1,6 @@
 // MsgBox: through the UI-services seam, so that tests and headless runs answer it.
-#include "script/Builtins_support.h"
-
 #include "runtime/UiServices.h"
+#include "script/Builtins_support.h"
 
 namespace vbs::builtins {
 

@@ -1,13 +1,12 @@
 // Math: Abs, Atn, Cos, Exp, Fix, Int, Log, Rnd, Randomize, Round, Sgn, Sin, Sqr, Tan.
-#include "script/Builtins_support.h"
-#include "script/Operators_support.h"
-
-#include "runtime/Conversions.h"
-#include "runtime/VbError.h"
-
 #include <QTime>
 #include <bit>
 #include <cmath>
+
+#include "runtime/Conversions.h"
+#include "runtime/VbError.h"
+#include "script/Builtins_support.h"
+#include "script/Operators_support.h"
 
 namespace vbs::builtins {
 
@@ -20,18 +19,25 @@ namespace {
 // Integer, a text as Double; a date stays a date only where keepDate says so.
 Variant Numeric(const Variant& v, bool keepDate) {
     switch (v.Type()) {
-    case VarType::Empty: return Variant(int16_t{0});
-    case VarType::Boolean: return Variant(static_cast<int16_t>(v.AsBool() ? -1 : 0));
-    case VarType::String: return Variant(vb::CDbl(v));
-    case VarType::Date: return keepDate ? v : Variant(v.AsDate().serial);
-    case VarType::Object: return Numeric(detail::DefaultValue(v), keepDate);
-    case VarType::Byte:
-    case VarType::Integer:
-    case VarType::Long:
-    case VarType::Single:
-    case VarType::Double:
-    case VarType::Currency: return v;
-    default: vb::Raise(vb::ErrTypeMismatch);
+        case VarType::Empty:
+            return Variant(int16_t{0});
+        case VarType::Boolean:
+            return Variant(static_cast<int16_t>(v.AsBool() ? -1 : 0));
+        case VarType::String:
+            return Variant(vb::CDbl(v));
+        case VarType::Date:
+            return keepDate ? v : Variant(v.AsDate().serial);
+        case VarType::Object:
+            return Numeric(detail::DefaultValue(v), keepDate);
+        case VarType::Byte:
+        case VarType::Integer:
+        case VarType::Long:
+        case VarType::Single:
+        case VarType::Double:
+        case VarType::Currency:
+            return v;
+        default:
+            vb::Raise(vb::ErrTypeMismatch);
     }
 }
 
@@ -47,16 +53,20 @@ Variant WholePart(const Variant& arg, bool downward) {
     const Variant v = Numeric(arg, true);
     auto whole = [downward](double x) { return downward ? std::floor(x) : std::trunc(x); };
     switch (v.Type()) {
-    case VarType::Double: return Variant(whole(v.AsDouble()));
-    case VarType::Single: return Variant(static_cast<float>(whole(v.AsSingle())));
-    case VarType::Date: return Variant(vb::DateValue{whole(v.AsDate().serial)});
-    case VarType::Currency: {
-        const int64_t units = v.AsCurrency().Units();
-        int64_t wholeUnits = units / vb::Currency::Scale;
-        if (downward && units % vb::Currency::Scale < 0) --wholeUnits;
-        return Variant(vb::Currency::FromInteger(wholeUnits));
-    }
-    default: return v;
+        case VarType::Double:
+            return Variant(whole(v.AsDouble()));
+        case VarType::Single:
+            return Variant(static_cast<float>(whole(v.AsSingle())));
+        case VarType::Date:
+            return Variant(vb::DateValue{whole(v.AsDate().serial)});
+        case VarType::Currency: {
+            const int64_t units = v.AsCurrency().Units();
+            int64_t wholeUnits = units / vb::Currency::Scale;
+            if (downward && units % vb::Currency::Scale < 0) --wholeUnits;
+            return Variant(vb::Currency::FromInteger(wholeUnits));
+        }
+        default:
+            return v;
     }
 }
 
@@ -66,7 +76,8 @@ Variant Fix(Args args) { return WholePart(args[0], false); }
 // Int, Fix and Abs on plain numbers, as WholePart and Abs work them (Boolean as Integer).
 template <bool downward>
 bool PlainWholePart(const vbs::PlainNumber& n, vbs::PlainNumber& out) {
-    if (n.kind == VarType::Double) return out = {downward ? std::floor(n.value) : std::trunc(n.value), VarType::Double}, true;
+    if (n.kind == VarType::Double)
+        return out = {downward ? std::floor(n.value) : std::trunc(n.value), VarType::Double}, true;
     out = {n.value, n.kind == VarType::Boolean ? VarType::Integer : n.kind};
     return true;
 }
@@ -81,10 +92,14 @@ Variant Round(Args args) {
     if (args[0].IsNull()) return args[0];
     const Variant v = Numeric(args[0], false);
     switch (v.Type()) {
-    case VarType::Double: return Variant(vb::RoundHalfEven(v.AsDouble(), decimals));
-    case VarType::Single: return Variant(static_cast<float>(vb::RoundHalfEven(v.AsSingle(), decimals)));
-    case VarType::Currency: return Variant(v.AsCurrency().Rounded(std::min(decimals, 4)));
-    default: return v;
+        case VarType::Double:
+            return Variant(vb::RoundHalfEven(v.AsDouble(), decimals));
+        case VarType::Single:
+            return Variant(static_cast<float>(vb::RoundHalfEven(v.AsSingle(), decimals)));
+        case VarType::Currency:
+            return Variant(v.AsCurrency().Rounded(std::min(decimals, 4)));
+        default:
+            return v;
     }
 }
 

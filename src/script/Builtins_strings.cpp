@@ -1,11 +1,10 @@
 // Strings: InStr, InStrRev, Join, LCase, Left, Len, LTrim, Mid, Replace, Right, RTrim, Space, Split,
 // StrComp, String, StrReverse, Trim, UCase. Positions and lengths count UTF-16 units.
-#include "script/Builtins_support.h"
+#include <algorithm>
 
 #include "runtime/Conversions.h"
 #include "runtime/VbError.h"
-
-#include <algorithm>
+#include "script/Builtins_support.h"
 
 namespace vbs::builtins {
 

@@ -1,13 +1,12 @@
 #pragma once
 // What the built-in groups share: their tables, for Builtins.cpp to join, and the reading of arguments.
-#include "script/Builtins.h"
-#include "script/Operators.h"
-
-#include "runtime/Variant.h"
-
 #include <QString>
 #include <span>
 #include <vector>
+
+#include "runtime/Variant.h"
+#include "script/Builtins.h"
+#include "script/Operators.h"
 
 namespace vbs::builtins {
 

@@ -1,9 +1,9 @@
 // Compiled texts by source text, so that a text added again and again is parsed once.
-#include "script/Engine.h"
-#include "script/Parser.h"
-
 #include <array>
 #include <functional>
+
+#include "script/Engine.h"
+#include "script/Parser.h"
 
 namespace vbs {
 

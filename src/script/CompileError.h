@@ -1,9 +1,9 @@
 #pragma once
 // A fault found while compiling a text: VBScript's compilation error number and where it lies.
-#include "script/Token.h"
-
 #include <QString>
 #include <cstdint>
+
+#include "script/Token.h"
 
 namespace vbs {
 

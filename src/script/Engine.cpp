@@ -13,7 +13,8 @@ constexpr uintptr_t kMaxNativeStack = 4u << 20;
 const QHash<QString, const BuiltinDef*>& BuiltinIndex() {
     static const QHash<QString, const BuiltinDef*> index = [] {
         QHash<QString, const BuiltinDef*> table;
-        for (const BuiltinDef& def : BuiltinFunctions()) table.insert(QString::fromUtf8(def.name).toLower(), &def);
+        for (const BuiltinDef& def : BuiltinFunctions())
+            table.insert(QString::fromUtf8(def.name).toLower(), &def);
         return table;
     }();
     return index;
@@ -22,7 +23,8 @@ const QHash<QString, const BuiltinDef*>& BuiltinIndex() {
 const QHash<QString, const ConstantDef*>& ConstantIndex() {
     static const QHash<QString, const ConstantDef*> index = [] {
         QHash<QString, const ConstantDef*> table;
-        for (const ConstantDef& def : BuiltinConstants()) table.insert(QString::fromUtf8(def.name).toLower(), &def);
+        for (const ConstantDef& def : BuiltinConstants())
+            table.insert(QString::fromUtf8(def.name).toLower(), &def);
         return table;
     }();
     return index;
@@ -38,7 +40,7 @@ const EngineFunctionDef* FindEngineFunction(const QString& lowerName) {
 
 // Brackets one call of the face: the outermost one starts the clock of the time-out.
 class Engine::Activation {
-public:
+  public:
     explicit Activation(Engine& engine) : engine_(engine) {
         if (engine_.activeDepth_++ > 0) return;
         // The value stack of the thread that makes the call, whichever thread made the engine.
@@ -48,13 +50,14 @@ public:
         engine_.hasDeadline_ = engine_.timeoutMs >= 0;
         engine_.deadline_ = 0;
         const uintptr_t here = StackHere();
-        engine_.stackFloor_ = std::max(ThreadStackFloor(), here > kMaxNativeStack ? here - kMaxNativeStack : 0);
+        engine_.stackFloor_ =
+            std::max(ThreadStackFloor(), here > kMaxNativeStack ? here - kMaxNativeStack : 0);
     }
     ~Activation() { --engine_.activeDepth_; }
     Activation(const Activation&) = delete;
     Activation& operator=(const Activation&) = delete;
 
-private:
+  private:
     Engine& engine_;
 };
 
@@ -179,7 +182,8 @@ const LoadedUnit& Engine::Load(const std::shared_ptr<const Unit>& unit) {
 const LoadedUnit& Engine::LoadText(const QString& text, UnitKind kind) {
     auto& recent = recentTexts_[static_cast<size_t>(kind)];
     for (const RecentText& r : recent)
-        if (r.loaded && r.text.constData() == text.constData() && r.text.size() == text.size()) return *r.loaded;
+        if (r.loaded && r.text.constData() == text.constData() && r.text.size() == text.size())
+            return *r.loaded;
     const LoadedUnit& loaded = Load(CompileCached(text, kind));
     recent[nextRecentText_] = {text, &loaded};
     nextRecentText_ = (nextRecentText_ + 1) % recent.size();

@@ -1,21 +1,21 @@
 #pragma once
 // The engine behind ScriptControl: the global names, the texts loaded, the call machinery, the
 // Err object's state, the time-out and the record of the last error.
-#include "script/Builtins.h"
-#include "script/CompileError.h"
-#include "script/PlainNumber.h"
-#include "script/ScriptControl.h"
-#include "script/ScriptStack.h"
-#include "script/Unit.h"
-#include "runtime/Object.h"
-#include "runtime/VbError.h"
-
 #include <QHash>
 #include <array>
 #include <deque>
 #include <memory>
 #include <span>
 #include <typeinfo>
+
+#include "runtime/Object.h"
+#include "runtime/VbError.h"
+#include "script/Builtins.h"
+#include "script/CompileError.h"
+#include "script/PlainNumber.h"
+#include "script/ScriptControl.h"
+#include "script/ScriptStack.h"
+#include "script/Unit.h"
 
 namespace vbs {
 
@@ -29,7 +29,16 @@ using EngineFunction = vb::Variant (*)(Frame& caller, std::span<vb::Variant> arg
 // A name of the global scope and what it stands for now. Entries never move, so compiled texts
 // keep pointers to them; a later definition of the name changes the entry in place.
 struct GlobalEntry {
-    enum class Kind : uint8_t { Unset, Variable, Constant, Object, HostMember, Procedure, Builtin, EngineFunction };
+    enum class Kind : uint8_t {
+        Unset,
+        Variable,
+        Constant,
+        Object,
+        HostMember,
+        Procedure,
+        Builtin,
+        EngineFunction
+    };
     Kind kind = Kind::Unset;
     bool isErr = false;  // the Err object: its value is Err.Number where a value is wanted
     QString name;        // lower case
@@ -105,11 +114,14 @@ inline const double* MemberExpr::LentNumber(Frame& frame) const {
         case Shape::Local:
             if (ToPlain(*frame.vars[static_cast<const NameExpr&>(e).slot], number)) return number;
             break;
-        case Shape::Binary: return static_cast<const BinaryExpr&>(e).BinaryExpr::TryNumber(frame, value);
+        case Shape::Binary:
+            return static_cast<const BinaryExpr&>(e).BinaryExpr::TryNumber(frame, value);
         case Shape::Member:
-            if (const double* lent = static_cast<const MemberExpr&>(e).LentNumber(frame)) return {*lent, vb::VarType::Double};
+            if (const double* lent = static_cast<const MemberExpr&>(e).LentNumber(frame))
+                return {*lent, vb::VarType::Double};
             return static_cast<const MemberExpr&>(e).MemberExpr::TryNumber(frame, value);
-        default: break;
+        default:
+            break;
     }
     return e.TryNumber(frame, value);
 }
@@ -140,7 +152,7 @@ std::shared_ptr<const Unit> CompileCached(const QString& text, UnitKind kind);
 uint64_t CompiledTextCount();
 
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -162,17 +174,20 @@ public:
     void Tick() {
         if (--ticks_ <= 0) TickSlow();
     }
-    vb::Variant CallProcedure(const GlobalEntry& entry, const ExprList& args, Frame& caller, const QString& name);
-    vb::Variant CallBuiltin(const GlobalEntry& entry, const ExprList& args, Frame& caller, const QString& name);
+    vb::Variant CallProcedure(const GlobalEntry& entry, const ExprList& args, Frame& caller,
+                              const QString& name);
+    vb::Variant CallBuiltin(const GlobalEntry& entry, const ExprList& args, Frame& caller,
+                            const QString& name);
     vb::Variant CallHostMember(const GlobalEntry& entry, const ExprList& args, Frame& caller);
-    void AssignHostMember(const GlobalEntry& entry, const ExprList& args, Frame& caller, const vb::Variant& value);
+    void AssignHostMember(const GlobalEntry& entry, const ExprList& args, Frame& caller,
+                          const vb::Variant& value);
     // A fault in a statement: trapped into Err under On Error Resume Next, else noted and raised again.
     void StatementFault(Frame& frame, SourcePos pos);
     // Code compiled at run time inside scripts: Eval and Execute see the caller's scope.
     vb::Variant EvalInScope(Frame& caller, const QString& text, UnitKind kind);
     void ExecuteGlobal(const QString& text);
 
-private:
+  private:
     class Activation;
     GlobalEntry& EntryFor(const QString& lowerName);
     bool BindHostMember(GlobalEntry& entry);

@@ -1,8 +1,8 @@
 // The engine's call machinery, its limits (time-out, native stack) and its fault records.
+#include <pthread.h>
+
 #include "script/Engine.h"
 #include "script/EngineSupport.h"
-
-#include <pthread.h>
 
 namespace vbs {
 
@@ -25,8 +25,8 @@ vb::Error CurrentError() {
     } catch (const vb::Error& error) {
         return error;
     } catch (const CompileError& error) {
-        return vb::Error(error.number,
-                         error.description.isEmpty() ? CompileErrorDescription(error.number) : error.description);
+        return vb::Error(error.number, error.description.isEmpty() ? CompileErrorDescription(error.number)
+                                                                   : error.description);
     } catch (const std::bad_alloc&) {
         return vb::Error(vb::ErrOutOfMemory);
     } catch (const std::exception& other) {
@@ -49,7 +49,8 @@ const QString& CompilationSource() {
 
 // ---- calls ----
 
-vb::Variant Engine::CallProcedure(const GlobalEntry& entry, const ExprList& args, Frame& caller, const QString& name) {
+vb::Variant Engine::CallProcedure(const GlobalEntry& entry, const ExprList& args, Frame& caller,
+                                  const QString& name) {
     const Procedure& proc = *entry.proc;
     if (args.size() != proc.params.size()) RaiseNamed(vb::ErrWrongNumberOfArguments, name);
     ScriptStack::Block block(*stack_, proc.slotCount);
@@ -78,7 +79,8 @@ vb::Variant Engine::Enter(const GlobalEntry& entry, ScriptStack::Block& block) {
     return proc.isFunction ? std::move(block.values[proc.resultSlot]) : vb::Variant();
 }
 
-vb::Variant Engine::CallBuiltin(const GlobalEntry& entry, const ExprList& args, Frame& caller, const QString& name) {
+vb::Variant Engine::CallBuiltin(const GlobalEntry& entry, const ExprList& args, Frame& caller,
+                                const QString& name) {
     const auto count = static_cast<int32_t>(args.size());
     if (count < entry.minArgs || count > entry.maxArgs) RaiseNamed(vb::ErrWrongNumberOfArguments, name);
     ScriptStack::Block block(*stack_, count);
@@ -93,14 +95,17 @@ vb::Variant Engine::CallHostMember(const GlobalEntry& entry, const ExprList& arg
     const auto count = static_cast<int32_t>(args.size());
     ScriptStack::Block block(*stack_, count);
     for (int32_t i = 0; i < count; ++i) EvalInto(*args[i], caller, block.values[i]);
-    return entry.hostObject->Invoke(entry.hostMemberId, std::span<vb::Variant>(block.values, static_cast<size_t>(count)));
+    return entry.hostObject->Invoke(entry.hostMemberId,
+                                    std::span<vb::Variant>(block.values, static_cast<size_t>(count)));
 }
 
-void Engine::AssignHostMember(const GlobalEntry& entry, const ExprList& args, Frame& caller, const vb::Variant& value) {
+void Engine::AssignHostMember(const GlobalEntry& entry, const ExprList& args, Frame& caller,
+                              const vb::Variant& value) {
     const auto count = static_cast<int32_t>(args.size());
     ScriptStack::Block block(*stack_, count);
     for (int32_t i = 0; i < count; ++i) EvalInto(*args[i], caller, block.values[i]);
-    entry.hostObject->Assign(entry.hostMemberId, std::span<vb::Variant>(block.values, static_cast<size_t>(count)), value);
+    entry.hostObject->Assign(entry.hostMemberId,
+                             std::span<vb::Variant>(block.values, static_cast<size_t>(count)), value);
 }
 
 // Run's call: the arguments are the caller's own variables.
@@ -110,8 +115,10 @@ vb::Variant Engine::Invoke(const GlobalEntry& entry, std::span<vb::Variant> args
     if (args.size() != proc.params.size()) RaiseNamed(vb::ErrWrongNumberOfArguments, name);
     ScriptStack::Block block(*stack_, proc.slotCount);
     for (size_t i = 0; i < args.size(); ++i) {
-        if (proc.params[i].byRef) block.refs[i] = &args[i];
-        else block.values[i] = ByValue(args[i]);
+        if (proc.params[i].byRef)
+            block.refs[i] = &args[i];
+        else
+            block.values[i] = ByValue(args[i]);
     }
     return Enter(entry, block);
 }
@@ -122,9 +129,11 @@ void Engine::TickSlow() {
     ticks_ = kTicksPerClockCheck;
     if (!hasDeadline_) return;
     const int64_t now = CoarseNowMs();
-    if (deadline_ == 0) deadline_ = now + timeoutMs;  // the call's first check starts its clock
+    if (deadline_ == 0)
+        deadline_ = now + timeoutMs;  // the call's first check starts its clock
     else if (now >= deadline_)
-        throw ScriptAbort{vb::Error(ErrScriptTimeout, QStringLiteral("Script execution timed out"), RuntimeSource())};
+        throw ScriptAbort{
+            vb::Error(ErrScriptTimeout, QStringLiteral("Script execution timed out"), RuntimeSource())};
 }
 
 void Engine::CheckNativeStack() {
@@ -152,7 +161,8 @@ void Engine::NoteFault(const Unit* unit, SourcePos pos) {
 
 void Engine::RecordCompileError(const CompileError& error, const QString& text) {
     lastError_.Number = error.number;
-    lastError_.Description = error.description.isEmpty() ? CompileErrorDescription(error.number) : error.description;
+    lastError_.Description =
+        error.description.isEmpty() ? CompileErrorDescription(error.number) : error.description;
     lastError_.Source = CompilationSource();
     lastError_.Line = error.pos.line;
     lastError_.Column = error.pos.column;

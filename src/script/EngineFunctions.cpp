@@ -1,8 +1,8 @@
 // The built-ins that need the engine itself (Eval, Execute, ExecuteGlobal) and the running of
 // the code they compile.
+#include "runtime/Conversions.h"
 #include "script/Engine.h"
 #include "script/Parser.h"
-#include "runtime/Conversions.h"
 
 namespace vbs {
 
@@ -40,12 +40,15 @@ void Engine::ExecuteGlobal(const QString& text) {
 }
 
 vb::Variant Engine::EvalInScope(Frame& caller, const QString& text, UnitKind kind) {
-    std::shared_ptr<const Unit> unit = caller.proc ? Compile(text, kind, caller.proc) : CompileCached(text, kind);
+    std::shared_ptr<const Unit> unit =
+        caller.proc ? Compile(text, kind, caller.proc) : CompileCached(text, kind);
     // A text that defines procedures stays loaded, since they outlive this call.
     LoadedUnit transient;
     const LoadedUnit* loaded = &transient;
-    if (!caller.proc || !unit->procedures.empty()) loaded = &Load(unit);
-    else transient = Bind(unit);
+    if (!caller.proc || !unit->procedures.empty())
+        loaded = &Load(unit);
+    else
+        transient = Bind(unit);
     Define(*loaded);
 
     const int32_t shared = unit->parentSlotCount;
@@ -58,6 +61,5 @@ vb::Variant Engine::EvalInScope(Frame& caller, const QString& text, UnitKind kin
     ExecBlock(unit->globalCode, frame);
     return {};
 }
-
 
 }  // namespace vbs

@@ -1,12 +1,13 @@
 #pragma once
 // Helpers shared by the engine's parts: the clock of the time-out, the native stack's limit, the
 // error being handled and VBScript's copy of an array passed by value.
-#include "runtime/VbError.h"
-#include "runtime/Variant.h"
+#include <time.h>
 
 #include <QString>
 #include <cstdint>
-#include <time.h>
+
+#include "runtime/Variant.h"
+#include "runtime/VbError.h"
 
 namespace vbs {
 
@@ -21,9 +22,7 @@ inline int64_t CoarseNowMs() {
     return int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1000000;
 }
 
-inline uintptr_t StackHere() {
-    return reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
-}
+inline uintptr_t StackHere() { return reinterpret_cast<uintptr_t>(__builtin_frame_address(0)); }
 
 // The lowest stack address this thread may reach, with room left for the host and the runtime.
 uintptr_t ThreadStackFloor();

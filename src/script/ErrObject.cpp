@@ -1,8 +1,8 @@
 // VBScript's Err object: the engine's ErrState seen through the host-object interface.
-#include "script/Engine.h"
-#include "runtime/Conversions.h"
-
 #include <array>
+
+#include "runtime/Conversions.h"
+#include "script/Engine.h"
 
 namespace vbs {
 
@@ -10,18 +10,19 @@ namespace {
 
 enum Member : int { Number, Description, Source, Clear, Raise, HelpFile, HelpContext };
 
-constexpr std::array<const char*, 7> kMemberNames = {"number", "description", "source", "clear",
-                                                      "raise", "helpfile", "helpcontext"};
+constexpr std::array<const char*, 7> kMemberNames = {"number", "description", "source",     "clear",
+                                                     "raise",  "helpfile",    "helpcontext"};
 
 class ErrObject final : public vb::Object {
-public:
+  public:
     explicit ErrObject(ErrState& state) : state_(state) {}
 
     QString TypeName() const override { return QStringLiteral("ErrObject"); }
 
     int MemberId(QStringView name) const override {
         for (size_t i = 0; i < kMemberNames.size(); ++i)
-            if (name.compare(QLatin1String(kMemberNames[i]), Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+            if (name.compare(QLatin1String(kMemberNames[i]), Qt::CaseInsensitive) == 0)
+                return static_cast<int>(i);
         return -1;
     }
 
@@ -29,16 +30,22 @@ public:
         const bool property = memberId != Clear && memberId != Raise;
         if (property && !args.empty()) vb::Raise(vb::ErrWrongNumberOfArguments);
         switch (memberId) {
-            case Number: return vb::Variant(state_.number);
-            case Description: return vb::Variant(state_.description);
-            case Source: return vb::Variant(state_.source);
-            case HelpFile: return vb::Variant(QString());
-            case HelpContext: return vb::Variant(int32_t{0});
+            case Number:
+                return vb::Variant(state_.number);
+            case Description:
+                return vb::Variant(state_.description);
+            case Source:
+                return vb::Variant(state_.source);
+            case HelpFile:
+                return vb::Variant(QString());
+            case HelpContext:
+                return vb::Variant(int32_t{0});
             case Clear:
                 if (!args.empty()) vb::Raise(vb::ErrWrongNumberOfArguments);
                 state_.Clear();
                 return {};
-            case Raise: RaiseFrom(args);
+            case Raise:
+                RaiseFrom(args);
         }
         vb::Raise(vb::ErrObjectDoesntSupport);
     }
@@ -46,16 +53,24 @@ public:
     void Assign(int memberId, std::span<vb::Variant> args, const vb::Variant& value) override {
         if (!args.empty()) vb::Raise(vb::ErrWrongNumberOfArguments);
         switch (memberId) {
-            case Number: state_.number = vb::CLng(value); return;
-            case Description: state_.description = vb::CStr(value); return;
-            case Source: state_.source = vb::CStr(value); return;
+            case Number:
+                state_.number = vb::CLng(value);
+                return;
+            case Description:
+                state_.description = vb::CStr(value);
+                return;
+            case Source:
+                state_.source = vb::CStr(value);
+                return;
             case HelpFile:
-            case HelpContext: return;
-            default: vb::Raise(vb::ErrObjectDoesntSupport);
+            case HelpContext:
+                return;
+            default:
+                vb::Raise(vb::ErrObjectDoesntSupport);
         }
     }
 
-private:
+  private:
     // Err.Raise number [, source [, description [, helpfile, helpcontext]]]
     [[noreturn]] static void RaiseFrom(std::span<vb::Variant> args) {
         if (args.empty() || args.size() > 5) vb::Raise(vb::ErrWrongNumberOfArguments);

@@ -1,12 +1,12 @@
 // Evaluation of the expression nodes.
-#include "script/Engine.h"
-#include "script/NumericMembers.h"
-#include "script/Operators.h"
-#include "runtime/Conversions.h"
-
 #include <cmath>
 #include <optional>
 #include <typeinfo>
+
+#include "runtime/Conversions.h"
+#include "script/Engine.h"
+#include "script/NumericMembers.h"
+#include "script/Operators.h"
 
 namespace vbs {
 
@@ -15,7 +15,8 @@ namespace {
 // The element of the array in `holder` that the indices select; error 9 for a wrong count or an
 // index out of bounds. The indices are evaluated first, since evaluating them may change the
 // variable; `owner`, when given, receives the array so that the element outlives such changes.
-vb::Variant& ArrayElement(vb::Variant& holder, const ExprList& args, Frame& frame, vb::ArrayRef* owner = nullptr) {
+vb::Variant& ArrayElement(vb::Variant& holder, const ExprList& args, Frame& frame,
+                          vb::ArrayRef* owner = nullptr) {
     int32_t fixed[8];
     std::vector<int32_t> more;
     int32_t* indices = fixed;
@@ -27,8 +28,10 @@ vb::Variant& ArrayElement(vb::Variant& holder, const ExprList& args, Frame& fram
     if (args.size() != bounds.size() || bounds.empty()) vb::Raise(vb::ErrSubscriptOutOfRange);
     size_t offset = 0;
     for (size_t d = 0; d < bounds.size(); ++d) {
-        if (indices[d] < bounds[d].lower || indices[d] > bounds[d].upper) vb::Raise(vb::ErrSubscriptOutOfRange);
-        offset = offset * static_cast<size_t>(bounds[d].Count()) + static_cast<size_t>(indices[d] - bounds[d].lower);
+        if (indices[d] < bounds[d].lower || indices[d] > bounds[d].upper)
+            vb::Raise(vb::ErrSubscriptOutOfRange);
+        offset = offset * static_cast<size_t>(bounds[d].Count()) +
+                 static_cast<size_t>(indices[d] - bounds[d].lower);
     }
     if (owner) *owner = holder.AsArray();
     return array.Elements()[offset];
@@ -50,7 +53,8 @@ vb::Variant ReadVariable(vb::Variant& holder, const NameExpr& name, Frame& frame
 }
 
 QString MemberTitle(const MemberExpr& member) {
-    if (const auto* owner = dynamic_cast<const NameExpr*>(member.object.get())) return owner->name + u'.' + member.name;
+    if (const auto* owner = dynamic_cast<const NameExpr*>(member.object.get()))
+        return owner->name + u'.' + member.name;
     return member.name;
 }
 
@@ -74,18 +78,23 @@ vb::Variant IsExpr::Eval(Frame& frame) const {
 
 vb::Variant NameExpr::Eval(Frame& frame) const {
     switch (bind) {
-        case Bind::Local: return ReadVariable(*frame.vars[slot], *this, frame);
+        case Bind::Local:
+            return ReadVariable(*frame.vars[slot], *this, frame);
         case Bind::Constant:
             if (hasArgs) RaiseNamed(vb::ErrTypeMismatch, name);
             return constant;
-        default: break;
+        default:
+            break;
     }
     GlobalEntry& entry = *frame.ext[ext];
     switch (entry.kind) {
-        case GlobalEntry::Kind::Variable: return ReadVariable(entry.value, *this, frame);
-        case GlobalEntry::Kind::Procedure: return frame.engine.CallProcedure(entry, args, frame, name);
+        case GlobalEntry::Kind::Variable:
+            return ReadVariable(entry.value, *this, frame);
+        case GlobalEntry::Kind::Procedure:
+            return frame.engine.CallProcedure(entry, args, frame, name);
         case GlobalEntry::Kind::Builtin:
-        case GlobalEntry::Kind::EngineFunction: return frame.engine.CallBuiltin(entry, args, frame, name);
+        case GlobalEntry::Kind::EngineFunction:
+            return frame.engine.CallBuiltin(entry, args, frame, name);
         case GlobalEntry::Kind::Object:
             if (hasArgs) RaiseNamed(vb::ErrObjectDoesntSupport, name);
             if (entry.isErr) return vb::Variant(frame.engine.err.number);
@@ -93,14 +102,17 @@ vb::Variant NameExpr::Eval(Frame& frame) const {
         case GlobalEntry::Kind::Constant:
             if (hasArgs) RaiseNamed(vb::ErrTypeMismatch, name);
             return entry.value;
-        case GlobalEntry::Kind::HostMember: return frame.engine.CallHostMember(entry, args, frame);
-        case GlobalEntry::Kind::Unset: break;
+        case GlobalEntry::Kind::HostMember:
+            return frame.engine.CallHostMember(entry, args, frame);
+        case GlobalEntry::Kind::Unset:
+            break;
     }
     if (hasArgs) {
         if (slot >= 0 && frame.vars[slot]->IsArray()) return ReadVariable(*frame.vars[slot], *this, frame);
         RaiseUndefined(frame, name);
     }
-    if ((frame.unit->optionExplicit || frame.strictNames) && !declares) RaiseNamed(vb::ErrVariableUndefined, name);
+    if ((frame.unit->optionExplicit || frame.strictNames) && !declares)
+        RaiseNamed(vb::ErrVariableUndefined, name);
     return slot >= 0 ? *frame.vars[slot] : vb::Variant();
 }
 
@@ -115,17 +127,24 @@ vb::Variant NameExpr::EvalObject(Frame& frame) const {
 const vb::Variant* NameExpr::Peek(Frame& frame) const {
     if (hasArgs) return nullptr;
     switch (bind) {
-        case Bind::Local: return frame.vars[slot];
-        case Bind::Constant: return &constant;
-        case Bind::Global: break;
-        case Bind::Unresolved: return nullptr;
+        case Bind::Local:
+            return frame.vars[slot];
+        case Bind::Constant:
+            return &constant;
+        case Bind::Global:
+            break;
+        case Bind::Unresolved:
+            return nullptr;
     }
     const GlobalEntry& entry = *frame.ext[ext];
     switch (entry.kind) {
         case GlobalEntry::Kind::Variable:
-        case GlobalEntry::Kind::Constant: return &entry.value;
-        case GlobalEntry::Kind::Object: return entry.isErr ? nullptr : &entry.value;
-        default: return nullptr;
+        case GlobalEntry::Kind::Constant:
+            return &entry.value;
+        case GlobalEntry::Kind::Object:
+            return entry.isErr ? nullptr : &entry.value;
+        default:
+            return nullptr;
     }
 }
 
@@ -137,9 +156,10 @@ vb::Variant* NameExpr::RefKeeping(Frame& frame, vb::ArrayRef* owner) const {
         holder = frame.vars[slot];
     } else if (bind == Bind::Global) {
         GlobalEntry& entry = *frame.ext[ext];
-        if (entry.kind == GlobalEntry::Kind::Variable) holder = &entry.value;
-        else if (entry.kind == GlobalEntry::Kind::Unset && (!frame.unit->optionExplicit || declares) && !hasArgs &&
-                 !frame.strictNames) {
+        if (entry.kind == GlobalEntry::Kind::Variable)
+            holder = &entry.value;
+        else if (entry.kind == GlobalEntry::Kind::Unset && (!frame.unit->optionExplicit || declares) &&
+                 !hasArgs && !frame.strictNames) {
             if (slot >= 0) return frame.vars[slot];
             entry.kind = GlobalEntry::Kind::Variable;
             holder = &entry.value;
@@ -159,8 +179,12 @@ void NameExpr::Assign(Frame& frame, vb::Variant&& value) const {
     } else if (bind == Bind::Global) {
         GlobalEntry& entry = *frame.ext[ext];
         switch (entry.kind) {
-            case GlobalEntry::Kind::Variable: holder = &entry.value; break;
-            case GlobalEntry::Kind::HostMember: frame.engine.AssignHostMember(entry, args, frame, value); return;
+            case GlobalEntry::Kind::Variable:
+                holder = &entry.value;
+                break;
+            case GlobalEntry::Kind::HostMember:
+                frame.engine.AssignHostMember(entry, args, frame, value);
+                return;
             case GlobalEntry::Kind::Unset:
                 if (frame.unit->optionExplicit && !declares) RaiseNamed(vb::ErrVariableUndefined, name);
                 if (slot >= 0) {
@@ -170,7 +194,8 @@ void NameExpr::Assign(Frame& frame, vb::Variant&& value) const {
                     holder = &entry.value;
                 }
                 break;
-            default: RaiseNamed(501, name);
+            default:
+                RaiseNamed(501, name);
         }
     }
     if (!holder) RaiseNamed(501, name);
@@ -202,12 +227,14 @@ void ResolveMember(const MemberExpr& member, Frame& frame, MemberSite& site) {
     } else if (member.object->shape == Shape::Global) {
         // The usual case, a registered object by its name: read its entry directly.
         const GlobalEntry& entry = *frame.ext[static_cast<const NameExpr&>(*member.object).ext];
-        if (entry.kind == GlobalEntry::Kind::Object || entry.kind == GlobalEntry::Kind::Variable) holder = &entry.value;
+        if (entry.kind == GlobalEntry::Kind::Object || entry.kind == GlobalEntry::Kind::Variable)
+            holder = &entry.value;
         // An object name nothing registered wants an object, in the host's Eval as elsewhere.
         else if (entry.kind == GlobalEntry::Kind::Unset && frame.strictNames && !frame.unit->optionExplicit)
             RaiseNamed(vb::ErrObjectRequired, MemberTitle(member));
     }
-    if (!holder && !(holder = member.object->Peek(frame))) holder = &site.holder.emplace(member.object->EvalObject(frame));
+    if (!holder && !(holder = member.object->Peek(frame)))
+        holder = &site.holder.emplace(member.object->EvalObject(frame));
     const vb::ObjectRef* reference = std::get_if<vb::ObjectRef>(&holder->Data());
     if (!reference || !*reference) RaiseNamed(vb::ErrObjectRequired, MemberTitle(member));
     vb::Object* object = reference->get();

@@ -28,14 +28,21 @@ bool Compute(BinaryOp op, const PlainNumber& a, const PlainNumber& b, PlainNumbe
         const double x = a.value, y = b.value;
         double r;
         switch (op) {
-            case BinaryOp::Add: r = x + y; break;
-            case BinaryOp::Subtract: r = x - y; break;
-            case BinaryOp::Multiply: r = x * y; break;
+            case BinaryOp::Add:
+                r = x + y;
+                break;
+            case BinaryOp::Subtract:
+                r = x - y;
+                break;
+            case BinaryOp::Multiply:
+                r = x * y;
+                break;
             case BinaryOp::Divide:
                 if (y == 0) return false;
                 r = x / y;
                 break;
-            default: goto general;
+            default:
+                goto general;
         }
         out = {r, VarType::Double};
         return std::isfinite(r);
@@ -46,12 +53,24 @@ general:
     if (IsComparison(op)) {
         bool r;
         switch (op) {
-            case BinaryOp::Equal: r = x == y; break;
-            case BinaryOp::NotEqual: r = x != y; break;
-            case BinaryOp::Less: r = x < y; break;
-            case BinaryOp::Greater: r = x > y; break;
-            case BinaryOp::LessEqual: r = x <= y; break;
-            default: r = x >= y; break;
+            case BinaryOp::Equal:
+                r = x == y;
+                break;
+            case BinaryOp::NotEqual:
+                r = x != y;
+                break;
+            case BinaryOp::Less:
+                r = x < y;
+                break;
+            case BinaryOp::Greater:
+                r = x > y;
+                break;
+            case BinaryOp::LessEqual:
+                r = x <= y;
+                break;
+            default:
+                r = x >= y;
+                break;
         }
         out = {r ? -1.0 : 0.0, VarType::Boolean};
         return true;
@@ -131,10 +150,12 @@ namespace {
 // The operator on values of which at least one is no plain number, or whose plain result the
 // fast path could not give (an overflow, a division by zero, an operator without one). Kept out
 // of line so that the common path needs no Variant on its stack.
-[[gnu::noinline]] PlainNumber BinaryGeneral(const BinaryExpr& node, const PlainNumber& a, const PlainNumber& b,
-                                            vb::Variant& value) {
-    if (b.plain) value = node.fn(FromPlain(a), FromPlain(b));
-    else value = node.fn(FromPlain(a), value);
+[[gnu::noinline]] PlainNumber BinaryGeneral(const BinaryExpr& node, const PlainNumber& a,
+                                            const PlainNumber& b, vb::Variant& value) {
+    if (b.plain)
+        value = node.fn(FromPlain(a), FromPlain(b));
+    else
+        value = node.fn(FromPlain(a), value);
     return PlainOrNot(value);
 }
 

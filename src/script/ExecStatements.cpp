@@ -1,10 +1,10 @@
 // Execution of the statement nodes.
+#include <cmath>
+
+#include "runtime/Conversions.h"
 #include "script/Engine.h"
 #include "script/Operators.h"
-#include "runtime/Conversions.h"
 #include "script/PlainNumber.h"
-
-#include <cmath>
 
 namespace vbs {
 
@@ -76,7 +76,8 @@ Comparison CompareCase(const Subject& subject, const Expr& caseValue, Frame& fra
 bool Matches(const SelectStmt::Test& test, const Subject& subject, Frame& frame) {
     using Kind = SelectStmt::Test::Kind;
     switch (test.kind) {
-        case Kind::Value: return CompareCase(subject, *test.low, frame) == Comparison::Equal;
+        case Kind::Value:
+            return CompareCase(subject, *test.low, frame) == Comparison::Equal;
         case Kind::Range: {
             const Comparison low = CompareCase(subject, *test.low, frame);
             if (low != Comparison::Equal && low != Comparison::Greater) return false;
@@ -87,12 +88,18 @@ bool Matches(const SelectStmt::Test& test, const Subject& subject, Frame& frame)
             const Comparison c = CompareCase(subject, *test.low, frame);
             if (c == Comparison::Null) return false;
             switch (test.op) {
-                case BinaryOp::Equal: return c == Comparison::Equal;
-                case BinaryOp::NotEqual: return c != Comparison::Equal;
-                case BinaryOp::Less: return c == Comparison::Less;
-                case BinaryOp::Greater: return c == Comparison::Greater;
-                case BinaryOp::LessEqual: return c != Comparison::Greater;
-                default: return c != Comparison::Less;
+                case BinaryOp::Equal:
+                    return c == Comparison::Equal;
+                case BinaryOp::NotEqual:
+                    return c != Comparison::Equal;
+                case BinaryOp::Less:
+                    return c == Comparison::Less;
+                case BinaryOp::Greater:
+                    return c == Comparison::Greater;
+                case BinaryOp::LessEqual:
+                    return c != Comparison::Greater;
+                default:
+                    return c != Comparison::Less;
             }
         }
     }
@@ -125,15 +132,20 @@ Flow AssignStmt::Exec(Frame& frame) const {
     } else {
         const PlainNumber number = NumberOf(*value, frame, result);
         if (number.plain) {
-            if (target->shape == Shape::Local) StorePlain(*frame.vars[static_cast<const NameExpr&>(*target).slot], number);
-            else if (vb::Variant* place = target->Ref(frame)) StorePlain(*place, number);
-            else target->Assign(frame, FromPlain(number));
+            if (target->shape == Shape::Local)
+                StorePlain(*frame.vars[static_cast<const NameExpr&>(*target).slot], number);
+            else if (vb::Variant* place = target->Ref(frame))
+                StorePlain(*place, number);
+            else
+                target->Assign(frame, FromPlain(number));
             return Flow::Normal;
         }
     }
     if (isSet || result.IsObject() || result.IsArray()) CheckAssigned(result, isSet);
-    if (vb::Variant* place = target->Ref(frame)) *place = std::move(result);
-    else target->Assign(frame, std::move(result));
+    if (vb::Variant* place = target->Ref(frame))
+        *place = std::move(result);
+    else
+        target->Assign(frame, std::move(result));
     return Flow::Normal;
 }
 
@@ -161,13 +173,15 @@ Flow SelectStmt::Exec(Frame& frame) const {
 namespace {
 
 // counter += step: in place for Integer, Long and Double counters; the general operator otherwise.
-[[gnu::always_inline]] inline void Advance(vb::Variant& counter, const vb::Variant& increment, const PlainNumber& step) {
+[[gnu::always_inline]] inline void Advance(vb::Variant& counter, const vb::Variant& increment,
+                                           const PlainNumber& step) {
     PlainNumber c;
     if (step.plain && ToPlain(counter, c) && c.kind != vb::VarType::Boolean && c.kind != vb::VarType::Byte) {
         const double sum = c.value + step.value;
         vb::VarType kind = vb::VarType::Double;
         if (c.kind != vb::VarType::Double && step.kind != vb::VarType::Double) {
-            if (c.kind == vb::VarType::Integer && step.kind == vb::VarType::Integer && sum >= INT16_MIN && sum <= INT16_MAX)
+            if (c.kind == vb::VarType::Integer && step.kind == vb::VarType::Integer && sum >= INT16_MIN &&
+                sum <= INT16_MAX)
                 kind = vb::VarType::Integer;
             else if (sum >= INT32_MIN && sum <= INT32_MAX)
                 kind = vb::VarType::Long;
@@ -210,7 +224,8 @@ Flow ForStmt::Exec(Frame& frame) const {
         frame.engine.Tick();
         if (place) {
             // The usual counter, an Integer stepping by an Integer, stays an Integer while it fits.
-            if (const int16_t* c = std::get_if<int16_t>(&place->Data()); c && stride.kind == vb::VarType::Integer) {
+            if (const int16_t* c = std::get_if<int16_t>(&place->Data());
+                c && stride.kind == vb::VarType::Integer) {
                 const double sum = *c + stride.value;
                 if (sum >= INT16_MIN && sum <= INT16_MAX) {
                     std::construct_at(place, static_cast<int16_t>(sum));
@@ -276,7 +291,8 @@ Flow ReDimStmt::Exec(Frame& frame) const {
         vb::Variant* place = item.target->Ref(frame);
         if (place && place->IsArray() && place->AsArray()) {
             // A new array object, so that elements lent ByRef to a running call stay valid.
-            auto resized = preserve ? std::make_shared<vb::Array>(*place->AsArray()) : std::make_shared<vb::Array>();
+            auto resized =
+                preserve ? std::make_shared<vb::Array>(*place->AsArray()) : std::make_shared<vb::Array>();
             resized->Redim(std::move(bounds), preserve);
             *place = vb::Variant(std::move(resized));
         } else {

@@ -1,10 +1,10 @@
 #include "script/Lexer.h"
 
-#include "script/CompileError.h"
-
 #include <QDate>
 #include <QHash>
 #include <QRegularExpression>
+
+#include "script/CompileError.h"
 
 namespace vbs {
 
@@ -41,7 +41,7 @@ vb::Variant IntegerLiteral(int64_t value) {
 }
 
 class Lexer {
-public:
+  public:
     explicit Lexer(const QString& source) : src_(source) {}
 
     std::vector<Token> Run() {
@@ -54,10 +54,8 @@ public:
         return std::move(tokens_);
     }
 
-private:
-    QChar Peek(qsizetype ahead = 0) const {
-        return at_ + ahead < src_.size() ? src_[at_ + ahead] : QChar();
-    }
+  private:
+    QChar Peek(qsizetype ahead = 0) const { return at_ + ahead < src_.size() ? src_[at_ + ahead] : QChar(); }
     SourcePos Here() const { return {line_, static_cast<int32_t>(at_ - lineStart_)}; }
 
     void Push(Tok kind, SourcePos pos, QString text = {}, vb::Variant value = {}) {
@@ -190,18 +188,22 @@ private:
     void ReadRadixNumber(SourcePos pos) {
         ++at_;
         int base = 8;
-        if (Peek() == u'H' || Peek() == u'h') base = 16, ++at_;
-        else if (Peek() == u'O' || Peek() == u'o') ++at_;
+        if (Peek() == u'H' || Peek() == u'h')
+            base = 16, ++at_;
+        else if (Peek() == u'O' || Peek() == u'o')
+            ++at_;
         const qsizetype start = at_;
-        while (at_ < src_.size() && (base == 16 ? isxdigit(Peek().toLatin1()) : (Peek() >= u'0' && Peek() <= u'7')))
+        while (at_ < src_.size() &&
+               (base == 16 ? isxdigit(Peek().toLatin1()) : (Peek() >= u'0' && Peek() <= u'7')))
             ++at_;
         const QString digits = src_.mid(start, at_ - start);
         if (Peek() == u'&') ++at_;
         bool ok = false;
         const qulonglong value = digits.toULongLong(&ok, base);
         if (!ok || digits.isEmpty() || value > 0xFFFFFFFFull) ThrowCompile(CeInvalidNumber, pos);
-        vb::Variant literal = value <= 0xFFFF ? vb::Variant(static_cast<int16_t>(static_cast<uint16_t>(value)))
-                                              : vb::Variant(static_cast<int32_t>(static_cast<uint32_t>(value)));
+        vb::Variant literal = value <= 0xFFFF
+                                  ? vb::Variant(static_cast<int16_t>(static_cast<uint16_t>(value)))
+                                  : vb::Variant(static_cast<int32_t>(static_cast<uint32_t>(value)));
         Push(Tok::Literal, pos, {}, std::move(literal));
     }
 
@@ -209,7 +211,8 @@ private:
         QString text;
         ++at_;
         while (true) {
-            if (at_ >= src_.size() || Peek() == u'\r' || Peek() == u'\n') ThrowCompile(CeUnterminatedString, pos);
+            if (at_ >= src_.size() || Peek() == u'\r' || Peek() == u'\n')
+                ThrowCompile(CeUnterminatedString, pos);
             if (Peek() == u'"') {
                 if (Peek(1) != u'"') break;
                 ++at_;
@@ -237,19 +240,45 @@ private:
         Tok kind;
         int length = 1;
         switch (c.unicode()) {
-            case u':': kind = Tok::Colon; break;
-            case u'(': kind = Tok::LParen; break;
-            case u')': kind = Tok::RParen; break;
-            case u',': kind = Tok::Comma; break;
-            case u'.': kind = Tok::Dot; break;
-            case u'+': kind = Tok::Plus; break;
-            case u'-': kind = Tok::Minus; break;
-            case u'*': kind = Tok::Star; break;
-            case u'/': kind = Tok::Slash; break;
-            case u'\\': kind = Tok::Backslash; break;
-            case u'^': kind = Tok::Caret; break;
-            case u'&': kind = Tok::Ampersand; break;
-            case u'=': kind = Tok::Equal; break;
+            case u':':
+                kind = Tok::Colon;
+                break;
+            case u'(':
+                kind = Tok::LParen;
+                break;
+            case u')':
+                kind = Tok::RParen;
+                break;
+            case u',':
+                kind = Tok::Comma;
+                break;
+            case u'.':
+                kind = Tok::Dot;
+                break;
+            case u'+':
+                kind = Tok::Plus;
+                break;
+            case u'-':
+                kind = Tok::Minus;
+                break;
+            case u'*':
+                kind = Tok::Star;
+                break;
+            case u'/':
+                kind = Tok::Slash;
+                break;
+            case u'\\':
+                kind = Tok::Backslash;
+                break;
+            case u'^':
+                kind = Tok::Caret;
+                break;
+            case u'&':
+                kind = Tok::Ampersand;
+                break;
+            case u'=':
+                kind = Tok::Equal;
+                break;
             case u'<':
                 kind = next == u'>' ? Tok::NotEqual : next == u'=' ? Tok::LessEqual : Tok::Less;
                 length = kind == Tok::Less ? 1 : 2;
@@ -258,7 +287,8 @@ private:
                 kind = next == u'=' ? Tok::GreaterEqual : Tok::Greater;
                 length = kind == Tok::Greater ? 1 : 2;
                 break;
-            default: ThrowCompile(CeInvalidCharacter, pos);
+            default:
+                ThrowCompile(CeInvalidCharacter, pos);
         }
         at_ += length;
         Push(kind, pos);
@@ -281,8 +311,8 @@ int YearOf(int value) {
 std::vector<Token> Tokenize(const QString& source) { return Lexer(source).Run(); }
 
 std::optional<vb::DateValue> ParseDateLiteral(const QString& text) {
-    static const QRegularExpression pattern(
-        QStringLiteral(R"(^\s*(?:(\d{1,4})[/-](\d{1,2})[/-](\d{1,4}))?\s*(?:(\d{1,2}):(\d{1,2})(?::(\d{1,2}))?\s*([AaPp][Mm])?)?\s*$)"));
+    static const QRegularExpression pattern(QStringLiteral(
+        R"(^\s*(?:(\d{1,4})[/-](\d{1,2})[/-](\d{1,4}))?\s*(?:(\d{1,2}):(\d{1,2})(?::(\d{1,2}))?\s*([AaPp][Mm])?)?\s*$)"));
     const auto m = pattern.match(text);
     if (!m.hasMatch() || text.trimmed().isEmpty()) return std::nullopt;
     QDate date(1899, 12, 30);

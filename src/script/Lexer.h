@@ -1,11 +1,11 @@
 #pragma once
 // Splits VBScript source into tokens: comments and line continuations are dropped,
 // literals are read into values, reserved words are recognised without regard to case.
-#include "script/Token.h"
-
 #include <QString>
 #include <optional>
 #include <vector>
+
+#include "script/Token.h"
 
 namespace vbs {
 

@@ -6,17 +6,17 @@ namespace vbs {
 
 enum class CompareMode { Binary = 0, Text = 1 };
 
-vb::Variant OpAdd(const vb::Variant& a, const vb::Variant& b);      // numbers add; two strings concatenate
+vb::Variant OpAdd(const vb::Variant& a, const vb::Variant& b);  // numbers add; two strings concatenate
 vb::Variant OpSubtract(const vb::Variant& a, const vb::Variant& b);
 vb::Variant OpMultiply(const vb::Variant& a, const vb::Variant& b);
-vb::Variant OpDivide(const vb::Variant& a, const vb::Variant& b);   // always Double (or Null); 11 on zero
+vb::Variant OpDivide(const vb::Variant& a, const vb::Variant& b);     // always Double (or Null); 11 on zero
 vb::Variant OpIntDivide(const vb::Variant& a, const vb::Variant& b);  // operands rounded to integers first
 vb::Variant OpMod(const vb::Variant& a, const vb::Variant& b);        // operands rounded to integers first
 vb::Variant OpPower(const vb::Variant& a, const vb::Variant& b);
 vb::Variant OpNegate(const vb::Variant& a);
-vb::Variant OpConcat(const vb::Variant& a, const vb::Variant& b);   // &: Null only when both are Null
+vb::Variant OpConcat(const vb::Variant& a, const vb::Variant& b);  // &: Null only when both are Null
 vb::Variant OpNot(const vb::Variant& a);
-vb::Variant OpAnd(const vb::Variant& a, const vb::Variant& b);      // bitwise on numbers, Null rules
+vb::Variant OpAnd(const vb::Variant& a, const vb::Variant& b);  // bitwise on numbers, Null rules
 vb::Variant OpOr(const vb::Variant& a, const vb::Variant& b);
 vb::Variant OpXor(const vb::Variant& a, const vb::Variant& b);
 vb::Variant OpEqv(const vb::Variant& a, const vb::Variant& b);

@@ -1,11 +1,10 @@
 // Arithmetic and concatenation: + - * / \ Mod ^, unary minus and &.
-#include "script/Operators.h"
-#include "script/Operators_support.h"
+#include <cmath>
 
 #include "runtime/Conversions.h"
 #include "runtime/VbError.h"
-
-#include <cmath>
+#include "script/Operators.h"
+#include "script/Operators_support.h"
 
 namespace vbs {
 
@@ -60,11 +59,16 @@ Variant ArithmeticSlow(const Variant& a, const Variant& b) {
     const Number y = ToNumber(b);
     const NumKind kind = Op::Kind(x.kind, y.kind);
     switch (kind) {
-    case NumKind::Single: return FitSingle(Op::Real(ToSingle(x), ToSingle(y)));
-    case NumKind::Double: return CheckedDouble(Op::Real(ToReal(x), ToReal(y)));
-    case NumKind::Currency: return Variant(Op::Money(x, y));
-    case NumKind::Date: return FitDate(Op::Real(ToReal(x), ToReal(y)));
-    default: return FitInteger(Op::Int(x.i, y.i), kind);
+        case NumKind::Single:
+            return FitSingle(Op::Real(ToSingle(x), ToSingle(y)));
+        case NumKind::Double:
+            return CheckedDouble(Op::Real(ToReal(x), ToReal(y)));
+        case NumKind::Currency:
+            return Variant(Op::Money(x, y));
+        case NumKind::Date:
+            return FitDate(Op::Real(ToReal(x), ToReal(y)));
+        default:
+            return FitInteger(Op::Int(x.i, y.i), kind);
     }
 }
 
@@ -143,13 +147,20 @@ Variant OpPower(const Variant& a, const Variant& b) {
 
 Variant OpNegate(const Variant& a) {
     switch (a.Type()) {
-    case VarType::Null: return a;
-    case VarType::Double: return Variant(-a.AsDouble());
-    case VarType::Single: return Variant(-a.AsSingle());
-    case VarType::Currency: return Variant(-a.AsCurrency());
-    case VarType::Date: return FitDate(-a.AsDate().serial);
-    case VarType::Object: return OpNegate(DefaultValue(a));
-    default: break;
+        case VarType::Null:
+            return a;
+        case VarType::Double:
+            return Variant(-a.AsDouble());
+        case VarType::Single:
+            return Variant(-a.AsSingle());
+        case VarType::Currency:
+            return Variant(-a.AsCurrency());
+        case VarType::Date:
+            return FitDate(-a.AsDate().serial);
+        case VarType::Object:
+            return OpNegate(DefaultValue(a));
+        default:
+            break;
     }
     const Number n = ToNumber(a);
     if (n.kind == NumKind::Double) return Variant(-n.d);  // a numeric text

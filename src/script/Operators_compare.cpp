@@ -1,12 +1,11 @@
 // Comparisons, Is, and the truth of a condition.
-#include "script/Operators.h"
-#include "script/Operators_support.h"
+#include <QCollator>
+#include <optional>
 
 #include "runtime/Conversions.h"
 #include "runtime/VbError.h"
-
-#include <QCollator>
-#include <optional>
+#include "script/Operators.h"
+#include "script/Operators_support.h"
 
 namespace vbs {
 
@@ -73,7 +72,6 @@ Comparison CompareSlow(const Variant& a, const Variant& b, CompareMode mode) {
     return CompareNumbers(ToNumber(a), ToNumber(b));
 }
 
-
 }  // namespace
 
 Comparison Compare(const Variant& a, const Variant& b, CompareMode mode) {
@@ -124,16 +122,24 @@ bool OpIs(const Variant& a, const Variant& b) {
 
 bool IsTrue(const Variant& condition) {
     switch (condition.Type()) {
-    case VarType::Boolean: return condition.AsBool();
-    case VarType::Empty:
-    case VarType::Null: return false;
-    case VarType::Integer: return condition.AsInteger() != 0;
-    case VarType::Long: return condition.AsLong() != 0;
-    case VarType::Double: return condition.AsDouble() != 0;
-    case VarType::Object: return IsTrue(DefaultValue(condition));
-    case VarType::Array:
-    case VarType::Error: vb::Raise(vb::ErrTypeMismatch);
-    default: return vb::CBool(condition);
+        case VarType::Boolean:
+            return condition.AsBool();
+        case VarType::Empty:
+        case VarType::Null:
+            return false;
+        case VarType::Integer:
+            return condition.AsInteger() != 0;
+        case VarType::Long:
+            return condition.AsLong() != 0;
+        case VarType::Double:
+            return condition.AsDouble() != 0;
+        case VarType::Object:
+            return IsTrue(DefaultValue(condition));
+        case VarType::Array:
+        case VarType::Error:
+            vb::Raise(vb::ErrTypeMismatch);
+        default:
+            return vb::CBool(condition);
     }
 }
 

@@ -1,9 +1,8 @@
 // Not, And, Or, Xor, Eqv, Imp: bitwise on integers, logical on Booleans, with VBScript's Null rules.
-#include "script/Operators.h"
-#include "script/Operators_support.h"
-
 #include "runtime/Conversions.h"
 #include "runtime/VbError.h"
+#include "script/Operators.h"
+#include "script/Operators_support.h"
 
 namespace vbs {
 
@@ -23,16 +22,23 @@ struct Bits {
 
 Bits ToBits(const Variant& v) {
     switch (v.Type()) {
-    case VarType::Empty: return {BitKind::Integer, 0};
-    case VarType::Boolean: return {BitKind::Boolean, v.AsBool() ? -1 : 0};
-    case VarType::Byte: return {BitKind::Byte, v.AsByte()};
-    case VarType::Integer: return {BitKind::Integer, v.AsInteger()};
-    case VarType::Long: return {BitKind::Long, v.AsLong()};
-    case VarType::String:
-        if (vb::IsNumeric(v)) return {BitKind::Long, vb::CLng(v)};
-        return {BitKind::Boolean, vb::CBool(v) ? -1 : 0};
-    case VarType::Object: return ToBits(DefaultValue(v));
-    default: return {BitKind::Long, static_cast<int32_t>(ToLongRounded(ToNumber(v)))};
+        case VarType::Empty:
+            return {BitKind::Integer, 0};
+        case VarType::Boolean:
+            return {BitKind::Boolean, v.AsBool() ? -1 : 0};
+        case VarType::Byte:
+            return {BitKind::Byte, v.AsByte()};
+        case VarType::Integer:
+            return {BitKind::Integer, v.AsInteger()};
+        case VarType::Long:
+            return {BitKind::Long, v.AsLong()};
+        case VarType::String:
+            if (vb::IsNumeric(v)) return {BitKind::Long, vb::CLng(v)};
+            return {BitKind::Boolean, vb::CBool(v) ? -1 : 0};
+        case VarType::Object:
+            return ToBits(DefaultValue(v));
+        default:
+            return {BitKind::Long, static_cast<int32_t>(ToLongRounded(ToNumber(v)))};
     }
 }
 
@@ -46,10 +52,14 @@ int32_t AllOnes(BitKind kind) { return kind == BitKind::Byte ? 0xFF : -1; }
 
 Variant Make(BitKind kind, int32_t value) {
     switch (kind) {
-    case BitKind::Boolean: return Variant(value != 0);
-    case BitKind::Byte: return Variant(static_cast<uint8_t>(value & 0xFF));
-    case BitKind::Integer: return Variant(static_cast<int16_t>(value));
-    default: return Variant(value);
+        case BitKind::Boolean:
+            return Variant(value != 0);
+        case BitKind::Byte:
+            return Variant(static_cast<uint8_t>(value & 0xFF));
+        case BitKind::Integer:
+            return Variant(static_cast<int16_t>(value));
+        default:
+            return Variant(value);
     }
 }
 

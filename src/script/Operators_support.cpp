@@ -1,11 +1,11 @@
 #include "script/Operators_support.h"
 
+#include <cmath>
+#include <limits>
+
 #include "runtime/Conversions.h"
 #include "runtime/Object.h"
 #include "runtime/VbError.h"
-
-#include <cmath>
-#include <limits>
 
 namespace vbs::detail {
 
@@ -13,8 +13,8 @@ using vb::Variant;
 using vb::VarType;
 
 namespace {
-constexpr double kFirstDate = -657434.0;        // 100-01-01
-constexpr double kLastDate = 2958466.0;         // 10000-01-01, excluded
+constexpr double kFirstDate = -657434.0;  // 100-01-01
+constexpr double kLastDate = 2958466.0;   // 10000-01-01, excluded
 }  // namespace
 
 Variant DefaultValue(const Variant& object) {
@@ -27,18 +27,30 @@ Variant DefaultValue(const Variant& object) {
 
 Number ToNumber(const Variant& v) {
     switch (v.Type()) {
-    case VarType::Empty: return {NumKind::Empty, 0, 0};
-    case VarType::Boolean: return {NumKind::Integer, v.AsBool() ? -1 : 0, 0};
-    case VarType::Byte: return {NumKind::Byte, v.AsByte(), 0};
-    case VarType::Integer: return {NumKind::Integer, v.AsInteger(), 0};
-    case VarType::Long: return {NumKind::Long, v.AsLong(), 0};
-    case VarType::Single: return {NumKind::Single, 0, v.AsSingle()};
-    case VarType::Double: return {NumKind::Double, 0, v.AsDouble()};
-    case VarType::Currency: return {NumKind::Currency, v.AsCurrency().Units(), 0};
-    case VarType::Date: return {NumKind::Date, 0, v.AsDate().serial};
-    case VarType::String: return {NumKind::Double, 0, vb::CDbl(v)};
-    case VarType::Object: return ToNumber(DefaultValue(v));
-    default: vb::Raise(vb::ErrTypeMismatch);
+        case VarType::Empty:
+            return {NumKind::Empty, 0, 0};
+        case VarType::Boolean:
+            return {NumKind::Integer, v.AsBool() ? -1 : 0, 0};
+        case VarType::Byte:
+            return {NumKind::Byte, v.AsByte(), 0};
+        case VarType::Integer:
+            return {NumKind::Integer, v.AsInteger(), 0};
+        case VarType::Long:
+            return {NumKind::Long, v.AsLong(), 0};
+        case VarType::Single:
+            return {NumKind::Single, 0, v.AsSingle()};
+        case VarType::Double:
+            return {NumKind::Double, 0, v.AsDouble()};
+        case VarType::Currency:
+            return {NumKind::Currency, v.AsCurrency().Units(), 0};
+        case VarType::Date:
+            return {NumKind::Date, 0, v.AsDate().serial};
+        case VarType::String:
+            return {NumKind::Double, 0, vb::CDbl(v)};
+        case VarType::Object:
+            return ToNumber(DefaultValue(v));
+        default:
+            vb::Raise(vb::ErrTypeMismatch);
     }
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // What the operator files share: an operand read as a number of one of the arithmetic kinds,
 // and the way a result is put back into the narrowest kind that holds it.
+#include <cstdint>
+
 #include "runtime/Currency.h"
 #include "runtime/Variant.h"
-
-#include <cstdint>
 
 namespace vbs::detail {
 
@@ -25,10 +25,17 @@ inline constexpr size_t kIndexDouble = 7;
 // An Integer, Long or Double as a double, for the mixed fast paths; false for any other kind.
 inline bool PlainReal(const vb::Variant& v, double& out) {
     switch (v.Data().index()) {
-    case kIndexInteger: out = v.AsInteger(); return true;
-    case kIndexLong: out = v.AsLong(); return true;
-    case kIndexDouble: out = v.AsDouble(); return true;
-    default: return false;
+        case kIndexInteger:
+            out = v.AsInteger();
+            return true;
+        case kIndexLong:
+            out = v.AsLong();
+            return true;
+        case kIndexDouble:
+            out = v.AsDouble();
+            return true;
+        default:
+            return false;
     }
 }
 

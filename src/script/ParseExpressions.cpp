@@ -1,9 +1,8 @@
-#include "script/ParserImpl.h"
-
-#include "script/Operators.h"
-#include "runtime/VbError.h"
-
 #include <array>
+
+#include "runtime/VbError.h"
+#include "script/Operators.h"
+#include "script/ParserImpl.h"
 
 namespace vbs {
 
@@ -37,7 +36,8 @@ const std::array<std::vector<BinaryOperator>, 12>& Levels() {
         {{Tok::Plus, Kw::None, OpAdd, BinaryOp::Add}, {Tok::Minus, Kw::None, OpSubtract, BinaryOp::Subtract}},
         {{Tok::Keyword, Kw::Mod, OpMod, BinaryOp::Other}},
         {{Tok::Backslash, Kw::None, OpIntDivide, BinaryOp::Other}},
-        {{Tok::Star, Kw::None, OpMultiply, BinaryOp::Multiply}, {Tok::Slash, Kw::None, OpDivide, BinaryOp::Divide}},
+        {{Tok::Star, Kw::None, OpMultiply, BinaryOp::Multiply},
+         {Tok::Slash, Kw::None, OpDivide, BinaryOp::Divide}},
     }};
     return levels;
 }
@@ -77,7 +77,8 @@ ExprPtr Parser::ParseExpression() {
 
 // imp -> eqv {'Imp' eqv}; eqv -> xor {'Eqv' xor}; xor -> or {'Xor' or}; or -> and {'Or' and};
 // and -> not {'And' not}; compare -> concat {compop concat}; concat -> add {'&' add};
-// add -> mod {('+' | '-') mod}; mod -> intdiv {'Mod' intdiv}; intdiv -> mul {'\' mul}; mul -> unary {('*' | '/') unary}
+// add -> mod {('+' | '-') mod}; mod -> intdiv {'Mod' intdiv}; intdiv -> mul {'\' mul}; mul -> unary {('*' |
+// '/') unary}
 ExprPtr Parser::ParseBinaryLevel(int level) {
     if (level == kNotLevel) return ParseNot();
     if (level >= static_cast<int>(Levels().size())) return ParseUnary();
@@ -85,7 +86,8 @@ ExprPtr Parser::ParseBinaryLevel(int level) {
     while (true) {
         const BinaryOperator* found = nullptr;
         for (const BinaryOperator& candidate : Levels()[level]) {
-            if (Cur().kind == candidate.token && (candidate.keyword == Kw::None || Cur().keyword == candidate.keyword)) {
+            if (Cur().kind == candidate.token &&
+                (candidate.keyword == Kw::None || Cur().keyword == candidate.keyword)) {
                 found = &candidate;
                 break;
             }
@@ -162,7 +164,8 @@ ExprPtr Parser::ParsePowerOperand() {
 // postfix -> primary {'.' member ['(' args ')']}
 ExprPtr Parser::ParsePostfix() { return ParseMembers(ParsePrimary()); }
 
-// primary -> literal | 'True' | 'False' | 'Empty' | 'Null' | 'Nothing' | '(' expr ')' | name ['(' args ')'] | '.' member
+// primary -> literal | 'True' | 'False' | 'Empty' | 'Null' | 'Nothing' | '(' expr ')' | name ['(' args ')'] |
+// '.' member
 ExprPtr Parser::ParsePrimary() {
     if (pendingPrimary_) return std::move(pendingPrimary_);
     const SourcePos pos = Cur().pos;
@@ -173,9 +176,12 @@ ExprPtr Parser::ParsePrimary() {
         return node;
     };
     switch (Cur().kind) {
-        case Tok::Literal: return literal(Cur().value);
-        case Tok::Identifier: return ParseNameExpr();
-        case Tok::Dot: return MakeWithMember(pos);
+        case Tok::Literal:
+            return literal(Cur().value);
+        case Tok::Identifier:
+            return ParseNameExpr();
+        case Tok::Dot:
+            return MakeWithMember(pos);
         case Tok::LParen: {
             ++at_;
             auto node = Node<ParenExpr>(pos);
@@ -185,15 +191,22 @@ ExprPtr Parser::ParsePrimary() {
         }
         case Tok::Keyword:
             switch (Cur().keyword) {
-                case Kw::True: return literal(vb::Variant(true));
-                case Kw::False: return literal(vb::Variant(false));
-                case Kw::Empty: return literal(vb::Variant());
-                case Kw::Null: return literal(vb::Variant::Null());
-                case Kw::Nothing: return literal(vb::Variant::Nothing());
-                default: break;
+                case Kw::True:
+                    return literal(vb::Variant(true));
+                case Kw::False:
+                    return literal(vb::Variant(false));
+                case Kw::Empty:
+                    return literal(vb::Variant());
+                case Kw::Null:
+                    return literal(vb::Variant::Null());
+                case Kw::Nothing:
+                    return literal(vb::Variant::Nothing());
+                default:
+                    break;
             }
             break;
-        default: break;
+        default:
+            break;
     }
     ThrowCompile(CeExpectedExpression, pos);
 }

@@ -1,6 +1,5 @@
-#include "script/ParserImpl.h"
-
 #include "script/Operators.h"
+#include "script/ParserImpl.h"
 
 namespace vbs {
 
@@ -16,27 +15,58 @@ void Parser::ParseStatement(Block& block) {
     } else {
         const Kw keyword = Take().keyword;
         switch (keyword) {
-            case Kw::Dim: stmt = ParseDim(pos); break;
+            case Kw::Dim:
+                stmt = ParseDim(pos);
+                break;
             case Kw::Public:
             case Kw::Private:
                 if (scope_->proc) ThrowCompile(CeSyntax, pos);
                 stmt = ParseDim(pos);
                 break;
-            case Kw::ReDim: stmt = ParseReDim(pos); break;
-            case Kw::Erase: stmt = ParseErase(pos); break;
-            case Kw::Const: ParseConst(); break;
-            case Kw::If: stmt = ParseIf(pos); break;
-            case Kw::Select: stmt = ParseSelect(pos); break;
-            case Kw::For: stmt = IsKw(Kw::Each) ? ParseForEach(pos) : ParseFor(pos); break;
-            case Kw::Do: stmt = ParseDo(pos); break;
-            case Kw::While: stmt = ParseWhile(pos); break;
-            case Kw::With: stmt = ParseWith(pos); break;
-            case Kw::On: stmt = ParseOnError(pos); break;
-            case Kw::Exit: stmt = ParseExit(pos); break;
-            case Kw::Set: stmt = ParseAssignOrCall(pos, true, false); break;
-            case Kw::Let: stmt = ParseAssignOrCall(pos, false, false); break;
-            case Kw::Call: stmt = ParseAssignOrCall(pos, false, true); break;
-            default: ThrowCompile(keyword == Kw::Class ? CeSyntax : CeExpectedStatement, pos);
+            case Kw::ReDim:
+                stmt = ParseReDim(pos);
+                break;
+            case Kw::Erase:
+                stmt = ParseErase(pos);
+                break;
+            case Kw::Const:
+                ParseConst();
+                break;
+            case Kw::If:
+                stmt = ParseIf(pos);
+                break;
+            case Kw::Select:
+                stmt = ParseSelect(pos);
+                break;
+            case Kw::For:
+                stmt = IsKw(Kw::Each) ? ParseForEach(pos) : ParseFor(pos);
+                break;
+            case Kw::Do:
+                stmt = ParseDo(pos);
+                break;
+            case Kw::While:
+                stmt = ParseWhile(pos);
+                break;
+            case Kw::With:
+                stmt = ParseWith(pos);
+                break;
+            case Kw::On:
+                stmt = ParseOnError(pos);
+                break;
+            case Kw::Exit:
+                stmt = ParseExit(pos);
+                break;
+            case Kw::Set:
+                stmt = ParseAssignOrCall(pos, true, false);
+                break;
+            case Kw::Let:
+                stmt = ParseAssignOrCall(pos, false, false);
+                break;
+            case Kw::Call:
+                stmt = ParseAssignOrCall(pos, false, true);
+                break;
+            default:
+                ThrowCompile(keyword == Kw::Class ? CeSyntax : CeExpectedStatement, pos);
         }
     }
     if (stmt) block.push_back(std::move(stmt));
@@ -82,7 +112,8 @@ StmtPtr Parser::ParseAssignOrCall(SourcePos pos, bool isSet, bool isCall) {
     }
     if (!AtStatementEnd()) {
         // A call without parentheses: the arguments follow the name.
-        if (!args || isCall || (*hasArgs && args->size() != 1)) ThrowCompile(CeExpectedEndOfStatement, Cur().pos);
+        if (!args || isCall || (*hasArgs && args->size() != 1))
+            ThrowCompile(CeExpectedEndOfStatement, Cur().pos);
         if (*hasArgs && !Is(Tok::Comma)) {
             // "Name (a) + b": the parenthesised part begins the first argument.
             pendingPrimary_ = std::move(args->front());
@@ -138,7 +169,8 @@ void Parser::ParseInlineStatements(Block& block) {
     }
 }
 
-// select -> 'Select' 'Case' expr NEWLINE {'Case' casetest {',' casetest} block} ['Case' 'Else' block] 'End' 'Select'
+// select -> 'Select' 'Case' expr NEWLINE {'Case' casetest {',' casetest} block} ['Case' 'Else' block] 'End'
+// 'Select'
 StmtPtr Parser::ParseSelect(SourcePos pos) {
     ExpectKw(Kw::Case, CeExpectedCase);
     auto stmt = Node<SelectStmt>(pos);
@@ -169,13 +201,26 @@ SelectStmt::Test Parser::ParseCaseTest() {
     if (AcceptKw(Kw::Is)) {
         test.kind = SelectStmt::Test::Kind::Is;
         switch (Take().kind) {
-            case Tok::Equal: test.op = BinaryOp::Equal; break;
-            case Tok::NotEqual: test.op = BinaryOp::NotEqual; break;
-            case Tok::Less: test.op = BinaryOp::Less; break;
-            case Tok::Greater: test.op = BinaryOp::Greater; break;
-            case Tok::LessEqual: test.op = BinaryOp::LessEqual; break;
-            case Tok::GreaterEqual: test.op = BinaryOp::GreaterEqual; break;
-            default: ThrowCompile(CeSyntax, tokens_[at_ - 1].pos);
+            case Tok::Equal:
+                test.op = BinaryOp::Equal;
+                break;
+            case Tok::NotEqual:
+                test.op = BinaryOp::NotEqual;
+                break;
+            case Tok::Less:
+                test.op = BinaryOp::Less;
+                break;
+            case Tok::Greater:
+                test.op = BinaryOp::Greater;
+                break;
+            case Tok::LessEqual:
+                test.op = BinaryOp::LessEqual;
+                break;
+            case Tok::GreaterEqual:
+                test.op = BinaryOp::GreaterEqual;
+                break;
+            default:
+                ThrowCompile(CeSyntax, tokens_[at_ - 1].pos);
         }
         test.low = ParseExpression();
         return test;
@@ -349,7 +394,8 @@ void Parser::ParseConst() {
         Expect(Tok::Equal, CeExpectedEqual);
         vb::Variant value = ParseConstantValue();
         const QString lower = name.toLower();
-        if (scope_->constants.contains(lower) || scope_->locals.contains(lower)) ThrowCompile(CeNameRedefined, pos);
+        if (scope_->constants.contains(lower) || scope_->locals.contains(lower))
+            ThrowCompile(CeNameRedefined, pos);
         scope_->constants.insert(lower, value);
         if (!scope_->proc && !inside_) unit_->constants.emplace_back(lower, std::move(value));
     } while (Accept(Tok::Comma));
@@ -366,7 +412,8 @@ StmtPtr Parser::ParseOnError(SourcePos pos) {
         stmt->resumeNext = true;
     } else if (IsWord("goto")) {
         ++at_;
-        if (!Is(Tok::Literal) || !Cur().value.IsNumericKind() || Cur().text != u"0") ThrowCompile(CeSyntax, Cur().pos);
+        if (!Is(Tok::Literal) || !Cur().value.IsNumericKind() || Cur().text != u"0")
+            ThrowCompile(CeSyntax, Cur().pos);
         ++at_;
     } else {
         ThrowCompile(CeSyntax, Cur().pos);
@@ -393,7 +440,8 @@ StmtPtr Parser::ParseExit(SourcePos pos) {
             if (!proc || proc->isFunction != (what == Kw::Function)) ThrowCompile(CeInvalidExit, pos);
             stmt->flow = Flow::ExitProc;
             break;
-        default: ThrowCompile(CeSyntax, pos);
+        default:
+            ThrowCompile(CeSyntax, pos);
     }
     return stmt;
 }

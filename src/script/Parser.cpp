@@ -1,8 +1,7 @@
 #include "script/Parser.h"
 
-#include "script/ParserImpl.h"
-
 #include "script/EngineSupport.h"
+#include "script/ParserImpl.h"
 
 namespace vbs {
 
@@ -21,8 +20,10 @@ QString SourceLine(const QString& source, int32_t line) {
     for (int32_t n = 1; n < line; ++n) {
         const qsizetype cr = source.indexOf(u'\r', start), lf = source.indexOf(u'\n', start);
         if (cr < 0 && lf < 0) return {};
-        if (cr >= 0 && (lf < 0 || cr < lf)) start = (lf == cr + 1) ? lf + 1 : cr + 1;
-        else start = lf + 1;
+        if (cr >= 0 && (lf < 0 || cr < lf))
+            start = (lf == cr + 1) ? lf + 1 : cr + 1;
+        else
+            start = lf + 1;
     }
     qsizetype end = start;
     while (end < source.size() && source[end] != u'\r' && source[end] != u'\n') ++end;
@@ -63,7 +64,8 @@ const Token& Parser::PeekToken(size_t ahead) const {
 }
 
 bool Parser::IsWord(const char* lowerWord) const {
-    return Cur().kind == Tok::Identifier && Cur().text.compare(QLatin1String(lowerWord), Qt::CaseInsensitive) == 0;
+    return Cur().kind == Tok::Identifier &&
+           Cur().text.compare(QLatin1String(lowerWord), Qt::CaseInsensitive) == 0;
 }
 
 bool Parser::Accept(Tok kind) {
@@ -108,7 +110,8 @@ void Parser::SkipLineBreaks() {
 // Deeply nested text ends with "Out of stack space" before the native stack runs out.
 void Parser::EnterNesting() {
     if (++nesting_ > kMaxNesting || StackHere() < ThreadStackFloor())
-        throw CompileError{vb::ErrOutOfStackSpace, Cur().pos, vb::StandardDescription(vb::ErrOutOfStackSpace)};
+        throw CompileError{vb::ErrOutOfStackSpace, Cur().pos,
+                           vb::StandardDescription(vb::ErrOutOfStackSpace)};
 }
 
 // ---- program ----
@@ -141,10 +144,12 @@ void Parser::ParseProgram() {
 }
 
 void Parser::EndOfStatement() {
-    if (!Is(Tok::NewLine) && !Is(Tok::Colon) && !Is(Tok::End)) ThrowCompile(CeExpectedEndOfStatement, Cur().pos);
+    if (!Is(Tok::NewLine) && !Is(Tok::Colon) && !Is(Tok::End))
+        ThrowCompile(CeExpectedEndOfStatement, Cur().pos);
 }
 
-// procdecl -> ['Public' | 'Private'] ('Sub' | 'Function') name ['(' params ')'] NEWLINE block 'End' ('Sub' | 'Function')
+// procdecl -> ['Public' | 'Private'] ('Sub' | 'Function') name ['(' params ')'] NEWLINE block 'End' ('Sub' |
+// 'Function')
 void Parser::ParseProcedure() {
     if (IsKw(Kw::Public) || IsKw(Kw::Private)) ++at_;
     const SourcePos pos = Cur().pos;
@@ -156,7 +161,8 @@ void Parser::ParseProcedure() {
     const SourcePos namePos = Cur().pos;
     proc->name = ExpectIdentifier();
     for (const auto& earlier : unit_->procedures)
-        if (earlier->name.compare(proc->name, Qt::CaseInsensitive) == 0) ThrowCompile(CeNameRedefined, namePos);
+        if (earlier->name.compare(proc->name, Qt::CaseInsensitive) == 0)
+            ThrowCompile(CeNameRedefined, namePos);
 
     Scope* outer = scope_;
     scopes_.push_back(std::make_unique<Scope>());
@@ -187,8 +193,10 @@ void Parser::ParseParameters(Procedure& proc, Scope& scope) {
     if (Is(Tok::RParen)) return;
     do {
         Parameter param;
-        if (AcceptKw(Kw::ByVal)) param.byRef = false;
-        else AcceptKw(Kw::ByRef);
+        if (AcceptKw(Kw::ByVal))
+            param.byRef = false;
+        else
+            AcceptKw(Kw::ByRef);
         const SourcePos pos = Cur().pos;
         param.name = ExpectIdentifier();
         if (Accept(Tok::LParen)) Expect(Tok::RParen, CeExpectedRParen);
@@ -202,7 +210,13 @@ bool Parser::AtBlockEnd() const {
     if (Is(Tok::End)) return true;
     if (Cur().kind != Tok::Keyword) return false;
     switch (Cur().keyword) {
-        case Kw::End: case Kw::Else: case Kw::ElseIf: case Kw::Case: case Kw::Loop: case Kw::Next: case Kw::Wend:
+        case Kw::End:
+        case Kw::Else:
+        case Kw::ElseIf:
+        case Kw::Case:
+        case Kw::Loop:
+        case Kw::Next:
+        case Kw::Wend:
             return true;
         default:
             return false;
@@ -282,7 +296,8 @@ void Parser::ResolveName(Scope& scope, NameExpr& name) {
         name.shape = Shape::Local;
         return;
     }
-    if (const auto it = scope.locals.constFind(lower); it != scope.locals.constEnd() && lower != scope.resultName) {
+    if (const auto it = scope.locals.constFind(lower);
+        it != scope.locals.constEnd() && lower != scope.resultName) {
         name.bind = NameExpr::Bind::Local;
         name.slot = *it;
         if (!name.hasArgs) name.shape = Shape::Local;

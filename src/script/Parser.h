@@ -1,8 +1,8 @@
 #pragma once
 // Compiles VBScript text into a Unit. Raises CompileError with the position of the first fault.
-#include "script/Unit.h"
-
 #include <memory>
+
+#include "script/Unit.h"
 
 namespace vbs {
 

@@ -2,14 +2,14 @@
 // The recursive-descent parser behind Compile. Each parse function opens with its grammar rule.
 // Names are collected per scope while parsing and resolved when the whole text is read, because
 // VBScript declarations (Dim, Const, procedures) take effect wherever they stand in their scope.
-#include "script/CompileError.h"
-#include "script/Lexer.h"
-#include "script/Unit.h"
-
 #include <QHash>
 #include <QSet>
 #include <memory>
 #include <vector>
+
+#include "script/CompileError.h"
+#include "script/Lexer.h"
+#include "script/Unit.h"
 
 namespace vbs {
 
@@ -22,18 +22,18 @@ std::unique_ptr<T> Node(SourcePos pos) {
 }
 
 class Parser {
-public:
+  public:
     Parser(const QString& source, UnitKind kind, const Procedure* inside);
     std::shared_ptr<Unit> Run();
 
-private:
+  private:
     struct Scope {
         Procedure* proc = nullptr;  // null: the global code
         QHash<QString, int32_t> locals;
         QHash<QString, vb::Variant> constants;
         QHash<QString, int32_t> implicitLocals;
         QSet<QString> reDimmed;  // names a ReDim of the scope declares
-        QString resultName;  // lower-case name of the function being compiled
+        QString resultName;      // lower-case name of the function being compiled
         int32_t slotCount = 0;
         std::vector<NameExpr*> names;  // to resolve at the end
     };

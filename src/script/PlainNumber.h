@@ -1,12 +1,12 @@
 #pragma once
 // Plain numbers: Integer, Long, Byte, Double and Boolean values taken out of their Variant, so that
 // nested arithmetic and comparisons run on doubles and build a Variant only for the final result.
-#include "runtime/Variant.h"
-
 #include <cmath>
 #include <cstddef>
 #include <memory>
 #include <new>
+
+#include "runtime/Variant.h"
 
 namespace vbs {
 
@@ -31,11 +31,16 @@ inline bool ToPlain(const vb::Variant& v, PlainNumber& out) {
 
 inline vb::Variant FromPlain(const PlainNumber& n) {
     switch (n.kind) {
-        case vb::VarType::Integer: return vb::Variant(static_cast<int16_t>(n.value));
-        case vb::VarType::Long: return vb::Variant(static_cast<int32_t>(n.value));
-        case vb::VarType::Byte: return vb::Variant(static_cast<uint8_t>(n.value));
-        case vb::VarType::Boolean: return vb::Variant(n.value != 0);
-        default: return vb::Variant(n.value);
+        case vb::VarType::Integer:
+            return vb::Variant(static_cast<int16_t>(n.value));
+        case vb::VarType::Long:
+            return vb::Variant(static_cast<int32_t>(n.value));
+        case vb::VarType::Byte:
+            return vb::Variant(static_cast<uint8_t>(n.value));
+        case vb::VarType::Boolean:
+            return vb::Variant(n.value != 0);
+        default:
+            return vb::Variant(n.value);
     }
 }
 
@@ -50,7 +55,7 @@ inline bool OwnsResources(const vb::Variant& value) {
 // A Variant in raw storage for scratch use: it is destroyed only when it ends up owning
 // something, so that an unused or numeric scratch costs no destructor call.
 class ScratchVariant {
-public:
+  public:
     ScratchVariant() { ::new (static_cast<void*>(storage_)) vb::Variant(); }
     ~ScratchVariant() {
         if (OwnsResources(Get())) std::destroy_at(&Get());
@@ -60,7 +65,7 @@ public:
     vb::Variant& Get() { return *std::launder(reinterpret_cast<vb::Variant*>(storage_)); }
     const vb::Variant& Get() const { return *std::launder(reinterpret_cast<const vb::Variant*>(storage_)); }
 
-private:
+  private:
     alignas(vb::Variant) std::byte storage_[sizeof(vb::Variant)];
 };
 
@@ -68,11 +73,21 @@ private:
 inline void StorePlain(vb::Variant& place, const PlainNumber& n) {
     if (OwnsResources(place)) std::destroy_at(&place);
     switch (n.kind) {
-        case vb::VarType::Integer: std::construct_at(&place, static_cast<int16_t>(n.value)); break;
-        case vb::VarType::Long: std::construct_at(&place, static_cast<int32_t>(n.value)); break;
-        case vb::VarType::Byte: std::construct_at(&place, static_cast<uint8_t>(n.value)); break;
-        case vb::VarType::Boolean: std::construct_at(&place, n.value != 0); break;
-        default: std::construct_at(&place, n.value); break;
+        case vb::VarType::Integer:
+            std::construct_at(&place, static_cast<int16_t>(n.value));
+            break;
+        case vb::VarType::Long:
+            std::construct_at(&place, static_cast<int32_t>(n.value));
+            break;
+        case vb::VarType::Byte:
+            std::construct_at(&place, static_cast<uint8_t>(n.value));
+            break;
+        case vb::VarType::Boolean:
+            std::construct_at(&place, n.value != 0);
+            break;
+        default:
+            std::construct_at(&place, n.value);
+            break;
     }
 }
 

@@ -16,7 +16,9 @@ void ScriptControl::Language(const QString& name) {
 
 int32_t ScriptControl::Timeout() const { return engine_->timeoutMs; }
 
-void ScriptControl::Timeout(int32_t milliseconds) { engine_->timeoutMs = milliseconds < 0 ? -1 : milliseconds; }
+void ScriptControl::Timeout(int32_t milliseconds) {
+    engine_->timeoutMs = milliseconds < 0 ? -1 : milliseconds;
+}
 
 void ScriptControl::Reset() { engine_->Reset(); }
 

@@ -1,13 +1,13 @@
 #pragma once
 // The VBScript engine's face, in place of the Script Control: objects are registered by name,
 // procedures compiled into the global code, procedures run and expressions evaluated.
-#include "runtime/Object.h"
-#include "runtime/Variant.h"
-
 #include <QString>
 #include <cstdint>
 #include <memory>
 #include <span>
+
+#include "runtime/Object.h"
+#include "runtime/Variant.h"
 
 namespace vbs {
 
@@ -15,8 +15,9 @@ namespace vbs {
 struct ScriptError {
     int32_t Number = 0;
     QString Description;
-    QString Source;  // "Microsoft VBScript compilation error" / "Microsoft VBScript runtime error" / a raiser's
-    QString Text;    // the faulty source line
+    QString
+        Source;    // "Microsoft VBScript compilation error" / "Microsoft VBScript runtime error" / a raiser's
+    QString Text;  // the faulty source line
     int32_t Line = 0;    // 1-based within the text given
     int32_t Column = 0;  // 0-based character position in that line
 };
@@ -24,14 +25,14 @@ struct ScriptError {
 class Engine;  // the implementation
 
 class ScriptControl {
-public:
+  public:
     ScriptControl();
     ~ScriptControl();
     ScriptControl(const ScriptControl&) = delete;
     ScriptControl& operator=(const ScriptControl&) = delete;
 
-    QString Language() const;             // "VBScript"
-    void Language(const QString& name);   // only "VBScript" is accepted
+    QString Language() const;            // "VBScript"
+    void Language(const QString& name);  // only "VBScript" is accepted
     // Milliseconds; -1 for none. A call that runs longer stops with error 6000 "Script execution
     // timed out", as unbounded recursion stops with 28 "Out of stack space"; On Error traps neither.
     int32_t Timeout() const;
@@ -57,7 +58,7 @@ public:
     // error (vb::Error with the same number and description).
     const ScriptError& Error() const;
 
-private:
+  private:
     std::unique_ptr<Engine> engine_;
 };
 

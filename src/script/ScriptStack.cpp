@@ -8,7 +8,8 @@ ScriptStack& ScriptStack::ForThread() {
 }
 
 ScriptStack::ScriptStack()
-    : values_(std::make_unique<vb::Variant[]>(kCapacity)), refs_(std::make_unique<vb::Variant*[]>(kCapacity)) {}
+    : values_(std::make_unique<vb::Variant[]>(kCapacity)),
+      refs_(std::make_unique<vb::Variant*[]>(kCapacity)) {}
 
 void ScriptStack::Overflow() { throw ScriptAbort{vb::Error(vb::ErrOutOfStackSpace)}; }
 

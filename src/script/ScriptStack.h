@@ -1,11 +1,11 @@
 #pragma once
 // The value stack that frames and argument lists take their slots from: one per thread, so that
 // nested calls (even through host callbacks into another engine) allocate nothing on the heap.
-#include "runtime/VbError.h"
-#include "runtime/Variant.h"
-
 #include <cstdint>
 #include <memory>
+
+#include "runtime/Variant.h"
+#include "runtime/VbError.h"
 
 namespace vbs {
 
@@ -15,13 +15,13 @@ struct ScriptAbort {
 };
 
 class ScriptStack {
-public:
+  public:
     static ScriptStack& ForThread();
 
     // `count` Empty slots, each reached through its own pointer (which a ByRef parameter
     // redirects to the caller's variable); given back when the block goes out of scope.
     class Block {
-    public:
+      public:
         Block(ScriptStack& stack, int32_t n) : count(n), stack_(stack) {
             if (stack.top_ + static_cast<size_t>(n) > kCapacity) Overflow();
             values = stack.values_.get() + stack.top_;
@@ -47,11 +47,11 @@ public:
         vb::Variant** refs;
         int32_t count;
 
-    private:
+      private:
         ScriptStack& stack_;
     };
 
-private:
+  private:
     ScriptStack();
     [[noreturn]] static void Overflow();
     static constexpr size_t kCapacity = 1 << 15;

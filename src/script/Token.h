@@ -1,9 +1,9 @@
 #pragma once
 // The lexical units of VBScript source, each with its position in the text.
-#include "runtime/Variant.h"
-
 #include <QString>
 #include <cstdint>
+
+#include "runtime/Variant.h"
 
 namespace vbs {
 
@@ -14,23 +14,83 @@ struct SourcePos {
 };
 
 enum class Tok : uint8_t {
-    End,          // end of the text
-    NewLine,      // end of a line
-    Colon,        // statement separator on one line
+    End,      // end of the text
+    NewLine,  // end of a line
+    Colon,    // statement separator on one line
     Identifier,
     Keyword,
-    Literal,      // number, string, date
-    LParen, RParen, Comma, Dot,
-    Plus, Minus, Star, Slash, Backslash, Caret, Ampersand,
-    Equal, NotEqual, Less, Greater, LessEqual, GreaterEqual,
+    Literal,  // number, string, date
+    LParen,
+    RParen,
+    Comma,
+    Dot,
+    Plus,
+    Minus,
+    Star,
+    Slash,
+    Backslash,
+    Caret,
+    Ampersand,
+    Equal,
+    NotEqual,
+    Less,
+    Greater,
+    LessEqual,
+    GreaterEqual,
 };
 
 // Reserved words; their tokens are Tok::Keyword with this code.
 enum class Kw : uint8_t {
     None,
-    And, ByRef, ByVal, Call, Case, Class, Const, Dim, Do, Each, Else, ElseIf, Empty, End, Eqv, Erase,
-    Exit, False, For, Function, If, Imp, In, Is, Let, Loop, Mod, New, Next, Not, Nothing, Null, On,
-    Option, Or, Private, Public, ReDim, Select, Set, Sub, Then, To, True, Until, Wend, While, With, Xor,
+    And,
+    ByRef,
+    ByVal,
+    Call,
+    Case,
+    Class,
+    Const,
+    Dim,
+    Do,
+    Each,
+    Else,
+    ElseIf,
+    Empty,
+    End,
+    Eqv,
+    Erase,
+    Exit,
+    False,
+    For,
+    Function,
+    If,
+    Imp,
+    In,
+    Is,
+    Let,
+    Loop,
+    Mod,
+    New,
+    Next,
+    Not,
+    Nothing,
+    Null,
+    On,
+    Option,
+    Or,
+    Private,
+    Public,
+    ReDim,
+    Select,
+    Set,
+    Sub,
+    Then,
+    To,
+    True,
+    Until,
+    Wend,
+    While,
+    With,
+    Xor,
 };
 
 struct Token {

@@ -1,13 +1,13 @@
 #pragma once
 // A compiled text: its procedures, its global statements (or its one expression) and the table of
 // global names it refers to, which each engine binds to its own entries when the text is added.
-#include "script/Ast.h"
-
 #include <QHash>
 #include <QString>
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include "script/Ast.h"
 
 namespace vbs {
 
@@ -37,14 +37,14 @@ struct Unit {
     UnitKind kind = UnitKind::Code;
     bool optionExplicit = false;
     std::vector<std::unique_ptr<Procedure>> procedures;
-    Block globalCode;    // Code and Statements
-    ExprPtr expression;  // Expression
-    SourcePos expressionStart;  // where the expression's first token stands
-    int32_t globalSlotCount = 0;  // hidden slots of the global code (With values, implicit locals)
-    int32_t parentSlotCount = 0;  // code compiled inside a procedure: the slots it shares with it
-    std::vector<QString> externals;                         // lower-case global names referred to
+    Block globalCode;                // Code and Statements
+    ExprPtr expression;              // Expression
+    SourcePos expressionStart;       // where the expression's first token stands
+    int32_t globalSlotCount = 0;     // hidden slots of the global code (With values, implicit locals)
+    int32_t parentSlotCount = 0;     // code compiled inside a procedure: the slots it shares with it
+    std::vector<QString> externals;  // lower-case global names referred to
     std::vector<std::pair<QString, vb::Variant>> constants;  // global Const, lower-case names
-    std::vector<QString> variables;                         // global Dim, lower-case names
+    std::vector<QString> variables;                          // global Dim, lower-case names
 
     // The source line with the given 1-based number, without its line break.
     QString LineText(int32_t line) const;

@@ -21,7 +21,8 @@ int32_t GrelhaUI::ColunaIndice(const QString& sChave) const {
 }
 
 const GrelhaUI::Cell& GrelhaUI::At(int32_t lLinha, int32_t lColuna) const {
-    if (lLinha < 1 || lLinha > Linhas() || lColuna < 1 || lColuna > Colunas()) vb::Raise(vb::ErrSubscriptOutOfRange);
+    if (lLinha < 1 || lLinha > Linhas() || lColuna < 1 || lColuna > Colunas())
+        vb::Raise(vb::ErrSubscriptOutOfRange);
     return rows_[static_cast<size_t>(lLinha) - 1][static_cast<size_t>(lColuna) - 1];
 }
 
@@ -29,13 +30,17 @@ GrelhaUI::Cell& GrelhaUI::At(int32_t lLinha, int32_t lColuna) {
     return const_cast<Cell&>(static_cast<const GrelhaUI&>(*this).At(lLinha, lColuna));
 }
 
-const vb::Variant& GrelhaUI::Celula(int32_t lLinha, int32_t lColuna) const { return At(lLinha, lColuna).value; }
+const vb::Variant& GrelhaUI::Celula(int32_t lLinha, int32_t lColuna) const {
+    return At(lLinha, lColuna).value;
+}
 
 void GrelhaUI::Celula(int32_t lLinha, int32_t lColuna, vb::Variant vValor) {
     At(lLinha, lColuna).value = std::move(vValor);
 }
 
-const QString& GrelhaUI::CelulaImagem(int32_t lLinha, int32_t lColuna) const { return At(lLinha, lColuna).picture; }
+const QString& GrelhaUI::CelulaImagem(int32_t lLinha, int32_t lColuna) const {
+    return At(lLinha, lColuna).picture;
+}
 
 void GrelhaUI::CelulaImagem(int32_t lLinha, int32_t lColuna, const QString& sChaveImagem) {
     At(lLinha, lColuna).picture = sChaveImagem;

@@ -1,17 +1,17 @@
 #pragma once
 // The editor grid of a structure sheet, headless: columns addressed by key, rows of cells.
 // Rows and columns are numbered from 1.
-#include "runtime/Variant.h"
-
 #include <QHash>
 #include <QString>
 #include <cstdint>
 #include <vector>
 
+#include "runtime/Variant.h"
+
 namespace ctl {
 
 class GrelhaUI {
-public:
+  public:
     // Appends a column after the existing ones; a key already in use fails (error 457).
     void AdicionaColuna(const QString& sChave, const QString& sTitulo = {});
     // Appends one empty row after the last row.
@@ -28,7 +28,7 @@ public:
     const QString& CelulaImagem(int32_t lLinha, int32_t lColuna) const;
     void CelulaImagem(int32_t lLinha, int32_t lColuna, const QString& sChaveImagem);
 
-private:
+  private:
     struct Cell {
         vb::Variant value;
         QString picture;

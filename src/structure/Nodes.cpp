@@ -1,16 +1,18 @@
 #include "structure/Nodes.h"
 
-#include "runtime/Conversions.h"
-#include "runtime/VbError.h"
-
 #include <algorithm>
 #include <unordered_set>
+
+#include "runtime/Conversions.h"
+#include "runtime/VbError.h"
 
 namespace ctl {
 
 namespace {
 
-[[noreturn]] void RaiseElementNotFound() { vb::Raise(ErrElementNotFound, QStringLiteral("Element not found")); }
+[[noreturn]] void RaiseElementNotFound() {
+    vb::Raise(ErrElementNotFound, QStringLiteral("Element not found"));
+}
 
 }  // namespace
 
@@ -52,10 +54,20 @@ Node& Nodes::Add(const Relative& relative, int relationship, const QString& key,
     if (!std::holds_alternative<std::monostate>(relative)) {
         Node& rel = Resolve(relative);
         switch (relationship) {
-        case tvwLast: parent = rel.parent_; break;
-        case tvwNext: parent = rel.parent_; before = rel.next_; break;
-        case tvwPrevious: parent = rel.parent_; before = &rel; break;
-        case tvwChild: parent = &rel; break;
+            case tvwLast:
+                parent = rel.parent_;
+                break;
+            case tvwNext:
+                parent = rel.parent_;
+                before = rel.next_;
+                break;
+            case tvwPrevious:
+                parent = rel.parent_;
+                before = &rel;
+                break;
+            case tvwChild:
+                parent = &rel;
+                break;
         }
     }
 
@@ -73,20 +85,28 @@ void Nodes::LinkBefore(Node& node, Node* parent, Node* before) {
     node.parent_ = parent;
     node.next_ = before;
     node.previous_ = before ? before->previous_ : last;
-    if (node.previous_) node.previous_->next_ = &node;
-    else first = &node;
-    if (before) before->previous_ = &node;
-    else last = &node;
+    if (node.previous_)
+        node.previous_->next_ = &node;
+    else
+        first = &node;
+    if (before)
+        before->previous_ = &node;
+    else
+        last = &node;
     if (parent) ++parent->children_;
 }
 
 void Nodes::Unlink(Node& node) {
     Node*& first = node.parent_ ? node.parent_->firstChild_ : firstRoot_;
     Node*& last = node.parent_ ? node.parent_->lastChild_ : lastRoot_;
-    if (node.previous_) node.previous_->next_ = node.next_;
-    else first = node.next_;
-    if (node.next_) node.next_->previous_ = node.previous_;
-    else last = node.previous_;
+    if (node.previous_)
+        node.previous_->next_ = node.next_;
+    else
+        first = node.next_;
+    if (node.next_)
+        node.next_->previous_ = node.previous_;
+    else
+        last = node.previous_;
     if (node.parent_) --node.parent_->children_;
     node.parent_ = node.previous_ = node.next_ = nullptr;
 }

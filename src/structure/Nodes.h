@@ -2,13 +2,13 @@
 // The node store of a tree: the stand-in for the tree control's node collection that holds a
 // structure sheet's item tree. Nodes are kept in index order (1..Count, no gaps) with sibling and
 // parent links and a key index, so look-up by key or index and moving along siblings take constant time.
-#include "runtime/Variant.h"
-
 #include <QHash>
 #include <QString>
 #include <memory>
 #include <variant>
 #include <vector>
+
+#include "runtime/Variant.h"
 
 namespace ctl {
 
@@ -36,7 +36,7 @@ enum NodesError : int32_t {
 // One node. It lives in its store; a reference to it stays valid until the node is removed or the
 // store cleared.
 class Node {
-public:
+  public:
     Node* Child() const { return firstChild_; }  // first child, or none
     int Children() const { return children_; }
     Node& FirstSibling() const;
@@ -54,9 +54,10 @@ public:
     // The texts from the top-level ancestor down to this node, joined by "\".
     QString FullPath() const;
 
-private:
+  private:
     friend class Nodes;
-    Node(Nodes& owner, QString key, QString text) : owner_(&owner), key_(std::move(key)), text_(std::move(text)) {}
+    Node(Nodes& owner, QString key, QString text)
+        : owner_(&owner), key_(std::move(key)), text_(std::move(text)) {}
 
     Nodes* owner_;
     Node* parent_ = nullptr;
@@ -72,7 +73,7 @@ private:
 };
 
 class Nodes {
-public:
+  public:
     // A relative given as a node, as a node's key, or absent.
     using Relative = std::variant<std::monostate, Node*, QString>;
 
@@ -104,7 +105,7 @@ public:
 
     Node* FirstRoot() const { return firstRoot_; }
 
-private:
+  private:
     friend class Node;
     Node& Resolve(const Relative& relative) const;
     void LinkBefore(Node& node, Node* parent, Node* before);

@@ -1,10 +1,10 @@
 #pragma once
 // Order text ("1.16.2.") and its stored form ("00001.00016.00002."), shared by the item tree and
 // the structure sheet. Both converters drop whatever follows the last ".".
-#include "runtime/Variant.h"
-
 #include <QString>
 #include <QStringView>
+
+#include "runtime/Variant.h"
 
 // Overloads: a text (the usual case), or a value that may be Null as read from a recordset.
 

@@ -47,8 +47,7 @@ void cFichaEstrutura::AddItemFromTable(ctl::Node& /*oNode*/, ado::Recordset& /*r
 
 void cFichaEstrutura::CalcularFormula(const QString& sNomeFormula, double& dResult, cAmbiente& oAmbiente) {
     static const QString fonte = Fonte("CalcularFormula");
-    vb::WithSource(fonte,
-                   [&] { pCalcFormulaOuExpressao(sNomeFormula, oAmbiente, dResult); });
+    vb::WithSource(fonte, [&] { pCalcFormulaOuExpressao(sNomeFormula, oAmbiente, dResult); });
 }
 
 void cFichaEstrutura::QuantidadeDoItemByOrdem(const QString& sOrdem, double& dQuant) {

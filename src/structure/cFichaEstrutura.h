@@ -3,13 +3,13 @@
 // memory as an item tree whose nodes live in an attached node store. It loads a sheet, reads its
 // lines, simulates it for one door and one set of selected options, and answers the item tree's
 // and the script host's events while a walk runs.
+#include <QString>
+#include <memory>
+
 #include "ado/Recordset.h"
 #include "ado/SessaoDados.h"
 #include "formula/frmScriptEvents.h"
 #include "structure/cItens.h"
-
-#include <QString>
-#include <memory>
 
 class cAmbiente;
 class cItem;
@@ -23,7 +23,7 @@ class Nodes;
 }  // namespace ctl
 
 class cFichaEstrutura : private cItensEvents, private frmScriptEvents {
-public:
+  public:
     cFichaEstrutura();
     ~cFichaEstrutura() override;
     cFichaEstrutura(const cFichaEstrutura&) = delete;
@@ -57,10 +57,10 @@ public:
     bool existe(const QString& sNome, bool bLoadOnExiste);
     bool Load(const QString& sNome);
     // Simulates the sheet in hand; rsSimula receives the rows followed by the totals row.
-    bool Simula(const std::shared_ptr<cAmbiente>& oAmbiente, const std::shared_ptr<colOpcFichEstr>& ocolOpcoes,
-                ado::RecordsetRef& rsSimula);
+    bool Simula(const std::shared_ptr<cAmbiente>& oAmbiente,
+                const std::shared_ptr<colOpcFichEstr>& ocolOpcoes, ado::RecordsetRef& rsSimula);
 
-private:
+  private:
     friend class cFichaEstruturaTestAccess;
 
     // The source under which an operation's errors leave: "Ficha de Estrutura::" and its name.
@@ -78,8 +78,8 @@ private:
 
     // Simulation (cFichaEstrutura_simulacao.cpp)
     static void CriaRsSimulacao(ado::RecordsetRef& rs);
-    bool pSimula(const QString& sProduto, const std::shared_ptr<cAmbiente>& oAmbiente, ado::RecordsetRef& rsSimula,
-                 bool bExplosao);
+    bool pSimula(const QString& sProduto, const std::shared_ptr<cAmbiente>& oAmbiente,
+                 ado::RecordsetRef& rsSimula, bool bExplosao);
     void PreparaScript(const std::shared_ptr<cAmbiente>& oAmbiente);
     void LibertaScript();
     bool pCalcFormulaOuExpressao(const QString& sNomeFormula, cAmbiente& oAmbiente, double& dResult);
@@ -101,9 +101,9 @@ private:
 
     // Column positions of the loaded sheet, taken once per load so that Item reads without look-ups.
     struct ColunasDaTabela {
-        int codigo = -1, descricao = -1, frmArea = -1, frmQtd = -1, grupo = -1, imprime = -1,
-            comercial = -1, obrigatorio = -1, ordem = -1, perdas = -1, quantidade = -1, tipo = -1,
-            etqImprime = -1, opDefeito = -1;
+        int codigo = -1, descricao = -1, frmArea = -1, frmQtd = -1, grupo = -1, imprime = -1, comercial = -1,
+            obrigatorio = -1, ordem = -1, perdas = -1, quantidade = -1, tipo = -1, etqImprime = -1,
+            opDefeito = -1;
     };
 
     ctl::GrelhaUI* m_oGrelha = nullptr;

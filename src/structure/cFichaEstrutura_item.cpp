@@ -1,11 +1,10 @@
 // Reading one line of the sheet as a cItem, from the editor grid or from the loaded sheet.
-#include "structure/cFichaEstrutura.h"
-
 #include "ado/AdoError.h"
 #include "runtime/Conversions.h"
 #include "runtime/VbError.h"
-#include "structure/OrdemTexto.h"
 #include "structure/GrelhaUI.h"
+#include "structure/OrdemTexto.h"
+#include "structure/cFichaEstrutura.h"
 #include "structure/cItem.h"
 
 namespace {
@@ -49,9 +48,9 @@ std::shared_ptr<cItem> cFichaEstrutura::Item(const QString& Id) {
 void cFichaEstrutura::IndexaColunasDaTabela() {
     const ado::Fields& campos = m_rsFichaEstrutura->Fields();
     auto coluna = [&](const char* nome) { return campos.IndexOf(QLatin1String(nome)); };
-    m_colunas = {coluna("CODIGO"),     coluna("Descricao"),  coluna("FRMAREA"), coluna("FRMQTD"),
-                 coluna("Grupo"),      coluna("IMPRIME"),    coluna("COMERCIAL"), coluna("OBRIGATORIO"),
-                 coluna("ORDEM"),      coluna("PERDAS"),     coluna("QUANTIDADE"), coluna("Tipo"),
+    m_colunas = {coluna("CODIGO"),     coluna("Descricao"), coluna("FRMAREA"),    coluna("FRMQTD"),
+                 coluna("Grupo"),      coluna("IMPRIME"),   coluna("COMERCIAL"),  coluna("OBRIGATORIO"),
+                 coluna("ORDEM"),      coluna("PERDAS"),    coluna("QUANTIDADE"), coluna("Tipo"),
                  coluna("ETQIMPRIME"), coluna("OPDEFEITO")};
 }
 

@@ -1,15 +1,14 @@
 // Simulation of the sheet: the simulation recordset, the script host prepared with the formula
 // library, formula evaluation, the answer to a running formula's quantity request, the totals row.
-#include "structure/cFichaEstrutura.h"
+#include <optional>
 
 #include "formula/cAmbiente.h"
 #include "formula/cScript.h"
 #include "formula/frmScript.h"
 #include "runtime/Conversions.h"
 #include "runtime/VbError.h"
+#include "structure/cFichaEstrutura.h"
 #include "structure/colOpcFichEstr.h"
-
-#include <optional>
 
 namespace {
 
@@ -27,12 +26,12 @@ struct CampoSimulacao {
 };
 
 const CampoSimulacao kCamposSimulacao[] = {
-    {"Id", ado::adVarChar, 15},          {"Ordem", ado::adVarChar, 100},     {"Artigo", ado::adVarChar, 200},
-    {"Nome", ado::adVarChar, 200},       {"Quantidade", ado::adDouble, 0},   {"Unidades", ado::adVarChar, 3},
-    {"PrCustMed", ado::adDouble, 0},     {"Dimensao", ado::adDouble, 0},     {"Grupo", ado::adVarChar, 15},
-    {"Imprime", ado::adBoolean, 0},      {"SoQuantidade", ado::adDouble, 0}, {"PrCstMedUn", ado::adDouble, 0},
-    {"PrCstUltUn", ado::adDouble, 0},    {"PrCstMedLn", ado::adDouble, 0},   {"PrCstUltLn", ado::adDouble, 0},
-    {"Obrigatorio", ado::adBoolean, 0},  {"ETQImprime", ado::adBoolean, 0},  {"OpDefeito", ado::adBoolean, 0},
+    {"Id", ado::adVarChar, 15},         {"Ordem", ado::adVarChar, 100},     {"Artigo", ado::adVarChar, 200},
+    {"Nome", ado::adVarChar, 200},      {"Quantidade", ado::adDouble, 0},   {"Unidades", ado::adVarChar, 3},
+    {"PrCustMed", ado::adDouble, 0},    {"Dimensao", ado::adDouble, 0},     {"Grupo", ado::adVarChar, 15},
+    {"Imprime", ado::adBoolean, 0},     {"SoQuantidade", ado::adDouble, 0}, {"PrCstMedUn", ado::adDouble, 0},
+    {"PrCstUltUn", ado::adDouble, 0},   {"PrCstMedLn", ado::adDouble, 0},   {"PrCstUltLn", ado::adDouble, 0},
+    {"Obrigatorio", ado::adBoolean, 0}, {"ETQImprime", ado::adBoolean, 0},  {"OpDefeito", ado::adBoolean, 0},
 };
 
 // An empty cost (title rows carry none) counts as 0.
@@ -43,11 +42,13 @@ double ValorOuZero(const vb::Variant& v) { return v.IsNull() || v.IsEmpty() ? 0 
 void cFichaEstrutura::CriaRsSimulacao(ado::RecordsetRef& rs) {
     rs = ado::Recordset::Create();
     for (const CampoSimulacao& campo : kCamposSimulacao)
-        rs->Fields().Append(QString::fromLatin1(campo.nome), campo.tipo, campo.tamanho, ado::adFldUnspecified);
+        rs->Fields().Append(QString::fromLatin1(campo.nome), campo.tipo, campo.tamanho,
+                            ado::adFldUnspecified);
     rs->Open();
 }
 
-bool cFichaEstrutura::SimulacaoParaOrcamento(const QString& sArtigo, const std::shared_ptr<cAmbiente>& oAmbiente,
+bool cFichaEstrutura::SimulacaoParaOrcamento(const QString& sArtigo,
+                                             const std::shared_ptr<cAmbiente>& oAmbiente,
                                              const std::shared_ptr<colOpcFichEstr>& cOpcoes,
                                              ado::RecordsetRef& rsSimula) {
     static const QString fonte = Fonte("SimulacaoParaOrcamento");
@@ -58,7 +59,8 @@ bool cFichaEstrutura::SimulacaoParaOrcamento(const QString& sArtigo, const std::
         const bool bGrelha = m_bGrelha;
         m_bGrelha = false;
         if (!existe(sArtigo, true))
-            vb::Raise(kErroSemFicha, QStringLiteral("O Artigo ") + sArtigo + QStringLiteral(" não tem ficha de estrutura."));
+            vb::Raise(kErroSemFicha,
+                      QStringLiteral("O Artigo ") + sArtigo + QStringLiteral(" não tem ficha de estrutura."));
         mCatalogo->CaracteristicasSel(cOpcoes);
         pSimula(sArtigo, oAmbiente, rsSimula, false);
         LibertaScript();
@@ -115,8 +117,9 @@ bool cFichaEstrutura::pCalcFormulaOuExpressao(const QString& sNomeFormula, cAmbi
         const QString sTexto = m_oScript->Ler(sNomeFormula);
         dResult = 0;
         vb::Variant vResult;
-        const bool bOk = sTexto.isEmpty() ? m_ofrm->ExpressaoExecute(sNomeFormula, m_oScript.get(), vResult)
-                                          : m_ofrm->FuncExecute(sNomeFormula, sTexto, m_oScript.get(), vResult);
+        const bool bOk = sTexto.isEmpty()
+                             ? m_ofrm->ExpressaoExecute(sNomeFormula, m_oScript.get(), vResult)
+                             : m_ofrm->FuncExecute(sNomeFormula, sTexto, m_oScript.get(), vResult);
         if (bOk) dResult = vResult.IsEmpty() ? 0 : vb::CDbl(vResult);
         return true;
     });
@@ -189,7 +192,8 @@ double cFichaEstrutura::QueryArea(const QString& sArtigo, const std::shared_ptr<
     return vb::WithSource(fonte, [&] {
         ado::RecordsetRef rs;
         Dados().AbreRecordset(QString(), kSqlRaizEstrutura, rs, 1, -1, {sArtigo});
-        const QString sFormula = rs->RecordCount() > 0 ? vb::CStr(rs->Value(QStringLiteral("FRMAREA"))) : QString();
+        const QString sFormula =
+            rs->RecordCount() > 0 ? vb::CStr(rs->Value(QStringLiteral("FRMAREA"))) : QString();
         rs->Close();
         PreparaScript(oAmbiente);
         double dValor = 0;

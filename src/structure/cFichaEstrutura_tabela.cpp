@@ -1,12 +1,10 @@
 // The structure sheet's table operations on kro_FichaEstrutura.
-#include "structure/cFichaEstrutura.h"
-
 #include "runtime/VbError.h"
 #include "structure/OrdemTexto.h"
+#include "structure/cFichaEstrutura.h"
 #include "structure/cItens.h"
 
 namespace {
-
 
 // The whole sheet of one product with the article columns; flags that older rows hold as Null read as 0.
 const QString kSqlFicha = QStringLiteral(
@@ -75,10 +73,11 @@ bool cFichaEstrutura::pLoadItem(const QString& sProduto, const QString& sValor, 
     return vb::WithSource(fonte, [&] {
         rsItem.reset();
         if (sCampo == u"ID") {
-            Dados().AbreRecordset(QString(), kSqlItem + QStringLiteral("F.ID = ? ORDER BY F.ORDEM"), rsItem, 1, 0,
-                                  {sProduto, sValor});
+            Dados().AbreRecordset(QString(), kSqlItem + QStringLiteral("F.ID = ? ORDER BY F.ORDEM"), rsItem,
+                                  1, 0, {sProduto, sValor});
         } else if (sCampo == u"ORDEM") {
-            Dados().AbreRecordset(QString(), kSqlItem + QStringLiteral("F.ORDEM LIKE ? ESCAPE '!' ORDER BY F.ORDEM"),
+            Dados().AbreRecordset(QString(),
+                                  kSqlItem + QStringLiteral("F.ORDEM LIKE ? ESCAPE '!' ORDER BY F.ORDEM"),
                                   rsItem, 1, 0, {sProduto, PadraoComecaPor(FormataOrdem(sValor))});
         } else {
             vb::Raise(vb::ErrInvalidProcedureCall);
@@ -90,7 +89,8 @@ bool cFichaEstrutura::pLoadItem(const QString& sProduto, const QString& sValor, 
 bool cFichaEstrutura::pDelete(const QString& sProduto) {
     static const QString fonte = Fonte("pDelete");
     return vb::WithSource(fonte, [&] {
-        Dados().Executa(QString(), QStringLiteral("DELETE FROM kro_FichaEstrutura WHERE PRODUTO = ?"), {sProduto});
+        Dados().Executa(QString(), QStringLiteral("DELETE FROM kro_FichaEstrutura WHERE PRODUTO = ?"),
+                        {sProduto});
         return true;
     });
 }

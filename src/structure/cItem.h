@@ -10,7 +10,7 @@ class GrelhaUI;
 }
 
 class cItem {
-public:
+  public:
     void PrCustoUltUn(double vData) { mvarPrCustoUltUn = vData; }
     double PrCustoUltUn() const { return mvarPrCustoUltUn; }
     void PrCustoUltLn(double vData) { mvarPrCustoUltLn = vData; }
@@ -60,7 +60,7 @@ public:
     void Id(const QString& vData) { mvarId = vData; }
     const QString& Id() const { return mvarId; }
 
-private:
+  private:
     void EscreveNaGrelha(const QString& sColuna, const QString& vData);
     // The first grid row whose "Id" cell holds sId, if any.
     std::optional<int32_t> ProcuraLinha(const QString& sId) const;

@@ -1,9 +1,9 @@
 #include "structure/cItens.h"
 
+#include <optional>
+
 #include "runtime/VbError.h"
 #include "structure/cItem.h"
-
-#include <optional>
 
 void cItensEvents::ItemInfo(const QString&, std::shared_ptr<cItem>&, bool&) {}
 void cItensEvents::AddItemFromTable(ctl::Node&, ado::Recordset&, bool&) {}
@@ -28,7 +28,9 @@ std::optional<int> NumeroDaChave(const QString& sKey) {
 }  // namespace
 
 ctl::Nodes& cItens::Nos() const {
-    if (!mvarLivro) vb::Raise(ctl::ErrObjectVariableNotSet, QStringLiteral("Object variable or With block variable not set"));
+    if (!mvarLivro)
+        vb::Raise(ctl::ErrObjectVariableNotSet,
+                  QStringLiteral("Object variable or With block variable not set"));
     return *mvarLivro;
 }
 
@@ -69,6 +71,8 @@ std::shared_ptr<cItem> cItens::PedeItem(const QString& sId) {
 }
 
 cItem& cItens::Usa(const std::shared_ptr<cItem>& oItem) {
-    if (!oItem) vb::Raise(ctl::ErrObjectVariableNotSet, QStringLiteral("Object variable or With block variable not set"));
+    if (!oItem)
+        vb::Raise(ctl::ErrObjectVariableNotSet,
+                  QStringLiteral("Object variable or With block variable not set"));
     return *oItem;
 }

@@ -2,12 +2,12 @@
 // The ordered item tree of one structure sheet. Its nodes live in an attached node store and carry
 // only the line's key, its ordinal among its siblings (Tag) and that ordinal as text (Text); the
 // lines' data stay with the owner, which the tree asks for through its events.
-#include "runtime/Variant.h"
-#include "structure/Nodes.h"
-
 #include <QString>
 #include <cstdint>
 #include <memory>
+
+#include "runtime/Variant.h"
+#include "structure/Nodes.h"
 
 class cAmbiente;
 class cItem;
@@ -18,7 +18,7 @@ class Recordset;
 
 // The events of cItens; the owner implements the ones it answers and registers itself.
 class cItensEvents {
-public:
+  public:
     virtual ~cItensEvents() = default;
     // Sets oItem to the line whose Id is sId.
     virtual void ItemInfo(const QString& sId, std::shared_ptr<cItem>& oItem, bool& bErro);
@@ -31,13 +31,15 @@ public:
 };
 
 class cItens {
-public:
+  public:
     void Listener(cItensEvents* oListener) { m_oListener = oListener; }
 
     // Destination code of the next walk: 0 simulation, 1 cover sheet, 2 explosion.
     void Destino(int32_t vData) { mvarDestino = vData; }
     // The options that filter the next walks; they stay until replaced.
-    void CaracteristicasSel(std::shared_ptr<colOpcFichEstr> vData) { mvarCaracteristicasSel = std::move(vData); }
+    void CaracteristicasSel(std::shared_ptr<colOpcFichEstr> vData) {
+        mvarCaracteristicasSel = std::move(vData);
+    }
     // Appends one row per characteristic and option line found below the top level; always true.
     bool Caracteristicas(ado::Recordset& rsCaract);
 
@@ -72,7 +74,7 @@ public:
     void ExplodeToTable(const QString& sPrefixo, ado::Recordset& rsFichTec, cAmbiente& oAmbiente);
     void SimulaToTable(const QString& sPrefixo, ado::Recordset& rsFichTec, cAmbiente& oAmbiente);
 
-private:
+  private:
     QString NovaChave() const;
     ctl::Nodes& Nos() const;  // the attached store; none fails (error 91)
     // Where every walk starts; an empty store fails with its index error (35600).
@@ -81,7 +83,7 @@ private:
     ctl::Node& AdicionaNo(const ctl::Nodes::Relative& relative, int relationship, int ordinal,
                           const vb::Variant& image = {});
     static void Renumera(ctl::Node* oFrom, int delta);  // oFrom and the siblings after it
-    ctl::Node* AdicionaNoTopo();                         // the first node of an empty store
+    ctl::Node* AdicionaNoTopo();                        // the first node of an empty store
 
     std::shared_ptr<cItem> PedeItem(const QString& sId);  // raises ItemInfo
     // The line that the owner returned; none fails as the first use of it would (error 91).
@@ -102,10 +104,11 @@ private:
     void CalculaArtigo(cItem& oItem, Simulacao& sim, double& dQtd);
     void Formula(const QString& sNomeFormula, double& dResult, cAmbiente& oAmbiente);
     // dTotal for the product, dQuantidade before the dimension, dPorPorta for one door.
-    void EscreveLinhaArtigo(const cItem& oItem, Simulacao& sim, double dTotal, double dQuantidade, double dDimensao,
-                            double dPorPorta);
+    void EscreveLinhaArtigo(const cItem& oItem, Simulacao& sim, double dTotal, double dQuantidade,
+                            double dDimensao, double dPorPorta);
     void EscreveLinhaTitulo(const cItem& oItem, Simulacao& sim);
-    // The fields of every row: the line's key, group and order, sTexto indented by its level, the print flags.
+    // The fields of every row: the line's key, group and order, sTexto indented by its level, the print
+    // flags.
     void EscreveCamposDaLinha(const cItem& oItem, Simulacao& sim, const QString& sTexto, bool bImprime);
 
     void PercorreCaracteristicas(ctl::Node& oLine, ado::Recordset& rsCaract);

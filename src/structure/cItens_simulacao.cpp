@@ -1,14 +1,14 @@
 // The simulation walk: the tree in order, one row per visited line with its total quantity and
 // dimension; characteristics and options only when selected.
+#include <QHash>
+#include <utility>
+
 #include "ado/Recordset.h"
 #include "formula/cAmbiente.h"
 #include "runtime/VbError.h"
 #include "structure/cItem.h"
 #include "structure/cItens.h"
 #include "structure/colOpcFichEstr.h"
-
-#include <QHash>
-#include <utility>
 
 namespace {
 
@@ -38,17 +38,30 @@ QString Indentado(int16_t iNivel, const QString& sTexto) {
 // that the filters look up (the first option of each key, as a scan in collection order finds it).
 struct cItens::Simulacao {
     Simulacao(ado::Recordset& rs, cAmbiente& ambiente, const colOpcFichEstr* opcoes)
-        : rs(rs), ambiente(ambiente),
-          id(rs.Field("Id")), ordem(rs.Field("Ordem")), artigo(rs.Field("Artigo")), nome(rs.Field("Nome")),
-          quantidade(rs.Field("Quantidade")), unidades(rs.Field("Unidades")), prCustMed(rs.Field("PrCustMed")),
-          dimensao(rs.Field("Dimensao")), grupo(rs.Field("Grupo")), imprime(rs.Field("Imprime")),
-          soQuantidade(rs.Field("SoQuantidade")), prCstMedUn(rs.Field("PrCstMedUn")),
-          prCstUltUn(rs.Field("PrCstUltUn")), prCstMedLn(rs.Field("PrCstMedLn")),
-          prCstUltLn(rs.Field("PrCstUltLn")), etqImprime(rs.Field("ETQImprime")), opDefeito(rs.Field("OpDefeito")) {
+        : rs(rs),
+          ambiente(ambiente),
+          id(rs.Field("Id")),
+          ordem(rs.Field("Ordem")),
+          artigo(rs.Field("Artigo")),
+          nome(rs.Field("Nome")),
+          quantidade(rs.Field("Quantidade")),
+          unidades(rs.Field("Unidades")),
+          prCustMed(rs.Field("PrCustMed")),
+          dimensao(rs.Field("Dimensao")),
+          grupo(rs.Field("Grupo")),
+          imprime(rs.Field("Imprime")),
+          soQuantidade(rs.Field("SoQuantidade")),
+          prCstMedUn(rs.Field("PrCstMedUn")),
+          prCstUltUn(rs.Field("PrCstUltUn")),
+          prCstMedLn(rs.Field("PrCstMedLn")),
+          prCstUltLn(rs.Field("PrCstUltLn")),
+          etqImprime(rs.Field("ETQImprime")),
+          opDefeito(rs.Field("OpDefeito")) {
         if (!opcoes || opcoes->Count() == 0) return;
         filtra = true;
         for (const cOpcaoFichEstr& o : *opcoes) {
-            if (!porCaracteristica.contains(o.CaracteriscaId())) porCaracteristica.insert(o.CaracteriscaId(), o.Quantidade());
+            if (!porCaracteristica.contains(o.CaracteriscaId()))
+                porCaracteristica.insert(o.CaracteriscaId(), o.Quantidade());
             if (!porOpcao.contains(o.OpcaoId())) porOpcao.insert(o.OpcaoId(), o.Quantidade());
         }
     }
@@ -69,8 +82,8 @@ struct cItens::Simulacao {
 
     ado::Recordset& rs;
     cAmbiente& ambiente;
-    ado::Field id, ordem, artigo, nome, quantidade, unidades, prCustMed, dimensao, grupo, imprime, soQuantidade,
-        prCstMedUn, prCstUltUn, prCstMedLn, prCstUltLn, etqImprime, opDefeito;
+    ado::Field id, ordem, artigo, nome, quantidade, unidades, prCustMed, dimensao, grupo, imprime,
+        soQuantidade, prCstMedUn, prCstUltUn, prCstMedLn, prCstUltLn, etqImprime, opDefeito;
     bool filtra = false;
     QHash<QString, double> porCaracteristica;
     QHash<QString, double> porOpcao;
@@ -117,7 +130,8 @@ void cItens::SimulaFilhos(ctl::Node& oParent, Simulacao& sim) {
     }
 }
 
-void cItens::SimulaLinha(ctl::Node& oNode, const std::shared_ptr<cItem>& oItem, Simulacao& sim, double& dQtd) {
+void cItens::SimulaLinha(ctl::Node& oNode, const std::shared_ptr<cItem>& oItem, Simulacao& sim,
+                         double& dQtd) {
     CalculaItem(oItem, sim, dQtd);
     if (oNode.Children() == 0) return;
     sim.ambiente.QTL(dQtd);
@@ -128,8 +142,10 @@ void cItens::CalculaItem(const std::shared_ptr<cItem>& oItem, Simulacao& sim, do
     vb::WithSource(QStringLiteral("CalculaItem"), [&] {
         cItem& line = Usa(oItem);
         const QString& sTipo = line.Tipo();
-        if (sTipo == kSP || sTipo == kCT) EscreveLinhaTitulo(line, sim);
-        else if (sTipo == kAT || sTipo == kOP) CalculaArtigo(line, sim, dQtd);
+        if (sTipo == kSP || sTipo == kCT)
+            EscreveLinhaTitulo(line, sim);
+        else if (sTipo == kAT || sTipo == kOP)
+            CalculaArtigo(line, sim, dQtd);
     });
 }
 
@@ -138,9 +154,12 @@ void cItens::CalculaItem(const std::shared_ptr<cItem>& oItem, Simulacao& sim, do
 void cItens::CalculaArtigo(cItem& line, Simulacao& sim, double& dQtd) {
     const double perdas = line.Perdas() / 100;
     double quantidade = 0;
-    if (TemTexto(line.FormulaQuantidade())) Formula(line.FormulaQuantidade(), quantidade, sim.ambiente);
-    else if (line.Quantidade() == -1) quantidade = dQtd;
-    else quantidade = line.Quantidade();
+    if (TemTexto(line.FormulaQuantidade()))
+        Formula(line.FormulaQuantidade(), quantidade, sim.ambiente);
+    else if (line.Quantidade() == -1)
+        quantidade = dQtd;
+    else
+        quantidade = line.Quantidade();
     double dimensao = 1;
     const bool bTemDimensao = TemTexto(line.FormulaArea());
     if (bTemDimensao) {

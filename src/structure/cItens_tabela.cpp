@@ -32,12 +32,24 @@ QString OrdinalDoTexto(const QString& sOrdem) {
 struct cItens::Escrita {
     explicit Escrita(ado::Recordset& rs)
         : rs(rs),
-          produto(rs.Field("PRODUTO")), ordem(rs.Field("ORDEM")), id(rs.Field("ID")), parent(rs.Field("PARENT")),
-          grupo(rs.Field("GRUPO")), tipo(rs.Field("TIPO")), codigo(rs.Field("CODIGO")),
-          descricao(rs.Field("DESCRICAO")), nome(rs.Field("NOME")), quantidade(rs.Field("QUANTIDADE")),
-          frmqtd(rs.Field("FRMQTD")), frmarea(rs.Field("FRMAREA")), perdas(rs.Field("PERDAS")),
-          imprime(rs.Field("IMPRIME")), obrigatorio(rs.Field("OBRIGATORIO")), comercial(rs.Field("COMERCIAL")),
-          etqimprime(rs.Field("ETQIMPRIME")), opdefeito(rs.Field("OPDEFEITO")) {}
+          produto(rs.Field("PRODUTO")),
+          ordem(rs.Field("ORDEM")),
+          id(rs.Field("ID")),
+          parent(rs.Field("PARENT")),
+          grupo(rs.Field("GRUPO")),
+          tipo(rs.Field("TIPO")),
+          codigo(rs.Field("CODIGO")),
+          descricao(rs.Field("DESCRICAO")),
+          nome(rs.Field("NOME")),
+          quantidade(rs.Field("QUANTIDADE")),
+          frmqtd(rs.Field("FRMQTD")),
+          frmarea(rs.Field("FRMAREA")),
+          perdas(rs.Field("PERDAS")),
+          imprime(rs.Field("IMPRIME")),
+          obrigatorio(rs.Field("OBRIGATORIO")),
+          comercial(rs.Field("COMERCIAL")),
+          etqimprime(rs.Field("ETQIMPRIME")),
+          opdefeito(rs.Field("OPDEFEITO")) {}
     ado::Recordset& rs;
     ado::Field produto, ordem, id, parent, grupo, tipo, codigo, descricao, nome, quantidade, frmqtd, frmarea,
         perdas, imprime, obrigatorio, comercial, etqimprime, opdefeito;
@@ -105,4 +117,6 @@ void cItens::WriteRow(ctl::Node& oNode, const QString& sParent, const QString& s
     e.rs.Update();
 }
 
-void cItens::SaveToTable(const QString& sPrefixo, ado::Recordset& rsFichTec) { WriteToTable(sPrefixo, rsFichTec); }
+void cItens::SaveToTable(const QString& sPrefixo, ado::Recordset& rsFichTec) {
+    WriteToTable(sPrefixo, rsFichTec);
+}

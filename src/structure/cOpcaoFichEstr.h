@@ -3,7 +3,7 @@
 #include <QString>
 
 class cOpcaoFichEstr {
-public:
+  public:
     void Quantidade(double vData) { mvarQuantidade = vData; }
     double Quantidade() const { return mvarQuantidade; }
     void Artigo(const QString& vData) { mvarArtigo = vData; }
@@ -13,7 +13,7 @@ public:
     void CaracteriscaId(const QString& vData) { mvarCaracteriscaId = vData; }
     const QString& CaracteriscaId() const { return mvarCaracteriscaId; }
 
-private:
+  private:
     double mvarQuantidade = 0;
     QString mvarArtigo;
     QString mvarOpcaoId;

@@ -1,7 +1,7 @@
 #include "structure/colOpcFichEstr.h"
 
-cOpcaoFichEstr& colOpcFichEstr::Add(const QString& CaracteriscaId, const QString& OpcaoId, const QString& Artigo,
-                                    double Quantidade, const QString& sKey) {
+cOpcaoFichEstr& colOpcFichEstr::Add(const QString& CaracteriscaId, const QString& OpcaoId,
+                                    const QString& Artigo, double Quantidade, const QString& sKey) {
     auto element = std::make_shared<cOpcaoFichEstr>();
     element->CaracteriscaId(CaracteriscaId);
     element->OpcaoId(OpcaoId);

@@ -1,15 +1,15 @@
 #pragma once
 // The options selected for a simulation, in the order they were added, each optionally reachable
 // by a key (compared without regard to letter case, as a VB collection does).
+#include <QString>
+#include <cstdint>
+
 #include "runtime/Collection.h"
 #include "runtime/Variant.h"
 #include "structure/cOpcaoFichEstr.h"
 
-#include <QString>
-#include <cstdint>
-
 class colOpcFichEstr {
-public:
+  public:
     using const_iterator = vb::Collection<cOpcaoFichEstr>::const_iterator;
 
     // Appends a new option; a non-empty key already in use fails (error 457).
@@ -30,6 +30,6 @@ public:
     const_iterator begin() const { return mCol.begin(); }
     const_iterator end() const { return mCol.end(); }
 
-private:
+  private:
     vb::Collection<cOpcaoFichEstr> mCol;
 };

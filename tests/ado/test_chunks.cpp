@@ -1,6 +1,6 @@
-#include "ado/Recordset.h"
-
 #include <gtest/gtest.h>
+
+#include "ado/Recordset.h"
 
 using namespace ado;
 

@@ -1,8 +1,8 @@
-#include "support/RaisedError.h"
+#include <gtest/gtest.h>
+
 #include "ado/AdoError.h"
 #include "ado/Recordset.h"
-
-#include <gtest/gtest.h>
+#include "support/RaisedError.h"
 
 using namespace ado;
 

@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include "ado/AdoError.h"
 #include "ado/Recordset.h"
 #include "support/RaisedError.h"
-
-#include <gtest/gtest.h>
 
 using namespace ado;
 
@@ -59,12 +59,9 @@ TEST(RecordsetFields, ValuesTakeTheFieldsType) {
         vb::VarType kind;
     };
     const Case cases[] = {
-        {"Codigo", int32_t{12}, vb::VarType::String},
-        {"MP_1", 1.23456, vb::VarType::Currency},
-        {"Quantidade", "2", vb::VarType::Double},
-        {"Classe", 2.5, vb::VarType::Integer},
-        {"Imprime", int32_t{-1}, vb::VarType::Boolean},
-        {"Qualquer", int16_t{4}, vb::VarType::Integer},
+        {"Codigo", int32_t{12}, vb::VarType::String},   {"MP_1", 1.23456, vb::VarType::Currency},
+        {"Quantidade", "2", vb::VarType::Double},       {"Classe", 2.5, vb::VarType::Integer},
+        {"Imprime", int32_t{-1}, vb::VarType::Boolean}, {"Qualquer", int16_t{4}, vb::VarType::Integer},
         {"Codigo", vb::Variant(), vb::VarType::Null},
     };
     auto rs = OneRow();

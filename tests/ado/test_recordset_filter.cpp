@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include "ado/AdoError.h"
 #include "ado/Recordset.h"
 #include "support/RaisedError.h"
-
-#include <gtest/gtest.h>
 
 using namespace ado;
 
@@ -18,10 +18,8 @@ struct Line {
 };
 
 const Line kLines[] = {
-    {1, "12_", "1.", true, 12, "A"},
-    {2, "1_", "1.2.", false, 12, "B"},
-    {3, "12_x", "1.2.1.", true, 7, "a"},
-    {4, "12_", "1.2.", true, 12, "O'Neil"},
+    {1, "12_", "1.", true, 12, "A"},     {2, "1_", "1.2.", false, 12, "B"},
+    {3, "12_x", "1.2.1.", true, 7, "a"}, {4, "12_", "1.2.", true, 12, "O'Neil"},
     {5, "3_", "2.", false, 0, nullptr},
 };
 
@@ -121,10 +119,8 @@ TEST(RecordsetFilter, FirstRowEqualFindsTheRowAFilterWouldMakeCurrentWithoutMovi
 
 TEST(RecordsetFilter, UnreadableCriteriaAndUnknownFieldsAreErrors) {
     const std::pair<const char*, int> cases[] = {
-        {"ID = ", adErrInvalidArgument},
-        {"ID > 1", adErrInvalidArgument},
-        {"ID = '12_", adErrInvalidArgument},
-        {"ID = '1' OR ID = '2'", adErrInvalidArgument},
+        {"ID = ", adErrInvalidArgument},     {"ID > 1", adErrInvalidArgument},
+        {"ID = '12_", adErrInvalidArgument}, {"ID = '1' OR ID = '2'", adErrInvalidArgument},
         {"Nada = 1", adErrItemNotFound},
     };
     auto rs = Lines();
@@ -173,8 +169,7 @@ TEST(RecordsetFilter, IndexedLookupsFollowChangesAsAScanWould) {
         int count = 0;
         for (const QString& value : expected) count += value == asked ? 1 : 0;
         ASSERT_EQ(rs->RecordCount(), count) << asked.toStdString() << " after row " << i;
-        for (; !rs->Eof(); rs->MoveNext())
-            ASSERT_EQ(expected[static_cast<size_t>(rs->Bookmark())], asked);
+        for (; !rs->Eof(); rs->MoveNext()) ASSERT_EQ(expected[static_cast<size_t>(rs->Bookmark())], asked);
     }
 }
 
@@ -201,5 +196,6 @@ TEST(RecordsetFilter, ABookmarkFindsAPresentedRowAmongThousands) {
     }
     rs->Bookmark(added);
     EXPECT_EQ(rs->Value("Chave").AsLong(), 5000);
-    EXPECT_EQ(RaisedNumber([&] { rs->Bookmark(3); }), adErrInvalidArgument);  // a row that the filter does not present
+    EXPECT_EQ(RaisedNumber([&] { rs->Bookmark(3); }),
+              adErrInvalidArgument);  // a row that the filter does not present
 }

@@ -1,9 +1,9 @@
+#include <QSqlQuery>
+
 #include "ado/AdoError.h"
 #include "runtime/Conversions.h"
 #include "support/DatabaseTest.h"
 #include "support/RaisedError.h"
-
-#include <QSqlQuery>
 
 using namespace ado;
 using velmora::test::DatabaseTest;
@@ -11,7 +11,7 @@ using velmora::test::DatabaseTest;
 namespace {
 
 class SessaoDadosTest : public DatabaseTest {
-protected:
+  protected:
     void AddFormula(const QString& nome, const vb::Variant& texto) {
         db().Executa("INSERT INTO kro_Formulas (Nome, TEXTFUNCAO) VALUES (?, ?)", {nome, texto});
     }
@@ -47,23 +47,28 @@ TEST_P(SessaoDadosTest, ParametersReachTheDatabaseAsPlainValues) {
     for (const QString& value : tricky) AddFormula(value, value);
     AddFormula("kept", "1");
     for (const QString& value : tricky) {
-        const auto rs = db().AbreRecordset("SELECT Nome, TEXTFUNCAO FROM kro_Formulas WHERE Nome = ?", {value});
+        const auto rs =
+            db().AbreRecordset("SELECT Nome, TEXTFUNCAO FROM kro_Formulas WHERE Nome = ?", {value});
         ASSERT_EQ(rs->RecordCount(), 1) << value.toStdString();
         EXPECT_EQ(rs->Value("TEXTFUNCAO").AsString(), value);
     }
     EXPECT_EQ(Count("kro_Formulas"), 6);
-    EXPECT_EQ(db().AbreRecordset("SELECT Nome FROM kro_Formulas WHERE Nome = ?", {"a' OR '1'='1x"})->RecordCount(), 0);
+    EXPECT_EQ(
+        db().AbreRecordset("SELECT Nome FROM kro_Formulas WHERE Nome = ?", {"a' OR '1'='1x"})->RecordCount(),
+        0);
 }
 
 TEST_P(SessaoDadosTest, AnEmptyTextIsBoundAsAnEmptyTextNotNull) {
     AddFormula(QString(), "sem nome");  // a null QString, as a default-constructed text is
-    EXPECT_EQ(db().AbreRecordset("SELECT Nome FROM kro_Formulas WHERE Nome = ?", {QString()})->RecordCount(), 1);
+    EXPECT_EQ(db().AbreRecordset("SELECT Nome FROM kro_Formulas WHERE Nome = ?", {QString()})->RecordCount(),
+              1);
     EXPECT_EQ(db().AbreRecordset("SELECT Nome FROM kro_Formulas WHERE Nome IS NULL")->RecordCount(), 0);
 }
 
 TEST_P(SessaoDadosTest, ColumnsAreFoundInAnyLetterCase) {
-    db().Executa("INSERT INTO kro_FichaEstrutura (PRODUTO, ID, ORDEM, OPDEFEITO, FRMQTD) VALUES (?, ?, ?, ?, ?)",
-                 {"P1", "1_", "00001.", int32_t{-1}, vb::Variant::Null()});
+    db().Executa(
+        "INSERT INTO kro_FichaEstrutura (PRODUTO, ID, ORDEM, OPDEFEITO, FRMQTD) VALUES (?, ?, ?, ?, ?)",
+        {"P1", "1_", "00001.", int32_t{-1}, vb::Variant::Null()});
     const auto rs = db().AbreRecordset("SELECT * FROM kro_FichaEstrutura WHERE Produto = ?", {"P1"});
     ASSERT_EQ(rs->RecordCount(), 1);
     EXPECT_EQ(vb::CLng(rs->Value("OpDefeito")), -1);
@@ -108,7 +113,8 @@ TEST_P(SessaoDadosTest, AFailingStatementRaisesTheDriversMessage) {
     const vb::Error e =
         RaisedError([&] { db().Executa("INSERT INTO tabela_que_nao_existe (x) VALUES (?)", {int32_t{1}}); });
     EXPECT_EQ(e.Number(), adErrProviderFailed);
-    EXPECT_TRUE(e.Description().contains("tabela_que_nao_existe", Qt::CaseInsensitive)) << e.Description().toStdString();
+    EXPECT_TRUE(e.Description().contains("tabela_que_nao_existe", Qt::CaseInsensitive))
+        << e.Description().toStdString();
     EXPECT_EQ(e.Source(), "SessaoDados::Executa");
     EXPECT_THROW(db().AbreRecordset("SELECT nada FROM kro_Formulas"), vb::Error);
     AddFormula("still", "works");  // the session is usable afterwards
@@ -120,7 +126,8 @@ TEST_P(SessaoDadosTest, ARolledBackTransactionLeavesTheTableAsItWas) {
     db().IniciaTransacao();
     db().Executa("DELETE FROM kro_Formulas WHERE Nome = ?", {"antes"});
     AddFormula("durante", "2");
-    EXPECT_THROW(db().Executa("INSERT INTO kro_Formulas (Nome) VALUES (NULL)"), vb::Error);  // Nome is required
+    EXPECT_THROW(db().Executa("INSERT INTO kro_Formulas (Nome) VALUES (NULL)"),
+                 vb::Error);  // Nome is required
     db().AnulaTransacao();
     const auto rs = db().AbreRecordset("SELECT Nome FROM kro_Formulas");
     ASSERT_EQ(rs->RecordCount(), 1);
@@ -134,7 +141,8 @@ TEST_P(SessaoDadosTest, ARolledBackTransactionLeavesTheTableAsItWas) {
 TEST_P(SessaoDadosTest, RepeatedReadsReuseTheStatementWithNewValues) {
     for (int i = 0; i < 20; ++i) AddFormula(QStringLiteral("f%1").arg(i), QString::number(i));
     for (int i = 0; i < 20; ++i) {
-        const auto rs = db().AbreRecordset("SELECT TEXTFUNCAO FROM kro_Formulas WHERE Nome = ?", {QStringLiteral("f%1").arg(i)});
+        const auto rs = db().AbreRecordset("SELECT TEXTFUNCAO FROM kro_Formulas WHERE Nome = ?",
+                                           {QStringLiteral("f%1").arg(i)});
         ASSERT_EQ(rs->RecordCount(), 1);
         EXPECT_EQ(rs->Value("TEXTFUNCAO").AsString(), QString::number(i));
     }
@@ -160,17 +168,26 @@ TEST_P(SessaoDadosTest, TheConnectionServesAComponentWithItsOwnQuery) {
 
 TEST_P(SessaoDadosTest, AHierarchicalReadGivesEachParentItsChildren) {
     const std::tuple<const char*, const char*, const char*> lines[] = {
-        {"1_", "0_", "00001."}, {"2_", "1_", "00001.00001."}, {"3_", "1_", "00001.00002."}, {"4_", "2_", "00001.00001.00001."},
+        {"1_", "0_", "00001."},
+        {"2_", "1_", "00001.00001."},
+        {"3_", "1_", "00001.00002."},
+        {"4_", "2_", "00001.00001.00001."},
     };
     for (const auto& [id, parent, ordem] : lines)
-        db().Executa("INSERT INTO kro_FichaEstrutura (PRODUTO, ID, PARENT, ORDEM) VALUES ('P', ?, ?, ?)", {id, parent, ordem});
+        db().Executa("INSERT INTO kro_FichaEstrutura (PRODUTO, ID, PARENT, ORDEM) VALUES ('P', ?, ?, ?)",
+                     {id, parent, ordem});
     const QString children = "SELECT ID, PARENT FROM kro_FichaEstrutura WHERE PRODUTO = ? ORDER BY ORDEM";
     RecordsetRef rs;
-    db().AbreRecordsetHierarquico("SELECT ID, PARENT FROM kro_FichaEstrutura WHERE PRODUTO = ? ORDER BY ORDEM", {"P"},
-                                  {ShapeChild{"Filhos", children, {"P"}, "ID", "PARENT",
-                                              {ShapeChild{"Netos", children, {"P"}, "ID", "PARENT", {}}}},
-                                   ShapeChild{"Raiz", children, {"P"}, "PARENT", "ID", {}}},
-                                  rs);
+    db().AbreRecordsetHierarquico(
+        "SELECT ID, PARENT FROM kro_FichaEstrutura WHERE PRODUTO = ? ORDER BY ORDEM", {"P"},
+        {ShapeChild{"Filhos",
+                    children,
+                    {"P"},
+                    "ID",
+                    "PARENT",
+                    {ShapeChild{"Netos", children, {"P"}, "ID", "PARENT", {}}}},
+         ShapeChild{"Raiz", children, {"P"}, "PARENT", "ID", {}}},
+        rs);
     ASSERT_EQ(rs->RecordCount(), 4);
     EXPECT_EQ(rs->Field("Filhos").Type(), adChapter);
     const auto first = rs->Field("Filhos").Chapter();
@@ -181,7 +198,7 @@ TEST_P(SessaoDadosTest, AHierarchicalReadGivesEachParentItsChildren) {
     EXPECT_EQ(grandchildren->Value("ID").AsString(), "4_");
     first->MoveNext();
     EXPECT_EQ(rs->Field("Filhos").Chapter()->Value("ID").AsString(), "3_");  // the same child recordset
-    EXPECT_EQ(rs->Field("Raiz").Chapter()->RecordCount(), 0);  // "0_" is no line's ID
+    EXPECT_EQ(rs->Field("Raiz").Chapter()->RecordCount(), 0);                // "0_" is no line's ID
     rs->MoveLast();
     EXPECT_EQ(rs->Field("filhos").Chapter()->RecordCount(), 0);
     EXPECT_EQ(rs->Value("ID").AsString(), "3_");  // stored order: 1_, 2_, 4_, 3_

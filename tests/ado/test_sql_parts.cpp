@@ -1,11 +1,11 @@
+#include <gtest/gtest.h>
+
 #include "ado/ConnectionSettings.h"
 #include "ado/Schema.h"
 #include "ado/SelectSource.h"
 #include "ado/SessaoDados.h"
 #include "ado/SqlDialect.h"
 #include "support/RaisedError.h"
-
-#include <gtest/gtest.h>
 
 using namespace ado;
 
@@ -38,21 +38,25 @@ TEST(SqlParts, DialectFragments) {
 }
 
 TEST(SqlParts, ConnectionTextAndItsDescriptionWithoutPassword) {
-    const auto pg = ConnectionSettings::FromText("host=127.0.0.1;port=5433;dbname=velmora_test;user=postgres;password=s3cr3t");
+    const auto pg = ConnectionSettings::FromText(
+        "host=127.0.0.1;port=5433;dbname=velmora_test;user=postgres;password=s3cr3t");
     EXPECT_EQ(pg.backend, Backend::Postgres);
     EXPECT_EQ(pg.port, 5433);
     EXPECT_EQ(pg.database, "velmora_test");
     EXPECT_EQ(pg.password, "s3cr3t");
     EXPECT_FALSE(pg.Describe().contains("s3cr3t"));
     EXPECT_EQ(ConnectionSettings::FromText("dbname=/tmp/x.db").backend, Backend::Sqlite);
-    EXPECT_EQ(ConnectionSettings::FromText("backend=sqlserver;host=h;driver=ODBC Driver 18 for SQL Server").odbcDriver,
+    EXPECT_EQ(ConnectionSettings::FromText("backend=sqlserver;host=h;driver=ODBC Driver 18 for SQL Server")
+                  .odbcDriver,
               "ODBC Driver 18 for SQL Server");
 }
 
 TEST(SqlParts, ScriptsSplitIntoStatements) {
-    const QStringList statements = SplitStatements("-- a comment; with a semicolon\nCREATE TABLE a (x int);\n"
-                                                   "INSERT INTO a VALUES ('x;y'); -- tail\n\nSELECT 1");
-    EXPECT_EQ(statements, (QStringList{"CREATE TABLE a (x int)", "INSERT INTO a VALUES ('x;y')", "SELECT 1"}));
+    const QStringList statements = SplitStatements(
+        "-- a comment; with a semicolon\nCREATE TABLE a (x int);\n"
+        "INSERT INTO a VALUES ('x;y'); -- tail\n\nSELECT 1");
+    EXPECT_EQ(statements,
+              (QStringList{"CREATE TABLE a (x int)", "INSERT INTO a VALUES ('x;y')", "SELECT 1"}));
     // A quoted text that spans lines keeps what looks like a comment or an end of statement.
     EXPECT_EQ(SplitStatements("INSERT INTO a VALUES ('one\n-- two; three');\nSELECT 2 -- tail"),
               (QStringList{"INSERT INTO a VALUES ('one\n-- two; three')", "SELECT 2"}));

@@ -1,11 +1,8 @@
 // The SQLite reads that take the rows straight from the statement: every value as the driver's own
 // value converted by the field's type would be, the statement released after a failed read, and a
 // file database shared with a second connection.
-#include "ado/AdoError.h"
-#include "ado/SessaoDados.h"
-#include "ado/SqlValues.h"
-#include "runtime/Conversions.h"
-#include "support/RaisedError.h"
+#include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QFile>
 #include <QSqlDatabase>
@@ -13,8 +10,12 @@
 #include <QSqlRecord>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <sqlite3.h>
+
+#include "ado/AdoError.h"
+#include "ado/SessaoDados.h"
+#include "ado/SqlValues.h"
+#include "runtime/Conversions.h"
+#include "support/RaisedError.h"
 
 using namespace ado;
 
@@ -33,7 +34,8 @@ void Fill(SessaoDados& db) {
         "INSERT INTO Valores VALUES (2, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)",
         "INSERT INTO Valores VALUES (3, 2147483646, -2, 4, '7.5', '', '', '2024-05-17T10:30:00.000', "
         "'2024-02-29', 0, X'', '8')",
-        "INSERT INTO Valores VALUES (4, 2.75, '12', '3.25', 9, 42, 1.5, '2024-12-31 23:59:59.5', 45000, 1, 'abc', 2.5)",
+        "INSERT INTO Valores VALUES (4, 2.75, '12', '3.25', 9, 42, 1.5, '2024-12-31 23:59:59.5', 45000, 1, "
+        "'abc', 2.5)",
         "INSERT INTO Valores VALUES (5, -2147483648, 32767, -0.0, 0, 'ção€', 'x''y', NULL, "
         "'2024-05-17T10:30:00', NULL, 'é', 6)",
     };
@@ -70,7 +72,7 @@ void ExpectSameValue(const vb::Variant& got, const vb::Variant& expected, const 
 }
 
 class SqliteReadTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
         db_.Abre(ConnectionSettings::Sqlite(File()));
@@ -86,11 +88,12 @@ int ValueRows(SessaoDados& db) {
 }
 
 void ExpectEveryValueAsTheDriverGivesIt(SessaoDados& db) {
-    for (const char* text : {"SELECT * FROM Valores ORDER BY Id",
-                             "SELECT Id, Inteiro + 1 AS Soma, Texto || 'x' AS Junto, NULL AS Nada, Bruto AS B2, "
-                             "Livre FROM Valores ORDER BY Id",
-                             "SELECT Id, CASE WHEN Id = 2 THEN NULL ELSE Real END AS Depois FROM Valores ORDER BY Id",
-                             "SELECT * FROM Valores WHERE Id > 100"}) {
+    for (const char* text :
+         {"SELECT * FROM Valores ORDER BY Id",
+          "SELECT Id, Inteiro + 1 AS Soma, Texto || 'x' AS Junto, NULL AS Nada, Bruto AS B2, "
+          "Livre FROM Valores ORDER BY Id",
+          "SELECT Id, CASE WHEN Id = 2 THEN NULL ELSE Real END AS Depois FROM Valores ORDER BY Id",
+          "SELECT * FROM Valores WHERE Id > 100"}) {
         const QString sql = QString::fromUtf8(text);
         const RecordsetRef rs = db.AbreRecordset(sql);
         const auto expected = ThroughTheDriver(db, sql, rs);
@@ -98,7 +101,8 @@ void ExpectEveryValueAsTheDriverGivesIt(SessaoDados& db) {
         const auto& store = *rs->Store();
         for (int row = 0; row < store.RowCount(); ++row)
             for (int field = 0; field < store.FieldCount(); ++field)
-                ExpectSameValue(store.Value(row, field), expected[static_cast<size_t>(row)][static_cast<size_t>(field)],
+                ExpectSameValue(store.Value(row, field),
+                                expected[static_cast<size_t>(row)][static_cast<size_t>(field)],
                                 std::string(text) + " row " + std::to_string(row) + " " +
                                     store.FieldAt(field).name.toStdString());
     }
@@ -135,8 +139,9 @@ TEST_F(SqliteReadTest, EveryValueOfAUtf8FileIsWhatTheDriversValueGives) {
 
 TEST_F(SqliteReadTest, AColumnWithoutDeclaredTypeIsTypedByItsFirstValue) {
     Fill(db_);
-    const auto rs = db_.AbreRecordset("SELECT Inteiro * 2 AS Dobro, Texto || '!' AS Grito, NULL AS Nada, "
-                                      "Bruto || '' AS Junto FROM Valores WHERE Id IN (2, 1) ORDER BY Id DESC");
+    const auto rs = db_.AbreRecordset(
+        "SELECT Inteiro * 2 AS Dobro, Texto || '!' AS Grito, NULL AS Nada, "
+        "Bruto || '' AS Junto FROM Valores WHERE Id IN (2, 1) ORDER BY Id DESC");
     EXPECT_EQ(rs->Field("Dobro").Type(), adInteger);
     EXPECT_EQ(rs->Field("Grito").Type(), adLongVarWChar);
     EXPECT_EQ(rs->Field("Nada").Type(), adVariant);
@@ -191,8 +196,9 @@ TEST_F(SqliteReadTest, AReopenedFileKeepsItsRows) {
 
 TEST_F(SqliteReadTest, AKeptQueryRunAgainBindsEveryKindOfValueAsTheDriverDoes) {
     Fill(db_);
-    db_.Executa("INSERT INTO Valores (Id, Texto, Momento, Real, Flag) VALUES (?, ?, ?, ?, ?)",
-                {int32_t{30}, QString(), vb::CDate(vb::Variant(QStringLiteral("2024-05-17 10:30:00"))), 1.25, true});
+    db_.Executa(
+        "INSERT INTO Valores (Id, Texto, Momento, Real, Flag) VALUES (?, ?, ?, ?, ?)",
+        {int32_t{30}, QString(), vb::CDate(vb::Variant(QStringLiteral("2024-05-17 10:30:00"))), 1.25, true});
     const QString sql = QStringLiteral(
         "SELECT Id FROM Valores WHERE (Texto = ? OR (? IS NULL AND Texto IS NULL)) AND Id >= ? ORDER BY Id");
     const auto ids = [&](const vb::Variant& texto, const vb::Variant& desde) {
@@ -209,7 +215,8 @@ TEST_F(SqliteReadTest, AKeptQueryRunAgainBindsEveryKindOfValueAsTheDriverDoes) {
         EXPECT_EQ(ids(int32_t{42}, int16_t{4}), "4 ");
         EXPECT_EQ(ids(QStringLiteral("abc"), true), "1 ");  // True binds as -1
     }
-    const QString byDate = QStringLiteral("SELECT Id FROM Valores WHERE Momento = ? AND Flag = ? AND Real = ?");
+    const QString byDate =
+        QStringLiteral("SELECT Id FROM Valores WHERE Momento = ? AND Flag = ? AND Real = ?");
     for (int round = 0; round < 2; ++round) {
         const auto rs = db_.AbreRecordset(
             byDate, {vb::CDate(vb::Variant(QStringLiteral("2024-05-17 10:30:00"))), true, vb::Variant(1.25)});
@@ -222,7 +229,8 @@ TEST_F(SqliteReadTest, AKeptQueryFollowsATableThatAnotherConnectionMadeAgain) {
     db_.Executa("CREATE TABLE Mudada (A INTEGER, B TEXT)");
     db_.Executa("INSERT INTO Mudada VALUES (1, 'um')");
     const QString sql = QStringLiteral("SELECT * FROM Mudada WHERE A = ?");
-    for (int round = 0; round < 2; ++round) EXPECT_EQ(db_.AbreRecordset(sql, {int32_t{1}})->Store()->FieldCount(), 2);
+    for (int round = 0; round < 2; ++round)
+        EXPECT_EQ(db_.AbreRecordset(sql, {int32_t{1}})->Store()->FieldCount(), 2);
     {
         SessaoDados other;
         other.Abre(ConnectionSettings::Sqlite(File()));
@@ -245,7 +253,9 @@ TEST_F(SqliteReadTest, AKeptQueryThatFailsRaisesTheDriversMessageEveryTime) {
     EXPECT_EQ(db_.AbreRecordset(sql, {int32_t{1}})->RecordCount(), 1);
     QString first;
     for (int round = 0; round < 2; ++round) {
-        const vb::Error e = RaisedError([&] { db_.AbreRecordset(sql, {int32_t{1}, int32_t{2}}); });  // one value too many
+        const vb::Error e = RaisedError([&] {
+            db_.AbreRecordset(sql, {int32_t{1}, int32_t{2}});
+        });  // one value too many
         EXPECT_EQ(e.Number(), adErrProviderFailed);
         if (round == 0) first = e.Description();
         EXPECT_EQ(e.Description(), first);
@@ -333,5 +343,6 @@ TEST_F(SqliteReadTest, TheProgramsSqliteIsTheDriversOwn) {
     EXPECT_EQ(query.value(1).toString(), QString::fromUtf8(sqlite3_sourceid()));
     const QStringList parts = query.value(0).toString().split(QLatin1Char('.'));
     ASSERT_GE(parts.size(), 3);
-    EXPECT_EQ(parts[0].toInt() * 1000000 + parts[1].toInt() * 1000 + parts[2].toInt(), sqlite3_libversion_number());
+    EXPECT_EQ(parts[0].toInt() * 1000000 + parts[1].toInt() * 1000 + parts[2].toInt(),
+              sqlite3_libversion_number());
 }

@@ -9,7 +9,7 @@ using velmora::test::DatabaseTest;
 namespace {
 
 class WriteBackTest : public DatabaseTest {
-protected:
+  protected:
     QStringList Names(const QString& sql, const Params& params = {}) {
         QStringList names;
         const auto rs = db().AbreRecordset(sql, params);
@@ -34,7 +34,8 @@ TEST_P(WriteBackTest, AddedRowsOfATemplateAreStoredByGravaRecordset) {
     RecordsetRef same = rs;
     EXPECT_TRUE(db().GravaRecordset(rs));
     EXPECT_EQ(rs, same);
-    EXPECT_EQ(Names("SELECT TEXTFUNCAO FROM kro_Formulas ORDER BY Nome"), (QStringList{"Function Area", "Function Perimetro"}));
+    EXPECT_EQ(Names("SELECT TEXTFUNCAO FROM kro_Formulas ORDER BY Nome"),
+              (QStringList{"Function Area", "Function Perimetro"}));
     db().GravaRecordset(rs);  // nothing is pending: nothing is written twice
     EXPECT_EQ(Names("SELECT Nome FROM kro_Formulas").size(), 2);
 }
@@ -59,7 +60,8 @@ TEST_P(WriteBackTest, AnIdentityColumnThatWasNotGivenIsLeftToTheTable) {
 }
 
 TEST_P(WriteBackTest, ChangedRowsAreUpdatedByKey) {
-    for (const char* cod : {"G1", "G2"}) db().Executa("INSERT INTO Grupos (Cod, Descr) VALUES (?, ?)", {cod, "old"});
+    for (const char* cod : {"G1", "G2"})
+        db().Executa("INSERT INTO Grupos (Cod, Descr) VALUES (?, ?)", {cod, "old"});
     RecordsetRef rs;
     db().AbreRecordset("SELECT Cod, Descr FROM Grupos ORDER BY Cod", rs);
     rs->MoveNext();
@@ -69,7 +71,8 @@ TEST_P(WriteBackTest, ChangedRowsAreUpdatedByKey) {
     rs->SetValue("Cod", "G3");
     rs->Update();
     db().GravaRecordset(rs);
-    EXPECT_EQ(Names("SELECT COALESCE(Descr, '-') FROM Grupos ORDER BY Cod"), (QStringList{"old", "new", "-"}));
+    EXPECT_EQ(Names("SELECT COALESCE(Descr, '-') FROM Grupos ORDER BY Cod"),
+              (QStringList{"old", "new", "-"}));
 }
 
 TEST_P(WriteBackTest, OpenedForChangeEachUpdateIsStoredAtOnce) {
@@ -85,21 +88,26 @@ TEST_P(WriteBackTest, OpenedForChangeEachUpdateIsStoredAtOnce) {
 
 TEST_P(WriteBackTest, RowsWithoutAKeyAreFoundByTheirOriginalValues) {
     for (const char* id : {"1_", "2_"})
-        db().Executa("INSERT INTO kro_FichaEstrutura (PRODUTO, ID, QUANTIDADE, FRMQTD) VALUES ('P', ?, 1, NULL)", {id});
+        db().Executa(
+            "INSERT INTO kro_FichaEstrutura (PRODUTO, ID, QUANTIDADE, FRMQTD) VALUES ('P', ?, 1, NULL)",
+            {id});
     RecordsetRef rs;
-    db().AbreRecordsetAlteracao("SELECT PRODUTO, ID, QUANTIDADE, FRMQTD FROM kro_FichaEstrutura ORDER BY ID", rs);
+    db().AbreRecordsetAlteracao("SELECT PRODUTO, ID, QUANTIDADE, FRMQTD FROM kro_FichaEstrutura ORDER BY ID",
+                                rs);
     rs->MoveNext();
     rs->SetValue("FRMQTD", "MD1 * 2");
     rs->SetValue("QUANTIDADE", 4.5);
     rs->MoveFirst();  // leaving a changed row stores it, as ADO does
-    EXPECT_EQ(Names("SELECT COALESCE(FRMQTD, '-') FROM kro_FichaEstrutura ORDER BY ID"), (QStringList{"-", "MD1 * 2"}));
+    EXPECT_EQ(Names("SELECT COALESCE(FRMQTD, '-') FROM kro_FichaEstrutura ORDER BY ID"),
+              (QStringList{"-", "MD1 * 2"}));
     EXPECT_EQ(Names("SELECT QUANTIDADE FROM kro_FichaEstrutura WHERE ID = '2_'"), QStringList{"4.5"});
 }
 
 // Without a key and with only long texts read, nothing tells the changed row from the others.
 TEST_P(WriteBackTest, ARowThatCannotBeFoundAgainIsRefusedAndNoRowChanges) {
     db().Executa("CREATE TABLE notas_sem_chave (Texto TEXT NULL)");
-    for (const char* text : {"a", "b"}) db().Executa("INSERT INTO notas_sem_chave (Texto) VALUES (?)", {text});
+    for (const char* text : {"a", "b"})
+        db().Executa("INSERT INTO notas_sem_chave (Texto) VALUES (?)", {text});
     RecordsetRef rs;
     db().AbreRecordsetAlteracao("SELECT Texto FROM notas_sem_chave ORDER BY Texto", rs);
     ASSERT_EQ(rs->Field("Texto").Type(), adLongVarWChar);

@@ -1,14 +1,14 @@
 #pragma once
 // An in-memory SQLite database with the system's tables, and a formula library object on it.
+#include <gtest/gtest.h>
+
 #include "ado/Schema.h"
 #include "ado/SessaoDados.h"
 #include "formula/cScript.h"
 #include "runtime/Conversions.h"
 
-#include <gtest/gtest.h>
-
 class FormulasDb : public ::testing::Test {
-protected:
+  protected:
     FormulasDb() {
         dados.Abre(ado::ConnectionSettings::Sqlite(QStringLiteral(":memory:")));
         ado::ApplySchema(dados);
@@ -23,7 +23,8 @@ protected:
     // The stored texts of a name, in the table's order.
     QStringList Textos(const QString& nome) {
         ado::RecordsetRef rs = dados.AbreRecordset(
-            QStringLiteral("SELECT TEXTFUNCAO FROM kro_Formulas WHERE Nome = ? ORDER BY rowid"), {vb::Variant(nome)});
+            QStringLiteral("SELECT TEXTFUNCAO FROM kro_Formulas WHERE Nome = ? ORDER BY rowid"),
+            {vb::Variant(nome)});
         QStringList textos;
         for (; !rs->Eof(); rs->MoveNext()) {
             const vb::Variant v = rs->Value(0);

@@ -1,16 +1,15 @@
-#include "formula/cAmbiente.h"
-
-#include "runtime/VbError.h"
-
-#include <QStringList>
 #include <gtest/gtest.h>
 
+#include <QStringList>
 #include <functional>
+
+#include "formula/cAmbiente.h"
+#include "runtime/VbError.h"
 
 namespace {
 
 class Ouvinte : public cAmbienteEvents {
-public:
+  public:
     std::function<void(const QString&, double&)> resposta;
     QStringList pedidos;
     void QuantidadeDoItemByOrdem(const QString& sOrdem, double& dQuant) override {
@@ -25,9 +24,9 @@ void Escreve(cAmbiente& a, const char* nome, double valor) {
     a.Assign(a.MemberId(QString::fromUtf8(nome)), {}, vb::Variant(valor));
 }
 
-const char* const kVariaveis[] = {"QP",  "VLL", "CV",  "QMN", "QMX", "QEC", "QTL", "QC",  "Q",
-                                  "PP",  "CP",  "PSL", "PAD", "OME", "OMD", "M3L", "M2L", "M1L",
-                                  "LS",  "CL",  "MD1", "EP",  "MD3", "CES", "XP",  "CA",  "MD2"};
+const char* const kVariaveis[] = {"QP", "VLL", "CV",  "QMN", "QMX", "QEC", "QTL", "QC",  "Q",
+                                  "PP", "CP",  "PSL", "PAD", "OME", "OMD", "M3L", "M2L", "M1L",
+                                  "LS", "CL",  "MD1", "EP",  "MD3", "CES", "XP",  "CA",  "MD2"};
 
 }  // namespace
 
@@ -110,7 +109,8 @@ TEST(cAmbiente, AListenersErrorLeavesQuantidadeDoItem) {
 
 TEST(cAmbiente, ScriptsReadEveryMemberAsItsGetterDoes) {
     cAmbiente a;
-    for (size_t i = 0; i < std::size(kVariaveis); ++i) Escreve(a, kVariaveis[i], 1.25 + static_cast<double>(i));
+    for (size_t i = 0; i < std::size(kVariaveis); ++i)
+        Escreve(a, kVariaveis[i], 1.25 + static_cast<double>(i));
     const char* const constantes[] = {"cCY", "cEA3", "cEA2", "cEA1", "cPI"};
     auto confere = [&](const char* nome) {
         const int id = a.MemberId(QString::fromUtf8(nome));

@@ -1,9 +1,8 @@
-#include "support/RaisedError.h"
-#include "FormulasDb.h"
-
-#include "runtime/VbError.h"
-
 #include <QStringList>
+
+#include "FormulasDb.h"
+#include "runtime/VbError.h"
+#include "support/RaisedError.h"
 
 namespace {
 
@@ -129,13 +128,15 @@ TEST_F(FormulaLibrary, NamesTravelAsParameters) {
 }
 
 TEST_F(FormulaLibrary, ErrorsLeaveUnderTheOperationsName) {
-    dados.Executa(QStringLiteral("CREATE TRIGGER sem_insercao BEFORE INSERT ON kro_Formulas "
-                                 "BEGIN SELECT RAISE(ABORT, 'recusada'); END"));
+    dados.Executa(
+        QStringLiteral("CREATE TRIGGER sem_insercao BEFORE INSERT ON kro_Formulas "
+                       "BEGIN SELECT RAISE(ABORT, 'recusada'); END"));
     EXPECT_EQ(SourceOfError([&] { biblioteca.Save("Function Nova()"); }), "Inserir");
     dados.Executa(QStringLiteral("DROP TRIGGER sem_insercao"));
     Grava("Velha", vb::Variant("Function Velha()"));
-    dados.Executa(QStringLiteral("CREATE TRIGGER sem_alteracao BEFORE UPDATE ON kro_Formulas "
-                                 "BEGIN SELECT RAISE(ABORT, 'recusada'); END"));
+    dados.Executa(
+        QStringLiteral("CREATE TRIGGER sem_alteracao BEFORE UPDATE ON kro_Formulas "
+                       "BEGIN SELECT RAISE(ABORT, 'recusada'); END"));
     EXPECT_EQ(SourceOfError([&] { biblioteca.Save("Function Velha() ' nova"); }), "Alterar");
     dados.Executa(QStringLiteral("DROP TABLE kro_Formulas"));
     ado::RecordsetRef rs;

@@ -1,9 +1,8 @@
-#include "FormulasDb.h"
+#include <QStringList>
 
+#include "FormulasDb.h"
 #include "formula/colUsaGetOrdemItem.h"
 #include "runtime/VbError.h"
-
-#include <QStringList>
 
 namespace {
 
@@ -14,13 +13,15 @@ QString Funcao(const QString& nome, const QString& corpo) {
 }  // namespace
 
 class FormulaUse : public FormulasDb {
-protected:
+  protected:
     FormulaUse() {
         Grava("Ref", vb::Variant(Funcao("Ref", "Ref = Ambiente.QuantidadeDoItem(\"1.16.2.\") * 2")));
-        Grava("Duas", vb::Variant(Funcao("Duas", "Duas = Ambiente.QuantidadeDoItem(\"3.\") + "
-                                                 "Ambiente.QuantidadeDoItem(\"4.\")")));
+        Grava("Duas", vb::Variant(Funcao("Duas",
+                                         "Duas = Ambiente.QuantidadeDoItem(\"3.\") + "
+                                         "Ambiente.QuantidadeDoItem(\"4.\")")));
         Grava("Sem", vb::Variant(Funcao("Sem", "Sem = Ambiente.MD1")));
-        Grava("Minusculas", vb::Variant(Funcao("Minusculas", "Minusculas = Ambiente.quantidadedoitem(\"1.\")")));
+        Grava("Minusculas",
+              vb::Variant(Funcao("Minusculas", "Minusculas = Ambiente.quantidadedoitem(\"1.\")")));
         Grava("Brancos", vb::Variant(Funcao("Brancos", "Brancos = Ambiente.QuantidadeDoItem( \"1.2.\" )")));
         Grava("Variavel", vb::Variant(Funcao("Variavel", "Variavel = Ambiente.QuantidadeDoItem(ab)")));
         Grava("Partida", vb::Variant("Function Partida()\r\nPartida = QuantidadeDoItem"));
@@ -51,7 +52,7 @@ TEST_F(FormulaUse, FindsTheOrderThatALibraryFunctionNames) {
         {"Minusculas", "", false, "", ""},
         {"Brancos", "", true, "", "\"1.2.\""},
         {"Variavel", "", true, "", ""},
-        {"Partida", "", true, "", ""},  // no "(": nothing extracted yet
+        {"Partida", "", true, "", ""},                   // no "(": nothing extracted yet
         {"Partida", "Ref", true, "1.16.2.", "1.16.2."},  // a failed extraction keeps the last order
     };
     for (const auto& c : casos) {

@@ -1,18 +1,17 @@
 // A formula asks for another line's quantity: environment -> script host -> owner, while it runs.
-#include "FormulasDb.h"
+#include <QHash>
+#include <QStringList>
 
+#include "FormulasDb.h"
 #include "formula/frmScript.h"
 #include "runtime/UiServices.h"
 #include "runtime/VbError.h"
-
-#include <QHash>
-#include <QStringList>
 
 namespace {
 
 // Stands in for the structure sheet: answers from the quantities of the lines already simulated.
 class Dono : public frmScriptEvents {
-public:
+  public:
     QHash<QString, double> quantidades;
     QStringList pedidos;
     std::vector<double> qpDuranteOPedido;  // the environment as the running formula left it
@@ -30,13 +29,14 @@ public:
 }  // namespace
 
 class ItemQuantityChain : public FormulasDb {
-protected:
+  protected:
     ItemQuantityChain() : ambiente(std::make_shared<cAmbiente>()) {
         Grava("Dobro", vb::Variant("Function Dobro()\r\n"
                                    "  Ambiente.QP = 3\r\n"
                                    "  Dobro = Ambiente.QuantidadeDoItem(\"1.2.\") * 2 + Ambiente.QP\r\n"
                                    "End Function"));
-        Grava("Largura", vb::Variant("Function Largura()\r\n  Largura = Ambiente.MD1 / 1000\r\nEnd Function"));
+        Grava("Largura",
+              vb::Variant("Function Largura()\r\n  Largura = Ambiente.MD1 / 1000\r\nEnd Function"));
         dono.ambiente = ambiente;
         host.Listener(&dono);
         // The owner's preparation: reset, environment, every library function.

@@ -1,22 +1,23 @@
-#include "formula/frmScript.h"
+#include <gtest/gtest.h>
 
+#include <QStringList>
+
+#include "formula/frmScript.h"
 #include "runtime/Conversions.h"
 #include "runtime/UiServices.h"
 #include "runtime/VbError.h"
-
-#include <QStringList>
-#include <gtest/gtest.h>
 
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
 QString Funcao(const QString& nome, const QString& corpo, const QString& parametros = {}) {
-    return QStringLiteral("Function %1(%2)").arg(nome, parametros) + kCrLf + corpo + kCrLf + QStringLiteral("End Function");
+    return QStringLiteral("Function %1(%2)").arg(nome, parametros) + kCrLf + corpo + kCrLf +
+           QStringLiteral("End Function");
 }
 
 class ScriptHost : public ::testing::Test {
-protected:
+  protected:
     ScriptHost() : ambiente(std::make_shared<cAmbiente>()) {
         host.FuncClearAll();
         host.Ambiente(ambiente);
@@ -88,7 +89,8 @@ TEST_F(ScriptHost, FuncExecuteRunsTheFunctionWithoutArguments) {
 
 TEST_F(ScriptHost, FuncExecuteOfAFunctionWithAParameterFailsInRun) {
     vb::Variant resultado("antes");
-    EXPECT_FALSE(host.FuncExecute("ComParametro", Funcao("ComParametro", "ComParametro = x", "x"), nullptr, resultado));
+    EXPECT_FALSE(host.FuncExecute("ComParametro", Funcao("ComParametro", "ComParametro = x", "x"), nullptr,
+                                  resultado));
     ExpectScriptErrorBox();
     EXPECT_EQ(host.scScript().Error().Number, 450);
     EXPECT_EQ(resultado, vb::Variant("antes"));
@@ -140,7 +142,8 @@ TEST_F(ScriptHost, ARunTimeErrorInsideAFormulaShowsTheScriptErrorBoxAndTheHostSt
 
 TEST_F(ScriptHost, AssigningAConstantFromAFormulaFails) {
     vb::Variant resultado;
-    EXPECT_FALSE(host.FuncExecute("Muda", Funcao("Muda", "Ambiente.cPI = 3" + kCrLf + "Muda = 1"), nullptr, resultado));
+    EXPECT_FALSE(host.FuncExecute("Muda", Funcao("Muda", "Ambiente.cPI = 3" + kCrLf + "Muda = 1"), nullptr,
+                                  resultado));
     ExpectScriptErrorBox();
     EXPECT_EQ(host.scScript().Error().Number, 438);
 }
@@ -168,7 +171,8 @@ TEST_F(ScriptHost, AfterAResetAnExpressionRegistersTheHeldEnvironmentAgain) {
 
 TEST_F(ScriptHost, AssignmentsOfAFormulaStayInTheEnvironment) {
     vb::Variant resultado;
-    EXPECT_TRUE(host.FuncExecute("Poe", Funcao("Poe", "Ambiente.Q = 4" + kCrLf + "Poe = Ambiente.QTL"), nullptr, resultado));
+    EXPECT_TRUE(host.FuncExecute("Poe", Funcao("Poe", "Ambiente.Q = 4" + kCrLf + "Poe = Ambiente.QTL"),
+                                 nullptr, resultado));
     EXPECT_EQ(resultado, vb::Variant(4.0));
     EXPECT_EQ(ambiente->Q(), 4);
     EXPECT_EQ(ambiente->QTL(), 4);

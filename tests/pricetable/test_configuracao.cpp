@@ -3,12 +3,12 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "support/RaisedError.h"
 #include "PastaTemporaria.h"
 #include "pricetable/ConstrutorLigacao.h"
 #include "pricetable/LeitorConfiguracao.h"
 #include "pricetable/PastaComum.h"
 #include "pricetable/mod_main.h"
+#include "support/RaisedError.h"
 
 namespace {
 

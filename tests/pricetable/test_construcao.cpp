@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "support/RaisedError.h"
 #include "ConstrucaoTeste.h"
 #include "ImpressaoQt.h"
 #include "runtime/Conversions.h"
+#include "support/RaisedError.h"
 
 namespace {
 

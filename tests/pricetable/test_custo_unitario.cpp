@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "support/RaisedError.h"
 #include "BaseTeste.h"
 #include "pricetable/CustoUnitario.h"
 #include "pricetable/Tools.h"
 #include "runtime/Conversions.h"
+#include "support/RaisedError.h"
 
 namespace {
 

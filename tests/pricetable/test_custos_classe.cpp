@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/RaisedError.h"
 #include "pricetable/CustosClasse.h"
+#include "support/RaisedError.h"
 
 namespace {
 

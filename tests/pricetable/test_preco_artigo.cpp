@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QRegularExpression>
 
-#include "support/RaisedError.h"
 #include "ConstrucaoTeste.h"
 #include "ImpressaoQt.h"
 #include "runtime/Conversions.h"
+#include "support/RaisedError.h"
 
 namespace {
 

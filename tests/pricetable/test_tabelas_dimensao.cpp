@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "support/RaisedError.h"
 #include "BaseTeste.h"
 #include "pricetable/TabelasDimensao.h"
+#include "support/RaisedError.h"
 
 namespace {
 

@@ -3,8 +3,10 @@
 #include "runtime/Conversions.h"
 
 class LocaleGuard {
-public:
-    explicit LocaleGuard(const QLocale& locale) : previous_(vb::CurrentLocale()) { vb::SetCurrentLocale(locale); }
+  public:
+    explicit LocaleGuard(const QLocale& locale) : previous_(vb::CurrentLocale()) {
+        vb::SetCurrentLocale(locale);
+    }
     ~LocaleGuard() { vb::SetCurrentLocale(previous_); }
     LocaleGuard(const LocaleGuard&) = delete;
     LocaleGuard& operator=(const LocaleGuard&) = delete;
@@ -12,6 +14,6 @@ public:
     static QLocale English() { return QLocale(QLocale::English, QLocale::UnitedStates); }
     static QLocale Portuguese() { return QLocale(QLocale::Portuguese, QLocale::Portugal); }
 
-private:
+  private:
     QLocale previous_;
 };

@@ -1,8 +1,7 @@
-#include "runtime/Variant.h"
-
-#include "support/RaisedError.h"
-
 #include <gtest/gtest.h>
+
+#include "runtime/Variant.h"
+#include "support/RaisedError.h"
 
 using namespace vb;
 

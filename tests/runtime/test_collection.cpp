@@ -1,8 +1,7 @@
-#include "runtime/Collection.h"
-
-#include "support/RaisedError.h"
-
 #include <gtest/gtest.h>
+
+#include "runtime/Collection.h"
+#include "support/RaisedError.h"
 
 using vb::Collection;
 using vb::Variant;

@@ -1,11 +1,10 @@
-#include "runtime/Conversions.h"
-
-#include "support/RaisedError.h"
-#include "LocaleGuard.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include "LocaleGuard.h"
+#include "runtime/Conversions.h"
+#include "support/RaisedError.h"
 
 using namespace vb;
 
@@ -25,14 +24,22 @@ TEST(Conversions, ErrorNumbersOfEveryConversion) {
     const Variant text("abc");
     const Variant object = Variant::Nothing();
     const ErrorCase cases[] = {
-        {"CDbl Null", [&] { CDbl(null); }, 94},         {"CLng Null", [&] { CLng(null); }, 94},
-        {"CInt Null", [&] { CInt(null); }, 94},         {"CByte Null", [&] { CByte(null); }, 94},
-        {"CSng Null", [&] { CSng(null); }, 94},         {"CBool Null", [&] { CBool(null); }, 94},
-        {"CCur Null", [&] { CCur(null); }, 94},         {"CDate Null", [&] { CDate(null); }, 94},
-        {"CStr Null", [&] { CStr(null); }, 94},         {"CDbl text", [&] { CDbl(text); }, 13},
-        {"CLng text", [&] { CLng(text); }, 13},         {"CCur text", [&] { CCur(text); }, 13},
-        {"CBool text", [&] { CBool(text); }, 13},       {"CDate text", [&] { CDate(text); }, 13},
-        {"CDbl object", [&] { CDbl(object); }, 13},     {"CStr object", [&] { CStr(object); }, 13},
+        {"CDbl Null", [&] { CDbl(null); }, 94},
+        {"CLng Null", [&] { CLng(null); }, 94},
+        {"CInt Null", [&] { CInt(null); }, 94},
+        {"CByte Null", [&] { CByte(null); }, 94},
+        {"CSng Null", [&] { CSng(null); }, 94},
+        {"CBool Null", [&] { CBool(null); }, 94},
+        {"CCur Null", [&] { CCur(null); }, 94},
+        {"CDate Null", [&] { CDate(null); }, 94},
+        {"CStr Null", [&] { CStr(null); }, 94},
+        {"CDbl text", [&] { CDbl(text); }, 13},
+        {"CLng text", [&] { CLng(text); }, 13},
+        {"CCur text", [&] { CCur(text); }, 13},
+        {"CBool text", [&] { CBool(text); }, 13},
+        {"CDate text", [&] { CDate(text); }, 13},
+        {"CDbl object", [&] { CDbl(object); }, 13},
+        {"CStr object", [&] { CStr(object); }, 13},
         {"CDbl empty text", [&] { CDbl(Variant("")); }, 13},
         {"CInt 32768", [&] { CInt(Variant(32768.0)); }, 6},
         {"CInt -32768.5", [&] { CInt(Variant(-32768.6)); }, 6},
@@ -79,20 +86,21 @@ TEST(Conversions, TextsFollowTheLocalesDecimalSeparator) {
         const char* text;
         std::optional<double> expected;
     } cases[] = {
-        {LocaleGuard::English(), "12.5", 12.5},       {LocaleGuard::English(), " -1,234.5 ", -1234.5},
-        {LocaleGuard::English(), "12,5", 125},        {LocaleGuard::English(), "1.5E3", 1500},
-        {LocaleGuard::English(), "+.5", 0.5},         {LocaleGuard::English(), "&HFF", 255},
-        {LocaleGuard::English(), "&HFFFF", -1},       {LocaleGuard::English(), "&O17", 15},
+        {LocaleGuard::English(), "12.5", 12.5},         {LocaleGuard::English(), " -1,234.5 ", -1234.5},
+        {LocaleGuard::English(), "12,5", 125},          {LocaleGuard::English(), "1.5E3", 1500},
+        {LocaleGuard::English(), "+.5", 0.5},           {LocaleGuard::English(), "&HFF", 255},
+        {LocaleGuard::English(), "&HFFFF", -1},         {LocaleGuard::English(), "&O17", 15},
         {LocaleGuard::English(), "&X17", std::nullopt}, {LocaleGuard::English(), "&HFFFFFFFF", -1},
         {LocaleGuard::English(), "&h10000", 65536},     {LocaleGuard::English(), "&HG", std::nullopt},
-        {LocaleGuard::English(), "1e", std::nullopt}, {LocaleGuard::English(), "12abc", std::nullopt},
-        {LocaleGuard::English(), ",5", std::nullopt}, {LocaleGuard::English(), "", std::nullopt},
-        {LocaleGuard::Portuguese(), "12,5", 12.5},    {LocaleGuard::Portuguese(), "12.5", std::nullopt},
-        {LocaleGuard::Portuguese(), "-0,25", -0.25},  {LocaleGuard::Portuguese(), "1,5E-2", 0.015},
+        {LocaleGuard::English(), "1e", std::nullopt},   {LocaleGuard::English(), "12abc", std::nullopt},
+        {LocaleGuard::English(), ",5", std::nullopt},   {LocaleGuard::English(), "", std::nullopt},
+        {LocaleGuard::Portuguese(), "12,5", 12.5},      {LocaleGuard::Portuguese(), "12.5", std::nullopt},
+        {LocaleGuard::Portuguese(), "-0,25", -0.25},    {LocaleGuard::Portuguese(), "1,5E-2", 0.015},
     };
     for (const auto& c : cases) {
         LocaleGuard guard(c.locale);
-        EXPECT_EQ(ParseNumber(QString::fromUtf8(c.text)), c.expected) << c.text << " " << c.locale.name().toStdString();
+        EXPECT_EQ(ParseNumber(QString::fromUtf8(c.text)), c.expected)
+            << c.text << " " << c.locale.name().toStdString();
         EXPECT_EQ(IsNumeric(Variant(c.text)), c.expected.has_value()) << c.text;
     }
 }
@@ -130,11 +138,12 @@ TEST(Conversions, RoundHalfEvenAsVBScriptsRound) {
         int decimals;
         double expected;
     } cases[] = {
-        {2.5, 0, 2},       {3.5, 0, 4},        {-2.5, 0, -2},   {0.5, 0, 0},      {1.5, 0, 2},
-        {2.675, 2, 2.68},  {2.665, 2, 2.66},   {12.345, 2, 12.34}, {12.355, 2, 12.36}, {0.125, 2, 0.12},
-        {9.995, 2, 10},    {1.23456, 4, 1.2346}, {1.2, 5, 1.2}, {0.004, 2, 0},    {-0.005, 2, 0},
-        {123456.5, 0, 123456},
+        {2.5, 0, 2},        {3.5, 0, 4},      {-2.5, 0, -2},    {0.5, 0, 0},
+        {1.5, 0, 2},        {2.675, 2, 2.68}, {2.665, 2, 2.66}, {12.345, 2, 12.34},
+        {12.355, 2, 12.36}, {0.125, 2, 0.12}, {9.995, 2, 10},   {1.23456, 4, 1.2346},
+        {1.2, 5, 1.2},      {0.004, 2, 0},    {-0.005, 2, 0},   {123456.5, 0, 123456},
     };
-    for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c.value, c.decimals), c.expected) << c.value << " " << c.decimals;
+    for (const auto& c : cases)
+        EXPECT_EQ(RoundHalfEven(c.value, c.decimals), c.expected) << c.value << " " << c.decimals;
     EXPECT_EQ(RaisedNumber([] { RoundHalfEven(1.5, -1); }), 5);
 }

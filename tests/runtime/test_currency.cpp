@@ -1,10 +1,9 @@
-#include "runtime/Currency.h"
-
-#include "support/RaisedError.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
+
+#include "runtime/Currency.h"
+#include "support/RaisedError.h"
 
 using vb::Currency;
 
@@ -13,10 +12,18 @@ TEST(Currency, FromDoubleRoundsTheShownDecimalHalvesToEven) {
         double value;
         int64_t units;
     } cases[] = {
-        {0.00005, 0},        {0.00015, 2},          {0.00025, 2},          {-0.00015, -2},
-        {12.345, 123450},    {1.00005, 10000},      {2.00015, 20002},      {0.1, 1000},
-        {123456789012.3456, 1234567890123456},      {-922337203685477.0, -9223372036854770000},
-        {0.00004999, 0},     {0.000051, 1},
+        {0.00005, 0},
+        {0.00015, 2},
+        {0.00025, 2},
+        {-0.00015, -2},
+        {12.345, 123450},
+        {1.00005, 10000},
+        {2.00015, 20002},
+        {0.1, 1000},
+        {123456789012.3456, 1234567890123456},
+        {-922337203685477.0, -9223372036854770000},
+        {0.00004999, 0},
+        {0.000051, 1},
     };
     for (const auto& c : cases) EXPECT_EQ(Currency::FromDouble(c.value).Units(), c.units) << c.value;
 }
@@ -35,12 +42,13 @@ TEST(Currency, RoundedHalvesToEvenOnTheExactUnits) {
         int decimals;
         int64_t expected;
     } cases[] = {
-        {123450, 2, 123400},  {123550, 2, 123600}, {123451, 2, 123500}, {-123450, 2, -123400},
-        {-123550, 2, -123600}, {25000, 0, 20000},  {35000, 0, 40000},   {-25000, 0, -20000},
-        {12345, 4, 12345},     {12345, 3, 12340},  {12355, 3, 12360},
+        {123450, 2, 123400},   {123550, 2, 123600}, {123451, 2, 123500}, {-123450, 2, -123400},
+        {-123550, 2, -123600}, {25000, 0, 20000},   {35000, 0, 40000},   {-25000, 0, -20000},
+        {12345, 4, 12345},     {12345, 3, 12340},   {12355, 3, 12360},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Currency::FromUnits(c.units).Rounded(c.decimals).Units(), c.expected) << c.units << " " << c.decimals;
+        EXPECT_EQ(Currency::FromUnits(c.units).Rounded(c.decimals).Units(), c.expected)
+            << c.units << " " << c.decimals;
 }
 
 TEST(Currency, ArithmeticIsExactAndChecked) {
@@ -58,5 +66,6 @@ TEST(Currency, ArithmeticIsExactAndChecked) {
     EXPECT_EQ((Currency::FromUnits(-25) * Currency::FromUnits(5000)).Units(), -12);
     // A product beyond 64 bits before the scale comes back: 900000000000 * 10 fits, 1e12 * 1e4 does not.
     EXPECT_EQ((Currency::FromInteger(900000000000) * Currency::FromInteger(10)).Units(), 90000000000000000);
-    EXPECT_EQ(RaisedNumber([] { (void)(Currency::FromInteger(1000000000000) * Currency::FromInteger(10000)); }), 6);
+    EXPECT_EQ(
+        RaisedNumber([] { (void)(Currency::FromInteger(1000000000000) * Currency::FromInteger(10000)); }), 6);
 }

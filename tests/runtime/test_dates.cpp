@@ -1,9 +1,8 @@
-#include "runtime/Conversions.h"
-
-#include "support/RaisedError.h"
-#include "LocaleGuard.h"
-
 #include <gtest/gtest.h>
+
+#include "LocaleGuard.h"
+#include "runtime/Conversions.h"
+#include "support/RaisedError.h"
 
 using namespace vb;
 

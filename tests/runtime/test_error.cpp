@@ -1,8 +1,8 @@
-#include "runtime/VbError.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+
+#include "runtime/VbError.h"
 
 using namespace vb;
 
@@ -11,14 +11,23 @@ TEST(Error, StandardDescriptionsAsVBScriptWordsThem) {
         int32_t number;
         const char* text;
     } cases[] = {
-        {5, "Invalid procedure call or argument"}, {6, "Overflow"}, {9, "Subscript out of range"},
-        {11, "Division by zero"}, {13, "Type mismatch"}, {94, "Invalid use of Null"},
-        {424, "Object required"}, {438, "Object doesn't support this property or method"},
+        {5, "Invalid procedure call or argument"},
+        {6, "Overflow"},
+        {9, "Subscript out of range"},
+        {11, "Division by zero"},
+        {13, "Type mismatch"},
+        {94, "Invalid use of Null"},
+        {424, "Object required"},
+        {438, "Object doesn't support this property or method"},
         {450, "Wrong number of arguments or invalid property assignment"},
         {457, "This key is already associated with an element of this collection"},
-        {500, "Variable is undefined"}, {5008, "Illegal assignment"}, {1002, "Syntax error"}, {20001, ""},
+        {500, "Variable is undefined"},
+        {5008, "Illegal assignment"},
+        {1002, "Syntax error"},
+        {20001, ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(StandardDescription(c.number), QString::fromUtf8(c.text)) << c.number;
+    for (const auto& c : cases)
+        EXPECT_EQ(StandardDescription(c.number), QString::fromUtf8(c.text)) << c.number;
 }
 
 TEST(Error, EmptyDescriptionTakesTheStandardOne) {

@@ -1,17 +1,17 @@
-#include "runtime/Object.h"
-
-#include "support/RaisedError.h"
-
 #include <gtest/gtest.h>
+
+#include "runtime/Object.h"
+#include "support/RaisedError.h"
 
 using namespace vb;
 
 namespace {
 
 class Sample : public HostObject {
-public:
+  public:
     Sample() {
-        AddProperty("Largura", [this] { return Variant(width); }, [this](const Variant& v) { width = v.AsDouble(); });
+        AddProperty(
+            "Largura", [this] { return Variant(width); }, [this](const Variant& v) { width = v.AsDouble(); });
         AddProperty("PI", [] { return Variant(3.141); });
         AddMethod("Dobro", 1, [](std::span<Variant> args) { return Variant(args[0].AsDouble() * 2); });
         AddMethod("Troca", 1, [](std::span<Variant> args) {

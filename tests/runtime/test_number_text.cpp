@@ -1,8 +1,7 @@
-#include "runtime/Conversions.h"
+#include <gtest/gtest.h>
 
 #include "LocaleGuard.h"
-
-#include <gtest/gtest.h>
+#include "runtime/Conversions.h"
 
 using namespace vb;
 
@@ -78,7 +77,7 @@ TEST(NumberText, DisplayMask) {
         {-12345675000, "-1234 567.50", "-1234 567,50"},
         {123450, " 12.34", " 12,34"},  // halfway: halves to even
         {123550, " 12.36", " 12,36"},
-        {-40, " .00", " ,00"},          // rounds to nothing: no sign
+        {-40, " .00", " ,00"},  // rounds to nothing: no sign
     };
     for (const auto& c : cases) {
         {

@@ -1,10 +1,5 @@
 // The number texts compared, over a large set of values, with the first implementation, kept here
 // as the reference: a faster writer must not change a single character of what CStr writes.
-#include "runtime/Conversions.h"
-
-#include "LocaleGuard.h"
-#include "runtime/VbError.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +10,10 @@
 #include <limits>
 #include <random>
 #include <vector>
+
+#include "LocaleGuard.h"
+#include "runtime/Conversions.h"
+#include "runtime/VbError.h"
 
 using namespace vb;
 
@@ -37,7 +36,9 @@ QString ReferenceSignificantText(double value, int significant, int upperExponen
     if (exponent >= upperExponent || exponent < -5) {
         text = digits.left(1);
         if (digits.size() > 1) text += point + digits.mid(1);
-        text += QStringLiteral("E%1%2").arg(exponent < 0 ? '-' : '+').arg(std::abs(exponent), 2, 10, QLatin1Char('0'));
+        text += QStringLiteral("E%1%2")
+                    .arg(exponent < 0 ? '-' : '+')
+                    .arg(std::abs(exponent), 2, 10, QLatin1Char('0'));
     } else if (exponent < 0) {
         text = QStringLiteral("0") + point + QString(-exponent - 1, QLatin1Char('0')) + digits;
     } else {
@@ -166,7 +167,8 @@ std::vector<double> Doubles() {
         v.push_back(n13 + 0.5);
         v.push_back(n12 + 0.25);
         v.push_back(std::ldexp(n14 + 0.5, -static_cast<int>(random() % 60)));
-        v.push_back(std::ldexp(static_cast<double>(random() % 10000000) + 0.5, -static_cast<int>(random() % 40)));
+        v.push_back(
+            std::ldexp(static_cast<double>(random() % 10000000) + 0.5, -static_cast<int>(random() % 40)));
     }
     std::uniform_real_distribution<double> price(0, 100000);
     for (int i = 0; i < 10000; ++i) {
@@ -236,8 +238,8 @@ TEST(NumberTextReference, DoublesAsTheReferenceWritesThem) {
         for (double value : values) {
             const QString expected = ReferenceSignificantText(value, 15, 15);
             if (NumberToText(value) != expected && ++mismatches <= 20)
-                ADD_FAILURE() << qPrintable(Show(value)) << ": " << qPrintable(NumberToText(value)) << " instead of "
-                              << qPrintable(expected);
+                ADD_FAILURE() << qPrintable(Show(value)) << ": " << qPrintable(NumberToText(value))
+                              << " instead of " << qPrintable(expected);
             if (mismatches == 0 && CStr(Variant(value)) != expected && ++mismatches <= 20)
                 ADD_FAILURE() << "CStr " << qPrintable(Show(value));
         }
@@ -248,7 +250,8 @@ TEST(NumberTextReference, DoublesAsTheReferenceWritesThem) {
 TEST(NumberTextReference, SinglesAsTheReferenceWritesThem) {
     std::vector<float> values;
     for (double value : Doubles())
-        if (!(std::fabs(value) > std::numeric_limits<float>::max())) values.push_back(static_cast<float>(value));
+        if (!(std::fabs(value) > std::numeric_limits<float>::max()))
+            values.push_back(static_cast<float>(value));
     std::mt19937 random(7);
     for (int i = 0; i < 30000; ++i) {
         const uint32_t bits = random();
@@ -263,7 +266,8 @@ TEST(NumberTextReference, SinglesAsTheReferenceWritesThem) {
         values.push_back(std::floor(n / 10) + 0.25f);
     }
     for (float x : {1234567.0f, 12345678.0f, 9999999.0f, 9999999.5f, 0.00001f, 0.0000099999f})
-        for (int i = -20; i <= 20; ++i) values.push_back(std::nextafter(x, i < 0 ? 0.0f : 1e30f) * (i % 2 ? -1 : 1));
+        for (int i = -20; i <= 20; ++i)
+            values.push_back(std::nextafter(x, i < 0 ? 0.0f : 1e30f) * (i % 2 ? -1 : 1));
     for (const QLocale& locale : kLocales) {
         LocaleGuard guard(locale);
         int mismatches = 0;
@@ -293,7 +297,8 @@ TEST(NumberTextReference, CurrencyAndMaskAsTheReferenceWritesThem) {
             const QString mask = TextOrError([&] { return FormatMask(amount); });
             const QString expectedMask = TextOrError([&] { return ReferenceFormatMask(amount); });
             if (mask != expectedMask && ++mismatches <= 20)
-                ADD_FAILURE() << u << ": mask " << qPrintable(mask) << " instead of " << qPrintable(expectedMask);
+                ADD_FAILURE() << u << ": mask " << qPrintable(mask) << " instead of "
+                              << qPrintable(expectedMask);
         }
         EXPECT_EQ(mismatches, 0);
     }
@@ -325,8 +330,8 @@ TEST(NumberTextReference, CurrencyRoundedAsTheReferenceRoundsIt) {
                 error = e.Number();
             }
             if ((overflow ? error != 6 : error != 0 || rounded != expected) && ++mismatches <= 20)
-                ADD_FAILURE() << u << " at " << decimals << ": " << rounded << " (error " << error << ") instead of "
-                              << expected;
+                ADD_FAILURE() << u << " at " << decimals << ": " << rounded << " (error " << error
+                              << ") instead of " << expected;
         }
     EXPECT_EQ(mismatches, 0);
 }

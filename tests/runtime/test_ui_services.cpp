@@ -1,6 +1,6 @@
-#include "runtime/UiServices.h"
-
 #include <gtest/gtest.h>
+
+#include "runtime/UiServices.h"
 
 using namespace vb;
 

@@ -1,12 +1,12 @@
 #include "GoldenRunner.h"
 
-#include "script/ScriptControl.h"
+#include <QFile>
+#include <QRegularExpression>
+
 #include "runtime/Conversions.h"
 #include "runtime/Object.h"
 #include "runtime/VbError.h"
-
-#include <QFile>
-#include <QRegularExpression>
+#include "script/ScriptControl.h"
 
 namespace vbs::golden {
 
@@ -48,7 +48,7 @@ QString Show(const vb::Variant& value) {
 
 // The runner's global procedures: Echo prints its arguments, ok records a check.
 class Harness final : public vb::Object {
-public:
+  public:
     explicit Harness(QTextStream* echo) : echo_(echo) {}
     QStringList echoed;
     std::vector<std::pair<bool, QString>> checks;
@@ -71,9 +71,11 @@ public:
         checks.emplace_back(!args[0].IsNull() && vb::CBool(args[0]), Show(args[1]));
         return {};
     }
-    void Assign(int, std::span<vb::Variant>, const vb::Variant&) override { vb::Raise(vb::ErrObjectDoesntSupport); }
+    void Assign(int, std::span<vb::Variant>, const vb::Variant&) override {
+        vb::Raise(vb::ErrObjectDoesntSupport);
+    }
 
-private:
+  private:
     QTextStream* echo_;
 };
 
@@ -96,26 +98,38 @@ Outcome RunScript(const QString& name, const QString& text, QTextStream* echo) {
         const ScriptError& error = control.Error();
         errorNumber = error.Number;
         if (errorNumber != expected.errorNumber)
-            fail(error.Line, QStringLiteral("error %1: %2 [%3]").arg(error.Number).arg(error.Description, error.Text));
+            fail(error.Line,
+                 QStringLiteral("error %1: %2 [%3]").arg(error.Number).arg(error.Description, error.Text));
     }
     if (expected.errorNumber != 0) {
-        if (errorNumber == expected.errorNumber) ++outcome.passed;
-        else if (errorNumber == 0) fail(expected.errorLine, QStringLiteral("expected error %1").arg(expected.errorNumber));
+        if (errorNumber == expected.errorNumber)
+            ++outcome.passed;
+        else if (errorNumber == 0)
+            fail(expected.errorLine, QStringLiteral("expected error %1").arg(expected.errorNumber));
     }
     for (const auto& [passed, message] : harness->checks) {
-        if (passed) ++outcome.passed;
-        else fail(0, QStringLiteral("not ok: ") + message);
+        if (passed)
+            ++outcome.passed;
+        else
+            fail(0, QStringLiteral("not ok: ") + message);
     }
-    const size_t count = std::max<size_t>(expected.output.size(), static_cast<size_t>(harness->echoed.size()));
+    const size_t count =
+        std::max<size_t>(expected.output.size(), static_cast<size_t>(harness->echoed.size()));
     for (size_t i = 0; i < count; ++i) {
         const bool hasExpected = i < expected.output.size();
         const bool hasActual = i < static_cast<size_t>(harness->echoed.size());
         const int line = hasExpected ? expected.output[i].line : 0;
-        if (hasExpected && hasActual && expected.output[i].text == harness->echoed[static_cast<qsizetype>(i)].trimmed())
+        if (hasExpected && hasActual &&
+            expected.output[i].text == harness->echoed[static_cast<qsizetype>(i)].trimmed())
             ++outcome.passed;
-        else if (!hasActual) fail(line, QStringLiteral("expected \"%1\", no output").arg(expected.output[i].text));
-        else if (!hasExpected) fail(line, QStringLiteral("unexpected output \"%1\"").arg(harness->echoed[static_cast<qsizetype>(i)]));
-        else fail(line, QStringLiteral("expected \"%1\", got \"%2\"").arg(expected.output[i].text, harness->echoed[static_cast<qsizetype>(i)]));
+        else if (!hasActual)
+            fail(line, QStringLiteral("expected \"%1\", no output").arg(expected.output[i].text));
+        else if (!hasExpected)
+            fail(line,
+                 QStringLiteral("unexpected output \"%1\"").arg(harness->echoed[static_cast<qsizetype>(i)]));
+        else
+            fail(line, QStringLiteral("expected \"%1\", got \"%2\"")
+                           .arg(expected.output[i].text, harness->echoed[static_cast<qsizetype>(i)]));
     }
     return outcome;
 }

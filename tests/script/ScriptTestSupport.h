@@ -1,20 +1,18 @@
 #pragma once
 // Helpers of the script engine's value tests: a readable form of a Variant, calling a built-in by
 // name, and the error number a statement raises.
-#include "support/RaisedError.h"
-#include "../runtime/LocaleGuard.h"
-
-#include "script/Builtins.h"
-
-#include "runtime/Conversions.h"
-#include "runtime/Variant.h"
-
 #include <gtest/gtest.h>
 
 #include <QString>
 #include <initializer_list>
 #include <string>
 #include <vector>
+
+#include "../runtime/LocaleGuard.h"
+#include "runtime/Conversions.h"
+#include "runtime/Variant.h"
+#include "script/Builtins.h"
+#include "support/RaisedError.h"
 
 namespace vb {
 // gtest's printer for Variants: the kind code and the text.

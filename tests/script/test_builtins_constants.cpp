@@ -1,8 +1,7 @@
-#include "ScriptTestSupport.h"
-
-#include "runtime/UiServices.h"
-
 #include <set>
+
+#include "ScriptTestSupport.h"
+#include "runtime/UiServices.h"
 
 using vb::Variant;
 
@@ -31,13 +30,16 @@ TEST(BuiltinConstants, NamesAreUniqueAcrossFunctionsAndConstants) {
 
 TEST(BuiltinConstants, EveryRequiredFunctionIsRegistered) {
     const char* required[] = {
-        "Abs", "Atn", "Cos", "Exp", "Fix", "Int", "Log", "Rnd", "Randomize", "Round", "Sgn", "Sin", "Sqr",
-        "Tan", "Asc", "AscW", "CBool", "CByte", "CCur", "CDate", "CDbl", "Chr", "ChrW", "CInt", "CLng",
-        "CSng", "CStr", "Hex", "Oct", "InStr", "InStrRev", "Join", "LCase", "Left", "Len", "LTrim", "Mid",
-        "Replace", "Right", "RTrim", "Space", "Split", "StrComp", "String", "StrReverse", "Trim", "UCase",
-        "FormatNumber", "IsArray", "IsDate", "IsEmpty", "IsNull", "IsNumeric", "IsObject", "TypeName",
-        "VarType", "Array", "LBound", "UBound", "Filter", "Date", "Now", "Time", "Year", "Month", "Day",
-        "Hour", "Minute", "Second", "Weekday", "DateSerial", "TimeSerial", "DateAdd", "DateDiff", "DatePart"};
+        "Abs",       "Atn",      "Cos",     "Exp",    "Fix",        "Int",      "Log",        "Rnd",
+        "Randomize", "Round",    "Sgn",     "Sin",    "Sqr",        "Tan",      "Asc",        "AscW",
+        "CBool",     "CByte",    "CCur",    "CDate",  "CDbl",       "Chr",      "ChrW",       "CInt",
+        "CLng",      "CSng",     "CStr",    "Hex",    "Oct",        "InStr",    "InStrRev",   "Join",
+        "LCase",     "Left",     "Len",     "LTrim",  "Mid",        "Replace",  "Right",      "RTrim",
+        "Space",     "Split",    "StrComp", "String", "StrReverse", "Trim",     "UCase",      "FormatNumber",
+        "IsArray",   "IsDate",   "IsEmpty", "IsNull", "IsNumeric",  "IsObject", "TypeName",   "VarType",
+        "Array",     "LBound",   "UBound",  "Filter", "Date",       "Now",      "Time",       "Year",
+        "Month",     "Day",      "Hour",    "Minute", "Second",     "Weekday",  "DateSerial", "TimeSerial",
+        "DateAdd",   "DateDiff", "DatePart"};
     for (const char* name : required) EXPECT_NE(FindBuiltin(name), nullptr) << name;
     EXPECT_NE(FindBuiltin("instr"), nullptr);
 }
@@ -138,7 +140,8 @@ TEST(BuiltinConstants, AwkwardArgumentsRaiseOnlyVBScriptErrors) {
                     def.function(args);
                 } catch (const vb::Error&) {
                 } catch (const std::exception& e) {
-                    ADD_FAILURE() << def.name << " with " << n << " arguments, combination " << k << ": " << e.what();
+                    ADD_FAILURE() << def.name << " with " << n << " arguments, combination " << k << ": "
+                                  << e.what();
                 }
             }
         }

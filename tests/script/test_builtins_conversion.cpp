@@ -22,9 +22,9 @@ TEST(BuiltinsConversion, CharacterCodesUseTheWesternCodePage) {
         const char* name;
         Variant arg;
         int number;
-    } errors[] = {{"Asc", T(""), 5},     {"Asc", Null(), 94},     {"AscW", T(""), 5},
-                  {"Chr", I(256), 5},    {"Chr", I(-1), 5},       {"Chr", Null(), 94},
-                  {"ChrW", L(65536), 5}, {"ChrW", L(-32769), 5},  {"ChrW", T("x"), 13}};
+    } errors[] = {{"Asc", T(""), 5},     {"Asc", Null(), 94},    {"AscW", T(""), 5},
+                  {"Chr", I(256), 5},    {"Chr", I(-1), 5},      {"Chr", Null(), 94},
+                  {"ChrW", L(65536), 5}, {"ChrW", L(-32769), 5}, {"ChrW", T("x"), 13}};
     for (const auto& e : errors) EXPECT_EQ(RaisedNumber([&] { Call(e.name, {e.arg}); }), e.number) << e.name;
 }
 
@@ -49,9 +49,9 @@ TEST(BuiltinsConversion, TheCFunctionsReturnTheirKinds) {
     const struct {
         const char* name;
         VarType kind;
-    } kinds[] = {{"CBool", VarType::Boolean}, {"CByte", VarType::Byte},     {"CCur", VarType::Currency},
-                 {"CDate", VarType::Date},    {"CDbl", VarType::Double},    {"CInt", VarType::Integer},
-                 {"CLng", VarType::Long},     {"CSng", VarType::Single},    {"CStr", VarType::String}};
+    } kinds[] = {{"CBool", VarType::Boolean}, {"CByte", VarType::Byte},  {"CCur", VarType::Currency},
+                 {"CDate", VarType::Date},    {"CDbl", VarType::Double}, {"CInt", VarType::Integer},
+                 {"CLng", VarType::Long},     {"CSng", VarType::Single}, {"CStr", VarType::String}};
     for (const auto& k : kinds) {
         EXPECT_EQ(Call(k.name, {k.kind == VarType::Date ? T("2024-02-29") : T("1")}).Type(), k.kind)
             << k.name;

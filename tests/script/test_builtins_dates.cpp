@@ -1,6 +1,6 @@
-#include "ScriptTestSupport.h"
-
 #include <cmath>
+
+#include "ScriptTestSupport.h"
 
 using vb::Variant;
 
@@ -83,16 +83,13 @@ TEST(BuiltinsDates, DateAddByInterval) {
         Variant date;
         double expected;
     } cases[] = {
-        {"m", 1, Date(45322), kLeapDay2024},              // Jan 31 + 1 month: the last day of February
-        {"yyyy", 1, Date(kLeapDay2024), 45716},           // Feb 29 + 1 year: Feb 28
-        {"q", 1, Date(kJan1st2024), 45292 + 91},          // Apr 1
-        {"d", -1, Date(kJan1st2024), 45291},
-        {"y", 2, Date(kJan1st2024), 45294},
-        {"w", 3, Date(kJan1st2024), 45295},
-        {"ww", 2, Date(kJan1st2024), 45306},
-        {"M", -12, Date(kJan1st2024), 45292 - 365},       // interval letters ignore case
-        {"h", 36, Date(kJan1st2024), 45293.5},
-        {"s", 90, Date(kJan1st2000), kJan1st2000 + 90.0 / 86400},
+        {"m", 1, Date(45322), kLeapDay2024},      // Jan 31 + 1 month: the last day of February
+        {"yyyy", 1, Date(kLeapDay2024), 45716},   // Feb 29 + 1 year: Feb 28
+        {"q", 1, Date(kJan1st2024), 45292 + 91},  // Apr 1
+        {"d", -1, Date(kJan1st2024), 45291},        {"y", 2, Date(kJan1st2024), 45294},
+        {"w", 3, Date(kJan1st2024), 45295},         {"ww", 2, Date(kJan1st2024), 45306},
+        {"M", -12, Date(kJan1st2024), 45292 - 365},  // interval letters ignore case
+        {"h", 36, Date(kJan1st2024), 45293.5},      {"s", 90, Date(kJan1st2000), kJan1st2000 + 90.0 / 86400},
     };
     for (const auto& c : cases) {
         const double result = Serial(Call("DateAdd", {T(c.interval), L(c.count), c.date}));
@@ -130,8 +127,8 @@ TEST(BuiltinsDates, DateDiffCountsBoundariesCrossed) {
         {"n", Hours(kJan1st2024, 1), Hours(kJan1st2024, 2), 60},
         {"s", Date(kJan1st2024), Hours(kJan1st2024, 1), 3600},
         {"w", Date(kJan1st2024), Date(kJan1st2024 + 13), 1},
-        {"ww", Date(kJan1st2000), Date(kJan1st2000 + 1), 1},      // Saturday to Sunday
-        {"ww", Date(kJan1st2024), Date(kJan1st2024 + 6), 1},      // Monday to Sunday
+        {"ww", Date(kJan1st2000), Date(kJan1st2000 + 1), 1},  // Saturday to Sunday
+        {"ww", Date(kJan1st2024), Date(kJan1st2024 + 6), 1},  // Monday to Sunday
         {"y", Date(kJan1st2024), Date(kJan1st2024 + 3), 3},
     };
     for (const auto& c : cases)
@@ -150,13 +147,10 @@ TEST(BuiltinsDates, DatePartAndWeeksOfTheYear) {
         double day;
         int firstDay, firstWeek, expected;
     } weeks[] = {
-        {kJan1st2000, 1, 1, 1},
-        {kJan1st2000 + 1, 1, 1, 2},  // the first Sunday opens week 2
+        {kJan1st2000, 1, 1, 1},     {kJan1st2000 + 1, 1, 1, 2},  // the first Sunday opens week 2
         {kJan1st2000 + 2, 2, 2, 1},  // 2000-01-03 is in the first week of four days
         {kJan1st2000, 2, 2, 52},     // and January 1st still in the last week of 1999
-        {kJan1st2000, 1, 3, 52},
-        {kJan1st2000 + 1, 1, 3, 1},
-        {45657, 1, 1, 53},
+        {kJan1st2000, 1, 3, 52},    {kJan1st2000 + 1, 1, 3, 1}, {45657, 1, 1, 53},
     };
     for (const auto& w : weeks)
         EXPECT_EQ(Call("DatePart", {T("ww"), Date(w.day), I(static_cast<int16_t>(w.firstDay)),

@@ -1,5 +1,4 @@
 #include "ScriptTestSupport.h"
-
 #include "runtime/Object.h"
 
 using vb::Variant;
@@ -7,7 +6,7 @@ using vb::Variant;
 namespace {
 
 class Door : public vb::HostObject {
-public:
+  public:
     QString TypeName() const override { return QStringLiteral("cPorta"); }
 };
 
@@ -20,13 +19,20 @@ TEST(BuiltinsInspection, TypeNameAndVarTypeOfEveryKind) {
         const char* typeName;
         int varType;
     } cases[] = {
-        {Variant(), "Empty", 0},          {Null(), "Null", 1},
-        {I(1), "Integer", 2},             {L(1), "Long", 3},
-        {S(1), "Single", 4},              {D(1), "Double", 5},
-        {C(1), "Currency", 6},            {Date(1), "Date", 7},
-        {T("x"), "String", 8},            {door, "cPorta", 9},
-        {Variant::Nothing(), "Nothing", 9}, {Variant(vb::ErrorValue{5}), "Error", 10},
-        {Variant(true), "Boolean", 11},   {B(1), "Byte", 17},
+        {Variant(), "Empty", 0},
+        {Null(), "Null", 1},
+        {I(1), "Integer", 2},
+        {L(1), "Long", 3},
+        {S(1), "Single", 4},
+        {D(1), "Double", 5},
+        {C(1), "Currency", 6},
+        {Date(1), "Date", 7},
+        {T("x"), "String", 8},
+        {door, "cPorta", 9},
+        {Variant::Nothing(), "Nothing", 9},
+        {Variant(vb::ErrorValue{5}), "Error", 10},
+        {Variant(true), "Boolean", 11},
+        {B(1), "Byte", 17},
         {Array({I(1)}), "Variant()", 8204},
     };
     for (const auto& c : cases) {

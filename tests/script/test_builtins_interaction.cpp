@@ -1,5 +1,4 @@
 #include "ScriptTestSupport.h"
-
 #include "runtime/UiServices.h"
 
 using vb::Variant;

@@ -1,6 +1,6 @@
-#include "ScriptTestSupport.h"
-
 #include <cmath>
+
+#include "ScriptTestSupport.h"
 
 using vb::Variant;
 
@@ -54,7 +54,7 @@ TEST(BuiltinsMath, RealFunctionsAndTheirDomains) {
         Variant arg;
         int number;
     } errors[] = {
-        {"Sqr", D(-1), 5}, {"Log", I(0), 5}, {"Log", D(-1), 5}, {"Exp", I(1000), 6},
+        {"Sqr", D(-1), 5},   {"Log", I(0), 5},    {"Log", D(-1), 5},   {"Exp", I(1000), 6},
         {"Sqr", Null(), 94}, {"Sgn", Null(), 94}, {"Sin", T("x"), 13}, {"Abs", T("x"), 13},
     };
     for (const auto& e : errors) EXPECT_EQ(RaisedNumber([&] { Call(e.name, {e.arg}); }), e.number) << e.name;

@@ -4,7 +4,6 @@ using vb::Variant;
 
 namespace {
 
-
 struct ErrorCase {
     const char* function;
     std::vector<Variant> args;

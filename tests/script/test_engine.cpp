@@ -1,12 +1,13 @@
 // Engine behaviour behind the face: the compile cache, arguments of Run, nested use from a host
 // callback, statements in the global scope, the error record of Eval.
-#include "script/Engine.h"
-#include "script/ScriptControl.h"
+#include <gtest/gtest.h>
+
+#include <thread>
+
 #include "runtime/Conversions.h"
 #include "runtime/Object.h"
-
-#include <gtest/gtest.h>
-#include <thread>
+#include "script/Engine.h"
+#include "script/ScriptControl.h"
 
 namespace {
 
@@ -38,11 +39,10 @@ TEST(Engine, RunPassesArgumentsByReference) {
 
 // A host method that evaluates through the same control while a Run is in progress.
 class Reentrant final : public vb::HostObject {
-public:
+  public:
     explicit Reentrant(ScriptControl& control) {
-        AddMethod("Inner", 1, [&control](std::span<Variant> args) -> Variant {
-            return control.Eval(vb::CStr(args[0]));
-        });
+        AddMethod("Inner", 1,
+                  [&control](std::span<Variant> args) -> Variant { return control.Eval(vb::CStr(args[0])); });
     }
     QString TypeName() const override { return "Reentrant"; }
 };
@@ -57,7 +57,7 @@ TEST(Engine, HostCallbacksMayUseTheEngineAgain) {
 
 // A host method that resets the control that is running it.
 class Resetter final : public vb::HostObject {
-public:
+  public:
     explicit Resetter(ScriptControl& control) {
         AddMethod("ResetNow", 0, [&control](std::span<Variant>) -> Variant {
             control.Reset();
@@ -111,9 +111,13 @@ TEST(Engine, ErrObjectSurvivesAcrossCallsUntilCleared) {
 
 TEST(Engine, ObjectsAddedWithTheirMembersAreGlobalNames) {
     class Counter final : public vb::HostObject {
-    public:
+      public:
         int count = 0;
-        Counter() { AddProperty("Count", [this] { return Variant(int32_t{count}); }, [this](const Variant& v) { count = vb::CLng(v); }); }
+        Counter() {
+            AddProperty(
+                "Count", [this] { return Variant(int32_t{count}); },
+                [this](const Variant& v) { count = vb::CLng(v); });
+        }
         QString TypeName() const override { return "Counter"; }
     };
     ScriptControl control;

@@ -1,14 +1,15 @@
 // The golden runner itself: expectations met and missed are counted, and errors are reported.
-#include "GoldenRunner.h"
-
 #include <gtest/gtest.h>
+
+#include "GoldenRunner.h"
 
 namespace {
 
 using vbs::golden::RunScript;
 
 TEST(GoldenRunner, CountsEchoExpectationsAndChecks) {
-    const auto outcome = RunScript("t", "Echo 1 + 1 ' expect: 2\nok 1 = 1, \"one\"\nok 1 = 2, \"two\"\nEcho \"x\"\n' expect: y\n");
+    const auto outcome = RunScript(
+        "t", "Echo 1 + 1 ' expect: 2\nok 1 = 1, \"one\"\nok 1 = 2, \"two\"\nEcho \"x\"\n' expect: y\n");
     EXPECT_EQ(outcome.passed, 2);
     EXPECT_EQ(outcome.failed, 2);
     ASSERT_EQ(outcome.failures.size(), 2);

@@ -1,14 +1,14 @@
 // The lexer: token kinds and positions, literal values, comments and line forms.
+#include <gtest/gtest.h>
+
 #include "script/CompileError.h"
 #include "script/Lexer.h"
 
-#include <gtest/gtest.h>
-
 namespace {
 
+using vb::Variant;
 using vbs::Tok;
 using vbs::Tokenize;
-using vb::Variant;
 
 TEST(Lexer, TokensCarryLineAndColumn) {
     const auto tokens = Tokenize("x = 1\r\n  If a <> b Then");
@@ -16,7 +16,7 @@ TEST(Lexer, TokensCarryLineAndColumn) {
         Tok kind;
         int line, column;
     } const expected[] = {
-        {Tok::Identifier, 1, 0}, {Tok::Equal, 1, 2}, {Tok::Literal, 1, 4}, {Tok::NewLine, 1, 5},
+        {Tok::Identifier, 1, 0}, {Tok::Equal, 1, 2},      {Tok::Literal, 1, 4},  {Tok::NewLine, 1, 5},
         {Tok::Keyword, 2, 2},    {Tok::Identifier, 2, 5}, {Tok::NotEqual, 2, 7}, {Tok::Identifier, 2, 10},
         {Tok::Keyword, 2, 12},   {Tok::End, 2, 16},
     };

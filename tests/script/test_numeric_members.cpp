@@ -1,23 +1,25 @@
 // Host objects that lend their numeric properties as plain Doubles: scripts read the same values
 // as through the members' getters, whatever object a site meets.
-#include "script/NumericMembers.h"
-#include "script/ScriptControl.h"
+#include <gtest/gtest.h>
+
 #include "runtime/Conversions.h"
 #include "runtime/Object.h"
 #include "runtime/VbError.h"
-
-#include <gtest/gtest.h>
+#include "script/NumericMembers.h"
+#include "script/ScriptControl.h"
 
 namespace {
 
 using vb::Variant;
 
 class Lending final : public vb::HostObject, public vbs::NumericMembers {
-public:
+  public:
     double width = 0;
     int reads = 0;
     explicit Lending(double w = 0) : width(w) {
-        AddProperty("Width", [this] { return ++reads, Variant(width); }, [this](const Variant& v) { width = vb::CDbl(v); });
+        AddProperty(
+            "Width", [this] { return ++reads, Variant(width); },
+            [this](const Variant& v) { width = vb::CDbl(v); });
         AddProperty("Name", [] { return Variant("lending"); });
         AddMethod("Twice", 1, [](std::span<Variant> args) { return Variant(vb::CDbl(args[0]) * 2); });
     }
@@ -26,8 +28,10 @@ public:
 };
 
 class Plain final : public vb::HostObject {
-public:
-    Plain() { AddProperty("Width", [] { return Variant(int16_t{7}); }); }
+  public:
+    Plain() {
+        AddProperty("Width", [] { return Variant(int16_t{7}); });
+    }
     QString TypeName() const override { return "Plain"; }
 };
 

@@ -1,10 +1,8 @@
-#include "script/Operators.h"
+#include <cmath>
 
 #include "ScriptTestSupport.h"
-
 #include "runtime/Object.h"
-
-#include <cmath>
+#include "script/Operators.h"
 
 using vb::Variant;
 using namespace vbs;
@@ -39,18 +37,18 @@ void CheckErrors(std::initializer_list<ErrorCase> cases) {
 
 // An object whose default value is its Value member.
 class Field : public vb::HostObject {
-public:
+  public:
     explicit Field(Variant value) : value_(std::move(value)) {
         AddProperty(QStringLiteral("Value"), [this] { return value_; });
     }
     QString TypeName() const override { return QStringLiteral("Field"); }
 
-private:
+  private:
     Variant value_;
 };
 
 class Opaque : public vb::HostObject {
-public:
+  public:
     QString TypeName() const override { return QStringLiteral("Opaque"); }
 };
 

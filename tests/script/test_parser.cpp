@@ -1,10 +1,11 @@
 // The parser's faults: VBScript's compilation error numbers at the token where the text goes wrong.
-#include "script/CompileError.h"
-#include "script/Parser.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
+
+#include "script/CompileError.h"
+#include "script/Parser.h"
 
 namespace {
 
@@ -28,25 +29,21 @@ TEST_P(ParserFault, NumberAndPlace) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, ParserFault,
-                         ::testing::Values(Case{"x = 1 2", 1025, 1, 6},
-                                           Case{"If a Then\r\n  b = 1\r\n", 1014, 3, 0},
-                                           Case{"Function F(\n", 1010, 1, 11},
-                                           Case{"For i = 1 To\nNext", 1023, 1, 12},
-                                           Case{"Sub S()\nExit Function\nEnd Sub", 1039, 2, 0},
-                                           Case{"Select Case x\nCase 1\nEnd If", 1022, 3, 4},
-                                           Case{"Do\nLoop Until", 1023, 2, 10},
-                                           Case{"Dim a, a", 1041, 1, 7},
-                                           Case{"Sub S()\nEnd Function", 1016, 2, 4},
-                                           Case{"x = (1 + 2", 1006, 1, 10},
-                                           Case{"Show(1, 2)", 1044, 1, 0},
-                                           Case{"Next", 1055, 1, 0},
-                                           Case{"On Error GoTo 1", 1002, 1, 14},
-                                           Case{"Sub A()\nEnd Sub\nSub a()\nEnd Sub", 1041, 3, 4}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ParserFault,
+    ::testing::Values(Case{"x = 1 2", 1025, 1, 6}, Case{"If a Then\r\n  b = 1\r\n", 1014, 3, 0},
+                      Case{"Function F(\n", 1010, 1, 11}, Case{"For i = 1 To\nNext", 1023, 1, 12},
+                      Case{"Sub S()\nExit Function\nEnd Sub", 1039, 2, 0},
+                      Case{"Select Case x\nCase 1\nEnd If", 1022, 3, 4}, Case{"Do\nLoop Until", 1023, 2, 10},
+                      Case{"Dim a, a", 1041, 1, 7}, Case{"Sub S()\nEnd Function", 1016, 2, 4},
+                      Case{"x = (1 + 2", 1006, 1, 10}, Case{"Show(1, 2)", 1044, 1, 0},
+                      Case{"Next", 1055, 1, 0}, Case{"On Error GoTo 1", 1002, 1, 14},
+                      Case{"Sub A()\nEnd Sub\nSub a()\nEnd Sub", 1041, 3, 4}));
 
 TEST(Parser, DeclarationsTakeEffectAnywhereInTheirScope) {
     // Const and Dim after the use still bind the name; the function's name is its value.
-    const auto unit = vbs::Compile("Function F()\nF = later + K\nDim later\nEnd Function\nConst K = 2", vbs::UnitKind::Code);
+    const auto unit = vbs::Compile("Function F()\nF = later + K\nDim later\nEnd Function\nConst K = 2",
+                                   vbs::UnitKind::Code);
     ASSERT_EQ(unit->procedures.size(), 1u);
     EXPECT_TRUE(unit->externals.empty());
     EXPECT_EQ(unit->constants.size(), 1u);

@@ -1,11 +1,11 @@
 // The engine's face as the script host uses it: code added, procedures run, expressions evaluated,
 // and the error record describing the last call.
-#include "script/ScriptControl.h"
+#include <gtest/gtest.h>
+
 #include "runtime/Conversions.h"
 #include "runtime/Object.h"
 #include "runtime/VbError.h"
-
-#include <gtest/gtest.h>
+#include "script/ScriptControl.h"
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -18,13 +18,15 @@ using vbs::ScriptControl;
 
 // A small stand-in for the formula environment: two variables, one read-only constant, a request.
 class Environment final : public vb::HostObject {
-public:
+  public:
     double md1 = 0, md2 = 0;
     int requests = 0;
     bool failRequest = false;
     Environment() {
-        AddProperty("MD1", [this] { return Variant(md1); }, [this](const Variant& v) { md1 = vb::CDbl(v); });
-        AddProperty("MD2", [this] { return Variant(md2); }, [this](const Variant& v) { md2 = vb::CDbl(v); });
+        AddProperty(
+            "MD1", [this] { return Variant(md1); }, [this](const Variant& v) { md1 = vb::CDbl(v); });
+        AddProperty(
+            "MD2", [this] { return Variant(md2); }, [this](const Variant& v) { md2 = vb::CDbl(v); });
         AddProperty("cPI", [] { return Variant(3.141); });
         AddMethod("QuantidadeDoItem", 1, [this](std::span<Variant> args) -> Variant {
             ++requests;
@@ -36,7 +38,7 @@ public:
 };
 
 class ScriptControlTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { control.AddObject("Ambiente", env); }
 
     // The error number the call fails with, 0 when it succeeds.
@@ -64,7 +66,8 @@ TEST_F(ScriptControlTest, DefaultsAreVBScriptAndTenSeconds) {
 
 TEST_F(ScriptControlTest, RunsALibraryFunctionOverTheEnvironment) {
     env->md2 = 3;
-    control.AddCode("Function Paineis()\r\n  If Ambiente.MD2 > 2.5 Then Paineis = 5 Else Paineis = 4\r\nEnd Function");
+    control.AddCode(
+        "Function Paineis()\r\n  If Ambiente.MD2 > 2.5 Then Paineis = 5 Else Paineis = 4\r\nEnd Function");
     EXPECT_EQ(control.Run("Paineis"), Variant(int16_t{5}));
     env->md2 = 2;
     EXPECT_EQ(control.Run("PAINEIS"), Variant(int16_t{4}));
@@ -162,7 +165,9 @@ TEST_F(ScriptControlTest, HostErrorsPropagateAndCanBeTrapped) {
     env->failRequest = true;
     EXPECT_EQ(FailureOf([&] { control.Eval("Ambiente.QuantidadeDoItem(\"1.16.2.\")"); }), 20001);
     EXPECT_EQ(control.Error().Description, "no such line");
-    control.AddCode("Function T()\nOn Error Resume Next\nT = Ambiente.QuantidadeDoItem(\"x\")\nT = Err.Number\nEnd Function");
+    control.AddCode(
+        "Function T()\nOn Error Resume Next\nT = Ambiente.QuantidadeDoItem(\"x\")\nT = Err.Number\nEnd "
+        "Function");
     EXPECT_EQ(control.Run("T"), Variant(int32_t{20001}));
     env->failRequest = false;
     EXPECT_EQ(control.Eval("Ambiente.QuantidadeDoItem(\"1.16.2.\")"), Variant(7.5));

@@ -1,11 +1,10 @@
 // Runs golden scripts given on the command line: prints what they Echo, every failed
 // expectation, and "N passed, M failed".
-#include "GoldenRunner.h"
-
-#include "runtime/Conversions.h"
-
 #include <QCoreApplication>
 #include <QTextStream>
+
+#include "GoldenRunner.h"
+#include "runtime/Conversions.h"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

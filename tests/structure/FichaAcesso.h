@@ -1,13 +1,13 @@
 #pragma once
 // The structure sheet's private operations, reached by the tests through the friend that the
 // sheet declares.
+#include <QString>
+
 #include "ado/Recordset.h"
 #include "structure/cFichaEstrutura.h"
 
-#include <QString>
-
 class cFichaEstruturaTestAccess {
-public:
+  public:
     static bool pExiste(cFichaEstrutura& f, const QString& p) { return f.pExiste(p); }
     static bool pLoad(cFichaEstrutura& f, const QString& p, ado::RecordsetRef& rs) { return f.pLoad(p, rs); }
     static bool pLoadItem(cFichaEstrutura& f, const QString& p, const QString& v, const QString& c,
@@ -25,7 +25,9 @@ public:
     static void CalcularFormula(cFichaEstrutura& f, const QString& s, double& d, cAmbiente& a) {
         f.CalcularFormula(s, d, a);
     }
-    static bool GetQnt(cFichaEstrutura& f, const QString& s, double& d) { return f.GetQntDoItemEmSimulacaoByOrdem(s, d); }
+    static bool GetQnt(cFichaEstrutura& f, const QString& s, double& d) {
+        return f.GetQntDoItemEmSimulacaoByOrdem(s, d);
+    }
     static int PrimeiraLinha(ado::Recordset& rs, const QString& c, const QString& v) {
         return cFichaEstrutura::PrimeiraLinha(rs, c, v);
     }

@@ -2,7 +2,11 @@
 // The fixture of the structure sheet's tests on every database backend: a sheet connected to the
 // case's database and to a node store of its own, an environment for its simulations, and rows of
 // the structure table, the ERP's article table and the formula library.
-#include "support/RaisedError.h"
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <memory>
+
 #include "FichaAcesso.h"
 #include "formula/cAmbiente.h"
 #include "runtime/Variant.h"
@@ -10,11 +14,7 @@
 #include "structure/Nodes.h"
 #include "structure/cFichaEstrutura.h"
 #include "support/DatabaseTest.h"
-
-#include <QString>
-#include <memory>
-
-#include <gtest/gtest.h>
+#include "support/RaisedError.h"
 
 // One structure row; flags as -1/0, a Null where a test needs it.
 struct LinhaFicha {
@@ -33,13 +33,14 @@ LinhaFicha KitDeMontagem(const QString& produto);
 
 // A subclass's SetUp calls FichaTeste::SetUp and returns unless Pronto().
 class FichaTeste : public velmora::test::DatabaseTest {
-protected:
+  protected:
     void SetUp() override;
     // False when the case was skipped (its backend is not here) or its setup failed.
     bool Pronto() const { return !IsSkipped() && !HasFatalFailure(); }
 
     void Insere(const LinhaFicha& linha);
-    void InsereArtigo(const QString& codigo, const QString& unbase, double stdisp, double vlrexist, double ultprcom);
+    void InsereArtigo(const QString& codigo, const QString& unbase, double stdisp, double vlrexist,
+                      double ultprcom);
     void InsereFormula(const QString& nome, const QString& texto);
     int ContaLinhas(const QString& produto);
 

@@ -32,7 +32,9 @@ void FakeOwner::CalcularFormula(const QString& sNomeFormula, double& dResult, cA
     dResult = formulaValues.value(sNomeFormula);
 }
 
-void FakeOwner::CalculoParaExplosao(cItem& oItem, double& dValor) { exploded.emplace_back(oItem.Id(), dValor); }
+void FakeOwner::CalculoParaExplosao(cItem& oItem, double& dValor) {
+    exploded.emplace_back(oItem.Id(), dValor);
+}
 
 QString Shape(const ctl::Node* first) {
     QStringList parts;
@@ -59,7 +61,8 @@ ado::RecordsetRef StructureRows(const std::vector<std::vector<vb::Variant>>& row
 
 ado::RecordsetRef StructureTemplate() {
     auto rs = ado::Recordset::Create();
-    for (const char* name : {"PRODUTO", "ORDEM", "ID", "PARENT", "GRUPO", "TIPO", "CODIGO", "DESCRICAO", "NOME"})
+    for (const char* name :
+         {"PRODUTO", "ORDEM", "ID", "PARENT", "GRUPO", "TIPO", "CODIGO", "DESCRICAO", "NOME"})
         rs->Fields().Append(name, ado::adVarWChar, 100);
     rs->Fields().Append("QUANTIDADE", ado::adDouble);
     rs->Fields().Append("FRMQTD", ado::adVarWChar, 100);

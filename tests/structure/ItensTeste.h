@@ -1,23 +1,23 @@
 #pragma once
 // Test helpers for the item tree: an owner that answers its events from a table of lines, a tree
 // wired to such an owner, and in-memory recordsets of structure rows.
-#include "ado/Recordset.h"
-#include "structure/Nodes.h"
-#include "structure/cItem.h"
-#include "structure/cItens.h"
-
 #include <QHash>
 #include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "ado/Recordset.h"
+#include "structure/Nodes.h"
+#include "structure/cItem.h"
+#include "structure/cItens.h"
+
 class FakeOwner : public cItensEvents {
-public:
+  public:
     QHash<QString, std::shared_ptr<cItem>> lines;
-    QStringList asked;           // keys of ItemInfo, in order
-    QStringList loaded;          // "node key|row ID" per AddItemFromTable
-    QStringList formulas;        // texts of CalcularFormula, in order
+    QStringList asked;     // keys of ItemInfo, in order
+    QStringList loaded;    // "node key|row ID" per AddItemFromTable
+    QStringList formulas;  // texts of CalcularFormula, in order
     QHash<QString, double> formulaValues;
     std::vector<double> qtlSeen;                       // the environment's QTL at each formula
     std::vector<std::pair<QString, double>> exploded;  // line Id and value per CalculoParaExplosao

@@ -1,10 +1,9 @@
 // The item tree written into the structure table and loaded back, on every database backend.
-#include "ItensTeste.h"
+#include <gtest/gtest.h>
 
+#include "ItensTeste.h"
 #include "runtime/Conversions.h"
 #include "support/DatabaseTest.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -21,7 +20,11 @@ TEST_P(ArvoreBd, WrittenTreeIsStoredAndLoadsBackInTreeOrder) {
         const char* id;
         const char* ordem;
         bool imprime;
-    } lines[] = {{"1_", "1.", true}, {"4_", "1.1.", false}, {"3_", "1.2.", true}, {"5_", "1.2.1.", false}, {"2_", "2.", true}};
+    } lines[] = {{"1_", "1.", true},
+                 {"4_", "1.1.", false},
+                 {"3_", "1.2.", true},
+                 {"5_", "1.2.1.", false},
+                 {"2_", "2.", true}};
     for (const auto& l : lines) {
         cItem& line = owner.Line(l.id, "AT", l.ordem);
         line.Imprime(l.imprime);
@@ -31,15 +34,17 @@ TEST_P(ArvoreBd, WrittenTreeIsStoredAndLoadsBackInTreeOrder) {
     const QString before = Shape(nodes.FirstRoot());
 
     ado::RecordsetRef rs;
-    db().AbreRecordset("", "SELECT PRODUTO, ORDEM, ID, PARENT, GRUPO, TIPO, CODIGO, DESCRICAO, NOME, QUANTIDADE, "
-                           "FRMQTD, FRMAREA, PERDAS, IMPRIME, COMERCIAL, OBRIGATORIO, ETQIMPRIME, OPDEFEITO "
-                           "FROM kro_FichaEstrutura WHERE PRODUTO = '-1'",
+    db().AbreRecordset("",
+                       "SELECT PRODUTO, ORDEM, ID, PARENT, GRUPO, TIPO, CODIGO, DESCRICAO, NOME, QUANTIDADE, "
+                       "FRMQTD, FRMAREA, PERDAS, IMPRIME, COMERCIAL, OBRIGATORIO, ETQIMPRIME, OPDEFEITO "
+                       "FROM kro_FichaEstrutura WHERE PRODUTO = '-1'",
                        rs, 1, 0);
     itens.WriteToTable("PORTA", *rs);
     db().GravaRecordset(rs);
 
     ado::RecordsetRef stored = db().AbreRecordset(
-        "SELECT ORDEM, ID, PARENT, IMPRIME, NOME, QUANTIDADE FROM kro_FichaEstrutura WHERE PRODUTO = ? ORDER BY ORDEM",
+        "SELECT ORDEM, ID, PARENT, IMPRIME, NOME, QUANTIDADE FROM kro_FichaEstrutura WHERE PRODUTO = ? ORDER "
+        "BY ORDEM",
         {vb::Variant("PORTA")});
     QStringList rows;
     for (stored->MoveFirst(); !stored->Eof(); stored->MoveNext())

@@ -1,10 +1,9 @@
 // The item tree loaded from structure rows and written back into them.
-#include "ItensTeste.h"
+#include <gtest/gtest.h>
 
+#include "ItensTeste.h"
 #include "runtime/Conversions.h"
 #include "runtime/VbError.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -22,11 +21,11 @@ struct TabelaFixture : ::testing::Test, ArvoreComDono {
     }
     // The lines A (A1 (A1a), A2) and B, with order texts matching their places.
     void TreeAB() {
-        itens.AddAtEnd();                    // 1_ A
+        itens.AddAtEnd();                        // 1_ A
         itens.AddChildAtEnd(&nodes.Item("1_"));  // 2_ A1
         itens.AddChildAtEnd(&nodes.Item("2_"));  // 3_ A1a
         itens.AddChildAtEnd(&nodes.Item("1_"));  // 4_ A2
-        itens.AddAtEnd();                    // 5_ B
+        itens.AddAtEnd();                        // 5_ B
         const char* orders[] = {"1.", "1.1.", "1.1.1.", "1.2.", "2."};
         for (int i = 1; i <= 5; ++i) {
             cItem& line = owner.Line(QString::number(i) + u'_', "AT", orders[i - 1]);

@@ -1,7 +1,6 @@
 // Finding and loading a sheet, and reading its lines from the loaded table and from the editor grid.
 #include "FichaTeste.h"
 #include "ItensTeste.h"
-
 #include "ado/AdoError.h"
 #include "runtime/UiServices.h"
 #include "structure/GrelhaUI.h"
@@ -10,7 +9,7 @@
 namespace {
 
 class FichaCarga : public FichaTeste {
-protected:
+  protected:
     void SetUp() override {
         FichaTeste::SetUp();
         if (!Pronto()) return;
@@ -88,7 +87,7 @@ TEST_P(FichaCarga, ItemFromTheLoadedSheet) {
 
 // A window that reads a line while the load yields to it.
 class UiQueLeUmaLinha : public vb::ScopedRecordingUi {
-public:
+  public:
     explicit UiQueLeUmaLinha(cFichaEstrutura& ficha) : ficha_(ficha) {}
     void DoEvents() override {
         ScopedRecordingUi::DoEvents();
@@ -96,7 +95,7 @@ public:
     }
     int lidas = 0;
 
-private:
+  private:
     cFichaEstrutura& ficha_;
 };
 
@@ -126,9 +125,10 @@ TEST_P(FichaCarga, ItemWithANullTextRaisesTheConversionError) {
 
 TEST_P(FichaCarga, ItemFromTheEditorGrid) {
     ctl::GrelhaUI grelha;
-    for (const char* chave : {"Ordem", "Id", "Grupo", "Tipo", "Descr", "Codigo", "Unidade", "PrCustMed", "QTD", "FQTD",
-                              "FArea", "PERDAS", "OBRIGATORIO", "COMERCIAL", "IMPRIME", "ETQIMPRIME", "OPDEFEITO",
-                              "PrCstMedUn", "PrCstMedLn", "PrCstUltUn", "PrCstUltLn"})
+    for (const char* chave :
+         {"Ordem",     "Id",         "Grupo",     "Tipo",       "Descr",      "Codigo",      "Unidade",
+          "PrCustMed", "QTD",        "FQTD",      "FArea",      "PERDAS",     "OBRIGATORIO", "COMERCIAL",
+          "IMPRIME",   "ETQIMPRIME", "OPDEFEITO", "PrCstMedUn", "PrCstMedLn", "PrCstUltUn",  "PrCstUltLn"})
         grelha.AdicionaColuna(chave);
     auto escreve = [&](int32_t linha, const char* chave, vb::Variant valor) {
         grelha.Celula(linha, grelha.ColunaIndice(chave), std::move(valor));

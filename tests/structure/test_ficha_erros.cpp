@@ -1,7 +1,6 @@
 // The sheet's error convention: a caught error leaves with its number and description under
 // "Ficha de Estrutura::" and the operation's name; formula values that are texts.
 #include "FichaTeste.h"
-
 #include "runtime/Conversions.h"
 #include "runtime/UiServices.h"
 #include "structure/colOpcFichEstr.h"
@@ -11,7 +10,7 @@ namespace {
 using T = cFichaEstruturaTestAccess;
 
 class FichaErros : public FichaTeste {
-protected:
+  protected:
     void SetUp() override {
         FichaTeste::SetUp();
         if (!Pronto()) return;
@@ -33,12 +32,14 @@ TEST_P(FichaErros, OperationsOutsideASimulationFailUnderTheirOwnSource) {
         std::function<void()> operacao;
         const char* origem;
     } casos[] = {
-        {[&] { T::pCalcFormulaOuExpressao(ficha, "1 + 1", *ambiente, d); }, "Ficha de Estrutura::pCalcFormulaOuExpressao"},
+        {[&] { T::pCalcFormulaOuExpressao(ficha, "1 + 1", *ambiente, d); },
+         "Ficha de Estrutura::pCalcFormulaOuExpressao"},
         {[&] { T::CalcularFormula(ficha, "1 + 1", d, *ambiente); }, "Ficha de Estrutura::CalcularFormula"},
         {[&] { T::GetQnt(ficha, "1.", d); }, "Ficha de Estrutura::GetQntDoItemEmSimulacaoByOrdem"},
         {[&] { T::pSave(ficha, "P1"); }, "Ficha de Estrutura::pSave"},  // an empty tree has no first node
     };
-    for (const auto& caso : casos) EXPECT_EQ(ErroDe(caso.operacao).Source(), QString(caso.origem)) << caso.origem;
+    for (const auto& caso : casos)
+        EXPECT_EQ(ErroDe(caso.operacao).Source(), QString(caso.origem)) << caso.origem;
 }
 
 TEST_P(FichaErros, AnEmptyFormulaLeavesTheValueAndNeedsNoHost) {
@@ -72,7 +73,8 @@ TEST_P(FichaErros, AFormulaGivingANonNumericTextStopsTheSimulation) {
 
 TEST_P(FichaErros, QueryAreaFailsUnderItsSource) {
     db().Executa(QStringLiteral("DROP TABLE kro_FichaEstrutura"));
-    EXPECT_EQ(ErroDe([&] { ficha.QueryArea("P1", ambiente); }).Source(), QString("Ficha de Estrutura::QueryArea"));
+    EXPECT_EQ(ErroDe([&] { ficha.QueryArea("P1", ambiente); }).Source(),
+              QString("Ficha de Estrutura::QueryArea"));
 }
 
 VELMORA_INSTANTIATE_DATABASE_TESTS(FichaErros);

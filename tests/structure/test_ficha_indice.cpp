@@ -1,10 +1,9 @@
 // The sheet finds a line by key and a simulated row by order text through the recordset's field
 // index; it must present the same first row as the recordset's own filter.
-#include "FichaAcesso.h"
-
-#include "ado/Recordset.h"
-
 #include <gtest/gtest.h>
+
+#include "FichaAcesso.h"
+#include "ado/Recordset.h"
 
 namespace {
 

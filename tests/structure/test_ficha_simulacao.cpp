@@ -1,13 +1,12 @@
 // Simulation of a sheet: library functions and inline expressions, a failing formula, the
 // selected options, quantities requested across lines, the totals row, the area query and the
 // error of a product without a sheet.
-#include "FichaTeste.h"
+#include <map>
 
+#include "FichaTeste.h"
 #include "runtime/Conversions.h"
 #include "runtime/UiServices.h"
 #include "structure/colOpcFichEstr.h"
-
-#include <map>
 
 namespace {
 
@@ -17,14 +16,15 @@ struct LinhaSimulada {
 };
 
 class FichaSimulacao : public FichaTeste {
-protected:
+  protected:
     void SetUp() override {
         FichaTeste::SetUp();
         if (!Pronto()) return;
         ambiente->MD1(2);
         ambiente->MD2(3);
         ambiente->Q(1);
-        InsereFormula("AreaPainel", "Function AreaPainel()\r\n  AreaPainel = Ambiente.MD1 * Ambiente.MD2\r\nEnd Function");
+        InsereFormula("AreaPainel",
+                      "Function AreaPainel()\r\n  AreaPainel = Ambiente.MD1 * Ambiente.MD2\r\nEnd Function");
         LinhaFicha raiz = Raiz("PORTA");
         raiz.frmArea = QString("Ambiente.MD1 * Ambiente.MD2 + 1");
         Insere(raiz);
@@ -41,9 +41,10 @@ protected:
         branco.quantidade = -1;
         Insere(branco);
         Acrescenta("00001.00005.00002.", "9_", "7_", "OP", "PRETO", "");
-        InsereFormula("Pedido", "Function Pedido()\r\n  Pedido = 7 + Ambiente.QuantidadeDoItem(\"1.6.\")"
-                                " + Ambiente.QuantidadeDoItem(\"1.7.\") + Ambiente.QuantidadeDoItem(\"00001.00001.\")"
-                                "\r\nEnd Function");
+        InsereFormula("Pedido",
+                      "Function Pedido()\r\n  Pedido = 7 + Ambiente.QuantidadeDoItem(\"1.6.\")"
+                      " + Ambiente.QuantidadeDoItem(\"1.7.\") + Ambiente.QuantidadeDoItem(\"00001.00001.\")"
+                      "\r\nEnd Function");
         Acrescenta("00001.00006.", "10_", "1_", "AT", "PEDIDO", "Pedido");
         Acrescenta("00001.00007.", "11_", "1_", "AT", "TITULO", "Ambiente.QuantidadeDoItem(\"1.\") + 1");
         Insere(KitDeMontagem("PORTA"));
@@ -51,8 +52,8 @@ protected:
         parafuso.quantidade = 4;
         Insere(parafuso);
     }
-    void Acrescenta(const char* ordem, const char* id, const char* parent, const char* tipo, const char* codigo,
-               const char* formula) {
+    void Acrescenta(const char* ordem, const char* id, const char* parent, const char* tipo,
+                    const char* codigo, const char* formula) {
         LinhaFicha l{"PORTA", ordem, id, parent, "ES", tipo, codigo, QString(codigo).toLower()};
         l.frmQtd = QString(formula);
         Insere(l);
@@ -95,8 +96,8 @@ TEST_P(FichaSimulacao, SimulatesFormulasOptionsAndQuantityRequests) {
     EXPECT_DOUBLE_EQ(vb::CDbl(linhas["4_"].quantidade), 10.5);
     EXPECT_DOUBLE_EQ(vb::CDbl(linhas["5_"].quantidade), 0);  // failing formula
     EXPECT_FALSE(vb::CBool(linhas["5_"].imprime));
-    EXPECT_DOUBLE_EQ(vb::CDbl(linhas["6_"].quantidade), 6);  // quantity of 1.1.
-    EXPECT_DOUBLE_EQ(vb::CDbl(linhas["8_"].quantidade), 3);  // the selected option's quantity
+    EXPECT_DOUBLE_EQ(vb::CDbl(linhas["6_"].quantidade), 6);   // quantity of 1.1.
+    EXPECT_DOUBLE_EQ(vb::CDbl(linhas["8_"].quantidade), 3);   // the selected option's quantity
     EXPECT_DOUBLE_EQ(vb::CDbl(linhas["10_"].quantidade), 7);  // own line, later line, stored form: 0
     EXPECT_DOUBLE_EQ(vb::CDbl(linhas["11_"].quantidade), 0);  // a title row's quantity fails
     EXPECT_DOUBLE_EQ(vb::CDbl(linhas["12_"].quantidade), 4);
@@ -138,7 +139,8 @@ TEST_P(FichaSimulacao, OptionsFilterCharacteristicsAndOptionsBelowTheTop) {
 TEST_P(FichaSimulacao, ProductWithoutSheetFailsWithItsErrorAndSource) {
     ado::RecordsetRef rs = ado::Recordset::Create();
     const ado::RecordsetRef antes = rs;
-    const vb::Error erro = ErroDe([&] { ficha.SimulacaoParaOrcamento("NADA", ambiente, BrancoSelecionado(), rs); });
+    const vb::Error erro =
+        ErroDe([&] { ficha.SimulacaoParaOrcamento("NADA", ambiente, BrancoSelecionado(), rs); });
     EXPECT_EQ(erro.Number(), -2146221505);
     EXPECT_EQ(erro.Description(), QString("O Artigo NADA não tem ficha de estrutura."));
     EXPECT_EQ(erro.Source(), QString("Ficha de Estrutura::SimulacaoParaOrcamento"));
@@ -171,7 +173,7 @@ TEST_P(FichaSimulacao, QuantityRequestWithoutSimulationFails) {
     // The area formula asks for a quantity while this sheet object has simulated nothing: the
     // request fails inside the formula, which gives 0 after the script box.
     db().Executa(QStringLiteral("UPDATE kro_FichaEstrutura SET FRMAREA = ? WHERE ID = '1_'"),
-                  {QString("Ambiente.QuantidadeDoItem(\"1.1.\") + 5")});
+                 {QString("Ambiente.QuantidadeDoItem(\"1.1.\") + 5")});
     EXPECT_DOUBLE_EQ(ficha.QueryArea("PORTA", ambiente), 0);
     EXPECT_EQ(ui.boxes.size(), 1u);
 }

@@ -1,7 +1,6 @@
 // The structure sheet's table operations: existence, whole-sheet read, line and subtree read,
 // deletion and save, and the simulation recordset's layout.
 #include "FichaTeste.h"
-
 #include "ado/DataType.h"
 #include "runtime/Conversions.h"
 
@@ -10,7 +9,7 @@ namespace {
 using T = cFichaEstruturaTestAccess;
 
 class FichaTabela : public FichaTeste {
-protected:
+  protected:
     // Two branches: 1. with 1.1. and 1.2., then 2.; one line of another product.
     void InsereDuasRaizes() {
         Insere(Raiz("P1"));
@@ -46,7 +45,8 @@ TEST_P(FichaTabela, WholeSheetReadInStoredOrderWithArticleColumns) {
     EXPECT_DOUBLE_EQ(vb::CDbl(rs->Value("VLREXIST")), 100);
     rs->MoveNext();  // an article code that the ERP does not have
     EXPECT_EQ(vb::CStr(rs->Value("CODIGO")), "SEMART");
-    for (const char* coluna : {"UNBASE", "STDISP", "VLREXIST", "ULTPRCOM"}) EXPECT_TRUE(rs->Value(coluna).IsNull()) << coluna;
+    for (const char* coluna : {"UNBASE", "STDISP", "VLREXIST", "ULTPRCOM"})
+        EXPECT_TRUE(rs->Value(coluna).IsNull()) << coluna;
 }
 
 TEST_P(FichaTabela, NullFlagsReadAsZeroInTheWholeSheetAndStayNullInTheLineRead) {
@@ -75,7 +75,11 @@ TEST_P(FichaTabela, LineReadByIdAndSubtreeReadByOrder) {
     struct {
         const char* valor;
         QStringList ids;
-    } casos[] = {{"1.", {"1_", "3_", "4_"}}, {"00001.", {"1_", "3_", "4_"}}, {"1.2.", {"4_"}}, {"2.", {"2_"}}, {"3.", {}}};
+    } casos[] = {{"1.", {"1_", "3_", "4_"}},
+                 {"00001.", {"1_", "3_", "4_"}},
+                 {"1.2.", {"4_"}},
+                 {"2.", {"2_"}},
+                 {"3.", {}}};
     for (const auto& caso : casos) {
         T::pLoadItem(ficha, "P1", caso.valor, "ORDEM", rs);
         EXPECT_EQ(Ids(*rs), caso.ids) << caso.valor;
@@ -116,9 +120,10 @@ TEST_P(FichaTabela, SaveWritesTheTreeUnderTheGivenCode) {
     ficha.ModoGrelha(false);
     ASSERT_TRUE(ficha.Load("P1"));
     EXPECT_TRUE(T::pSave(ficha, "P3"));
-    auto rs = db().AbreRecordset(QStringLiteral(
-        "SELECT ORDEM, ID, PARENT, DESCRICAO, NOME, IMPRIME, OBRIGATORIO FROM kro_FichaEstrutura WHERE PRODUTO = ? ORDER BY ORDEM"),
-        {QString("P3")});
+    auto rs =
+        db().AbreRecordset(QStringLiteral("SELECT ORDEM, ID, PARENT, DESCRICAO, NOME, IMPRIME, OBRIGATORIO "
+                                          "FROM kro_FichaEstrutura WHERE PRODUTO = ? ORDER BY ORDEM"),
+                           {QString("P3")});
     EXPECT_EQ(Ids(*rs), QStringList({"1_", "3_", "4_", "2_"}));
     QStringList parents;
     for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
@@ -137,8 +142,8 @@ TEST_P(FichaTabela, SavedSheetLoadsBackWithTheSameTreeAndEmptyDescriptions) {
     ficha.ModoGrelha(false);
     ASSERT_TRUE(ficha.Load("P1"));
     T::pSave(ficha, "P4");
-    auto rs = db().AbreRecordset(QStringLiteral("SELECT DESCRICAO, NOME FROM kro_FichaEstrutura WHERE PRODUTO = ?"),
-                                 {QString("P4")});
+    auto rs = db().AbreRecordset(
+        QStringLiteral("SELECT DESCRICAO, NOME FROM kro_FichaEstrutura WHERE PRODUTO = ?"), {QString("P4")});
     for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
         EXPECT_EQ(rs->Value("DESCRICAO"), vb::Variant(QString("")));
         EXPECT_EQ(rs->Value("NOME"), vb::Variant(QString("")));
@@ -173,11 +178,12 @@ TEST_P(FichaTabela, SimulationRecordsetLayout) {
         const char* nome;
         int tipo;
         int tamanho;
-    } campos[] = {{"Id", 200, 15},        {"Ordem", 200, 100},   {"Artigo", 200, 200},     {"Nome", 200, 200},
-                  {"Quantidade", 5, -1},  {"Unidades", 200, 3},  {"PrCustMed", 5, -1},     {"Dimensao", 5, -1},
-                  {"Grupo", 200, 15},     {"Imprime", 11, -1},   {"SoQuantidade", 5, -1},  {"PrCstMedUn", 5, -1},
-                  {"PrCstUltUn", 5, -1},  {"PrCstMedLn", 5, -1}, {"PrCstUltLn", 5, -1},    {"Obrigatorio", 11, -1},
-                  {"ETQImprime", 11, -1}, {"OpDefeito", 11, -1}};
+    } campos[] = {{"Id", 200, 15},         {"Ordem", 200, 100},     {"Artigo", 200, 200},
+                  {"Nome", 200, 200},      {"Quantidade", 5, -1},   {"Unidades", 200, 3},
+                  {"PrCustMed", 5, -1},    {"Dimensao", 5, -1},     {"Grupo", 200, 15},
+                  {"Imprime", 11, -1},     {"SoQuantidade", 5, -1}, {"PrCstMedUn", 5, -1},
+                  {"PrCstUltUn", 5, -1},   {"PrCstMedLn", 5, -1},   {"PrCstUltLn", 5, -1},
+                  {"Obrigatorio", 11, -1}, {"ETQImprime", 11, -1},  {"OpDefeito", 11, -1}};
     ASSERT_EQ(rs->Fields().Count(), 18);
     for (int i = 0; i < 18; ++i) {
         const ado::Field f = rs->Fields().Item(i);

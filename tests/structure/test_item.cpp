@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include "runtime/VbError.h"
 #include "structure/GrelhaUI.h"
 #include "structure/cItem.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -18,7 +18,9 @@ struct GridFixture : ::testing::Test {
             grid.Celula(grid.Linhas(), grid.ColunaIndice("Id"), vb::Variant(id));
         }
     }
-    vb::Variant Cell(int row, const char* column) const { return grid.Celula(row, grid.ColunaIndice(column)); }
+    vb::Variant Cell(int row, const char* column) const {
+        return grid.Celula(row, grid.ColunaIndice(column));
+    }
 };
 
 }  // namespace
@@ -66,7 +68,8 @@ TEST(cItem, NewLineIsEmptyAndKeepsWhatIsWritten) {
     EXPECT_EQ(item.Linha(), 7);
     EXPECT_EQ(item.Perdas(), 5);
     EXPECT_EQ(item.Unidades(), "UN");
-    EXPECT_TRUE(item.Comercial() && item.Obrigatorio() && item.Imprime() && item.OpDefeito() && item.ImprimeEtq());
+    EXPECT_TRUE(item.Comercial() && item.Obrigatorio() && item.Imprime() && item.OpDefeito() &&
+                item.ImprimeEtq());
     EXPECT_EQ(item.FormulaArea(), "MD1*MD2");
     EXPECT_EQ(item.FormulaQuantidade(), "QtdPaineis");
     EXPECT_EQ(item.Quantidade(), -1);
@@ -91,7 +94,8 @@ TEST_F(GridFixture, WriteThroughGoesToTheFirstRowOfTheLinesId) {
     EXPECT_EQ(Cell(2, "Tipo").AsString(), "OP");
     EXPECT_EQ(Cell(2, "Descr").AsString(), "Mola");
     for (int row : {1, 3})
-        for (const char* column : {"Grupo", "Tipo", "Descr"}) EXPECT_TRUE(Cell(row, column).IsEmpty()) << row << column;
+        for (const char* column : {"Grupo", "Tipo", "Descr"})
+            EXPECT_TRUE(Cell(row, column).IsEmpty()) << row << column;
 }
 
 TEST_F(GridFixture, NoRowOfTheIdOrNoGridChangesNoCell) {
@@ -115,7 +119,8 @@ TEST_F(GridFixture, OtherPropertiesLeaveTheGridAlone) {
     item.Codigo("C1");
     item.Ordem("1.");
     item.Imprime(true);
-    for (const char* column : {"Tipo", "Grupo", "Descr", "Codigo"}) EXPECT_TRUE(Cell(1, column).IsEmpty()) << column;
+    for (const char* column : {"Tipo", "Grupo", "Descr", "Codigo"})
+        EXPECT_TRUE(Cell(1, column).IsEmpty()) << column;
     EXPECT_EQ(Cell(1, "Id").AsString(), "1_");
 }
 

@@ -1,10 +1,9 @@
 // The characteristics walk of the item tree: which lines give a row, and what the rows carry.
-#include "ItensTeste.h"
+#include <gtest/gtest.h>
 
+#include "ItensTeste.h"
 #include "runtime/Conversions.h"
 #include "runtime/VbError.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -19,7 +18,8 @@ struct CaracteristicasFixture : ::testing::Test, ArvoreComDono {
     }
     QStringList Rows() {
         QStringList rows;
-        for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) rows << rs->Value("Id").AsString() + u'=' + rs->Value("Artigo").AsString();
+        for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
+            rows << rs->Value("Id").AsString() + u'=' + rs->Value("Artigo").AsString();
         return rows;
     }
 };
@@ -35,16 +35,16 @@ TEST_F(CaracteristicasFixture, SheetWithOnlyItsRootsHasNoCharacteristics) {
 
 TEST_F(CaracteristicasFixture, OnlyCharacteristicsWithChildrenDirectlyBelowATopLevelLine) {
     Line("1_", "", "SP");
-    Line("2_", "1_", "CT");        // no children: no row
+    Line("2_", "1_", "CT");  // no children: no row
     Line("3_", "1_", "SP");
-    Line("4_", "3_", "CT");        // below a separator: not found
+    Line("4_", "3_", "CT");  // below a separator: not found
     Line("5_", "4_", "OP");
     Line("6_", "1_", "CT");
     Line("7_", "6_", "OP");
-    Line("8_", "7_", "OP");        // option below an option
-    Line("9_", "6_", "AT");        // written only for CT and OP
+    Line("8_", "7_", "OP");  // option below an option
+    Line("9_", "6_", "AT");  // written only for CT and OP
     Line("10_", "6_", "OP");
-    Line("11_", "10_", "CT");      // deeper characteristic, without children
+    Line("11_", "10_", "CT");  // deeper characteristic, without children
     Line("12_", "", "SP");
     Line("13_", "12_", "CT");
     Line("14_", "13_", "OP");

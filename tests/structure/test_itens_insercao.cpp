@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
+
 #include "runtime/Conversions.h"
 #include "runtime/UiServices.h"
 #include "runtime/VbError.h"
 #include "structure/cItens.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -15,7 +15,7 @@ struct ItensFixture : ::testing::Test {
     // A node as the load places it: key, parent key ("" for the top level) and ordinal text.
     ctl::Node& Loaded(const char* key, const char* parent, const char* ordinal) {
         ctl::Node& node = parent[0] ? nodes.Add(QString(parent), ctl::tvwChild, key, ordinal)
-                                     : nodes.Add({}, ctl::tvwLast, key, ordinal);
+                                    : nodes.Add({}, ctl::tvwLast, key, ordinal);
         node.Tag(vb::Variant(ordinal));
         return node;
     }

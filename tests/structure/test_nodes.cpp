@@ -1,8 +1,8 @@
-#include "support/RaisedError.h"
+#include <gtest/gtest.h>
+
 #include "runtime/VbError.h"
 #include "structure/Nodes.h"
-
-#include <gtest/gtest.h>
+#include "support/RaisedError.h"
 
 using ctl::Node;
 using ctl::Nodes;

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include "runtime/VbError.h"
 #include "structure/colOpcFichEstr.h"
-
-#include <gtest/gtest.h>
 
 TEST(colOpcFichEstr, NewOptionIsEmpty) {
     cOpcaoFichEstr option;
@@ -51,11 +51,8 @@ TEST(colOpcFichEstr, BadPositionOrKeyFails) {
         std::function<void()> action;
         int number;
     } cases[] = {
-        {[&] { options.Item(0); }, 9},
-        {[&] { options.Item(2); }, 9},
-        {[&] { options.Item("x"); }, 5},
-        {[&] { options.Remove(2); }, 9},
-        {[&] { options.Remove("x"); }, 5},
+        {[&] { options.Item(0); }, 9},   {[&] { options.Item(2); }, 9},     {[&] { options.Item("x"); }, 5},
+        {[&] { options.Remove(2); }, 9}, {[&] { options.Remove("x"); }, 5},
     };
     for (const Case& c : cases) {
         try {

@@ -1,8 +1,7 @@
-#include "structure/OrdemTexto.h"
+#include <gtest/gtest.h>
 
 #include "runtime/VbError.h"
-
-#include <gtest/gtest.h>
+#include "structure/OrdemTexto.h"
 
 namespace {
 

@@ -1,13 +1,12 @@
 // The simulation walk of the item tree: quantities, dimensions, filters by the selected options,
 // the rows written, the explosion and the errors that stop a walk.
-#include "ItensTeste.h"
+#include <gtest/gtest.h>
 
+#include "ItensTeste.h"
 #include "formula/cAmbiente.h"
 #include "runtime/Conversions.h"
 #include "runtime/VbError.h"
 #include "structure/colOpcFichEstr.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -88,9 +87,9 @@ TEST_F(SimulacaoFixture, QuantityMinusOneTakesTheLevelsRunningValue) {
     Line("2_", "1_", "CT", "1.1.");
     Article("3_", "2_", "1.1.1.", -1, "OP");
     Line("4_", "", "SP", "2.");
-    Article("5_", "4_", "2.1.", -1);        // first child: 0
+    Article("5_", "4_", "2.1.", -1);  // first child: 0
     Article("6_", "4_", "2.2.", 6);
-    Article("7_", "4_", "2.3.", -1);        // after a sibling with total 6
+    Article("7_", "4_", "2.3.", -1);  // after a sibling with total 6
     Select("2_", "3_", 3);
     Select("other", "x", 9);
     Simula();
@@ -191,8 +190,8 @@ TEST_F(SimulacaoFixture, TitleRowsLeaveTheArticleFieldsNull) {
     Line("2_", "", "SP", "2.").Imprime(false);
     Simula();
     EXPECT_EQ(Column("Id"), QStringList({"1_", "2_"}));
-    for (const char* name : {"Nome", "Quantidade", "SoQuantidade", "Dimensao", "Unidades", "PrCustMed", "PrCstMedUn",
-                             "PrCstUltUn", "PrCstMedLn", "PrCstUltLn", "Obrigatorio"})
+    for (const char* name : {"Nome", "Quantidade", "SoQuantidade", "Dimensao", "Unidades", "PrCustMed",
+                             "PrCstMedUn", "PrCstUltUn", "PrCstMedLn", "PrCstUltLn", "Obrigatorio"})
         EXPECT_EQ(Column(name), QStringList({"null", "null"})) << name;
     EXPECT_EQ(Column("Artigo"), QStringList({"   D1_", "   D2_"}));
     EXPECT_EQ(Column("Imprime"), QStringList({"True", "False"}));
@@ -226,11 +225,11 @@ TEST_F(SimulacaoFixture, ArticleRowCarriesTheLinesValues) {
 }
 
 TEST_F(SimulacaoFixture, QtlFollowsTheMostRecentlyEnteredLineWithChildren) {
-    Article("1_", "", "1.", 2);                      // QTL = Q, then 2*Q
-    Article("2_", "1_", "1.1.", 3).FormulaArea("F");  // sees 2*Q
+    Article("1_", "", "1.", 2);                         // QTL = Q, then 2*Q
+    Article("2_", "1_", "1.1.", 3).FormulaArea("F");    // sees 2*Q
     Article("3_", "2_", "1.1.1.", 1).FormulaArea("F");  // sees 2_'s total
-    Article("4_", "1_", "1.2.", 1).FormulaArea("F");  // not restored: still 2_'s total
-    Article("5_", "", "2.", 1).FormulaArea("F");      // top level: still 2_'s total
+    Article("4_", "1_", "1.2.", 1).FormulaArea("F");    // not restored: still 2_'s total
+    Article("5_", "", "2.", 1).FormulaArea("F");        // top level: still 2_'s total
     owner.formulaValues["F"] = 1;
     ambiente.Q(10);
     Simula();
@@ -297,7 +296,13 @@ TEST_F(SimulacaoFixture, MissingLinesAndOwnerErrorsReachTheCaller) {
     } cases[] = {
         {"top-level line not returned", [&] { owner.lines.remove("1_"); }, 91, true},
         {"child line not returned", [&] { owner.lines.remove("2_"); }, 91, false},
-        {"owner fails", [&] { owner.onItemInfo = [](const QString& id) { if (id == "2_") vb::Raise(5, "x", "Owner"); }; }, 5, false},
+        {"owner fails",
+         [&] {
+             owner.onItemInfo = [](const QString& id) {
+                 if (id == "2_") vb::Raise(5, "x", "Owner");
+             };
+         },
+         5, false},
     };
     for (const Case& c : cases) {
         const auto saved = owner.lines;
@@ -329,7 +334,7 @@ TEST_F(SimulacaoFixture, FiltersCompareIdsExactly) {
     Article("b_", "a_", "1.1.1.", 1, "OP");
     Line("c_", "1_", "CT", "1.2.");
     Article("d_", "c_", "1.2.1.", 1, "OP");
-    Select("A_", "b_", 1);  // other letter case
+    Select("A_", "b_", 1);   // other letter case
     Select("c_", "d_ ", 1);  // blank after the key
     Simula();
     EXPECT_EQ(Column("Id"), QStringList({"1_", "c_"}));

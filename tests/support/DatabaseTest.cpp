@@ -1,11 +1,12 @@
 #include "support/DatabaseTest.h"
 
-#include "ado/Schema.h"
+#include <unistd.h>
 
 #include <QRandomGenerator>
 #include <atomic>
 #include <cstdlib>
-#include <unistd.h>
+
+#include "ado/Schema.h"
 
 namespace velmora::test {
 
@@ -63,9 +64,12 @@ std::unique_ptr<SessaoDados> OpenTestDatabase(ado::Backend backend, std::string&
 
 std::string BackendCaseName(const ::testing::TestParamInfo<ado::Backend>& info) {
     switch (info.param) {
-    case ado::Backend::Postgres: return "Postgres";
-    case ado::Backend::SqlServer: return "SqlServer";
-    case ado::Backend::Sqlite: break;
+        case ado::Backend::Postgres:
+            return "Postgres";
+        case ado::Backend::SqlServer:
+            return "SqlServer";
+        case ado::Backend::Sqlite:
+            break;
     }
     return "Sqlite";
 }

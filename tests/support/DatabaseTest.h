@@ -10,11 +10,12 @@
 //   VELMORA_INSTANTIATE_DATABASE_TESTS(MyTest);
 //
 // The case names end in "/Sqlite" or "/Postgres"; the latter need the server.
-#include "ado/SessaoDados.h"
-
 #include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
+
+#include "ado/SessaoDados.h"
 
 namespace velmora::test {
 
@@ -28,13 +29,13 @@ bool PostgresRequired();
 std::string BackendCaseName(const ::testing::TestParamInfo<ado::Backend>& info);
 
 class DatabaseTest : public ::testing::TestWithParam<ado::Backend> {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
     SessaoDados& db() { return *session_; }
     ado::Backend backend() const { return GetParam(); }
 
-private:
+  private:
     std::unique_ptr<SessaoDados> session_;
 };
 
@@ -45,7 +46,7 @@ namespace ado {
 void PrintTo(Backend backend, std::ostream* out);
 }  // namespace ado
 
-#define VELMORA_INSTANTIATE_DATABASE_TESTS(suite)                                                    \
-    INSTANTIATE_TEST_SUITE_P(Backends, suite,                                                        \
-                             ::testing::Values(ado::Backend::Sqlite, ado::Backend::Postgres),       \
+#define VELMORA_INSTANTIATE_DATABASE_TESTS(suite)                                             \
+    INSTANTIATE_TEST_SUITE_P(Backends, suite,                                                 \
+                             ::testing::Values(ado::Backend::Sqlite, ado::Backend::Postgres), \
                              ::velmora::test::BackendCaseName)

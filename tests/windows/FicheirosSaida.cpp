@@ -1,21 +1,23 @@
 #include "FicheirosSaida.h"
 
-#include "pricetable/windows/VisualizadorRelatorio.h"
+#include <gtest/gtest.h>
 
 #include <QPrinter>
 #include <QProcess>
-#include <gtest/gtest.h>
+
+#include "pricetable/windows/VisualizadorRelatorio.h"
 
 QString Corre(const QString& programa, const QStringList& argumentos) {
     QProcess processo;
     processo.start(programa, argumentos);
     EXPECT_TRUE(processo.waitForFinished(60000)) << programa.toStdString();
-    EXPECT_EQ(processo.exitCode(), 0) << programa.toStdString() << ": "
-                                      << processo.readAllStandardError().toStdString();
+    EXPECT_EQ(processo.exitCode(), 0)
+        << programa.toStdString() << ": " << processo.readAllStandardError().toStdString();
     return QString::fromUtf8(processo.readAllStandardOutput());
 }
 
-void ImprimePdf(const windows::VisualizadorRelatorio& visualizador, const QString& ficheiro, int de, int ate) {
+void ImprimePdf(const windows::VisualizadorRelatorio& visualizador, const QString& ficheiro, int de,
+                int ate) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(ficheiro);
@@ -31,5 +33,6 @@ QString TextoPdf(const QString& ficheiro, const QStringList& opcoes) {
 }
 
 QJsonDocument LeComPython(const QString& script, const QString& ficheiro) {
-    return QJsonDocument::fromJson(Corre(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, ficheiro}).toUtf8());
+    return QJsonDocument::fromJson(
+        Corre(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, ficheiro}).toUtf8());
 }

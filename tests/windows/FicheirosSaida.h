@@ -16,7 +16,8 @@ inline const QString kFiltroLivro = QStringLiteral("Ficheiros de excel (*.xlsx)|
 QString Corre(const QString& programa, const QStringList& argumentos);
 
 // The viewer's pages printed to a PDF file: all of them, or the pages from `de` to `ate`.
-void ImprimePdf(const windows::VisualizadorRelatorio& visualizador, const QString& ficheiro, int de = 0, int ate = 0);
+void ImprimePdf(const windows::VisualizadorRelatorio& visualizador, const QString& ficheiro, int de = 0,
+                int ate = 0);
 
 // The text of a PDF file (pdftotext), with the options given before the file's name.
 QString TextoPdf(const QString& ficheiro, const QStringList& opcoes = {});

@@ -4,7 +4,7 @@
 #include "TabelaPrecos.h"
 
 class GrelhaTeste : public JanelaTeste {
-protected:
+  protected:
     // The table shown as a build shows it.
     void Mostra(ado::RecordsetRef rs);
     // The user selects the cell, starts editing it (F2), replaces its text and presses Enter.

@@ -1,13 +1,12 @@
 #include "JanelaTeste.h"
 
-#include "pricetable/PastaPrograma.h"
-#include "support/DatabaseTest.h"
-
-#include "runtime/Conversions.h"
-
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+
+#include "pricetable/PastaPrograma.h"
+#include "runtime/Conversions.h"
+#include "support/DatabaseTest.h"
 
 void JanelaTeste::SetUp() {
     ASSERT_TRUE(pasta.isValid());
@@ -30,7 +29,8 @@ void JanelaTeste::SetUp() {
 void JanelaTeste::TearDown() {
     janela.reset();
     if (bd != nullptr && Base() == ado::Backend::Postgres) {
-        const QString schema = vb::CStr(bd->AbreRecordset(QStringLiteral("SELECT current_schema() AS s"))->Value(0));
+        const QString schema =
+            vb::CStr(bd->AbreRecordset(QStringLiteral("SELECT current_schema() AS s"))->Value(0));
         if (schema.startsWith(u"vt_")) bd->Executa(QStringLiteral("DROP SCHEMA %1 CASCADE").arg(schema));
     }
     bd.reset();
@@ -40,7 +40,8 @@ void JanelaTeste::TearDown() {
 void JanelaTeste::Executa(const QString& sql, const ado::Params& params) { bd->Executa(sql, params); }
 
 void JanelaTeste::Grupo(const QString& cod, const QString& descr) {
-    Executa(QStringLiteral("INSERT INTO Grupos (Cod, Descr) VALUES (?, ?)"), {vb::Variant(cod), vb::Variant(descr)});
+    Executa(QStringLiteral("INSERT INTO Grupos (Cod, Descr) VALUES (?, ?)"),
+            {vb::Variant(cod), vb::Variant(descr)});
 }
 
 void JanelaTeste::Familia(const QString& grupo, const QString& cod, const QString& descr) {
@@ -48,7 +49,8 @@ void JanelaTeste::Familia(const QString& grupo, const QString& cod, const QStrin
             {vb::Variant(grupo), vb::Variant(cod), vb::Variant(descr)});
 }
 
-void JanelaTeste::SubFamilia(const QString& grupo, const QString& familia, const QString& cod, const QString& descr) {
+void JanelaTeste::SubFamilia(const QString& grupo, const QString& familia, const QString& cod,
+                             const QString& descr) {
     Executa(QStringLiteral("INSERT INTO SubFamil (Grupo, Familia, Cod, Descr) VALUES (?, ?, ?, ?)"),
             {vb::Variant(grupo), vb::Variant(familia), vb::Variant(cod), vb::Variant(descr)});
 }

@@ -2,18 +2,19 @@
 // A main window on a database of its own with the system's tables (SQLite in memory unless a test
 // names another backend), shown and active, with the user-interface services recorded; the
 // program's folder is a temporary one.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
 #include "ado/SessaoDados.h"
 #include "pricetable/windows/frmVelmora.h"
 #include "runtime/UiServices.h"
 
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <functional>
-#include <memory>
-
 // A parameter only for the cases that run on every backend (they override Base).
 class JanelaTeste : public ::testing::TestWithParam<ado::Backend> {
-protected:
+  protected:
     virtual ado::Backend Base() const { return ado::Backend::Sqlite; }
     void SetUp() override;
     void TearDown() override;

@@ -1,17 +1,17 @@
 #pragma once
 // An analysis map over a price table and the ERP articles of a test, shown without waiting (the
 // main window opens it modally), with the user's presses of its buttons.
-#include "GrelhaTeste.h"
-#include "TabelaPrecos.h"
-#include "pricetable/windows/frmMapaAnalise.h"
-
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
+#include "GrelhaTeste.h"
+#include "TabelaPrecos.h"
+#include "pricetable/windows/frmMapaAnalise.h"
+
 class MapaTeste : public GrelhaTeste {
-protected:
+  protected:
     void TearDown() override {
         mapa.reset();
         GrelhaTeste::TearDown();
@@ -26,8 +26,8 @@ protected:
     static ado::RecordsetRef Tabela(int n) {
         ado::RecordsetRef rs = tabela::Nova();
         for (int i = 1; i <= n; ++i)
-            tabela::Linha(rs, QStringLiteral("P%1").arg(i, 4, 10, QChar(u'0')), QStringLiteral("Porta %1").arg(i),
-                          {8, 10, 12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+            tabela::Linha(rs, QStringLiteral("P%1").arg(i, 4, 10, QChar(u'0')),
+                          QStringLiteral("Porta %1").arg(i), {8, 10, 12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
         return rs;
     }
 

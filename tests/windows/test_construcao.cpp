@@ -1,13 +1,13 @@
 // Atualizar: a build on a small catalogue shown in the grid, its progress, the commands held back
 // while it yields, and the builds that end without a table or with an error.
-#include "GrelhaTeste.h"
-#include "pricetable/BaseDemo.h"
-
 #include <QDir>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+
+#include "GrelhaTeste.h"
+#include "pricetable/BaseDemo.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ using tabela::PVP;
 
 // Records the window's state every time the build yields to the event loop.
 class UiQueCede : public vb::ScopedRecordingUi {
-public:
+  public:
     std::function<void()> aoCeder;
     void DoEvents() override {
         RecordingUi::DoEvents();
@@ -26,14 +26,16 @@ public:
 };
 
 class Construcao : public GrelhaTeste {
-protected:
+  protected:
     void SetUp() override {
         GrelhaTeste::SetUp();
         Grupo("G", "Portas");
         Familia("G", "F", "Seccionadas");
         SubFamilia("G", "F", "S", "Lisas");
-        Executa("INSERT INTO Artigos (Codigo, Nome, Grupo, Familia, SubFamil, CodRef, StDisp, VlrExist, UltPrCom) "
-                "VALUES ('PNL', 'Painel', 'C', 'C', 'C', '', 0, 0, 10)");
+        Executa(
+            "INSERT INTO Artigos (Codigo, Nome, Grupo, Familia, SubFamil, CodRef, StDisp, VlrExist, "
+            "UltPrCom) "
+            "VALUES ('PNL', 'Painel', 'C', 'C', 'C', '', 0, 0, 10)");
         Porta("P1", "Porta um");
         Porta("P2", "Porta sem ficha");
         // P1: a root, a characteristic with its default option, and one panel.
@@ -46,23 +48,30 @@ protected:
     }
 
     void Porta(const QString& codigo, const QString& nome) {
-        Executa("INSERT INTO Artigos (Codigo, Nome, Grupo, Familia, SubFamil, CodRef, StDisp, VlrExist, UltPrCom) "
-                "VALUES (?, ?, 'G', 'F', 'S', '', 0, 0, 0)",
-                {vb::Variant(codigo), vb::Variant(nome)});
+        Executa(
+            "INSERT INTO Artigos (Codigo, Nome, Grupo, Familia, SubFamil, CodRef, StDisp, VlrExist, "
+            "UltPrCom) "
+            "VALUES (?, ?, 'G', 'F', 'S', '', 0, 0, 0)",
+            {vb::Variant(codigo), vb::Variant(nome)});
     }
     void Linha(const QString& produto, const QString& ordem, const QString& id, const QString& parent,
                const QString& tipo, const QString& codigo, const QString& descricao, int32_t opDefeito) {
-        Executa("INSERT INTO kro_FichaEstrutura (PRODUTO, ORDEM, ID, PARENT, GRUPO, TIPO, CODIGO, DESCRICAO, NOME, "
-                "QUANTIDADE, FRMQTD, FRMAREA, PERDAS, IMPRIME, OBRIGATORIO, COMERCIAL, ETQIMPRIME, OPDEFEITO, "
-                "INFLUENCIAPVP) VALUES (?, ?, ?, ?, 'ES', ?, ?, ?, ?, 1, '', '', 0, -1, 0, 0, 0, ?, 0)",
-                {vb::Variant(produto), vb::Variant(ordem), vb::Variant(id), vb::Variant(parent), vb::Variant(tipo),
-                 vb::Variant(codigo), vb::Variant(descricao), vb::Variant(descricao), vb::Variant(opDefeito)});
+        Executa(
+            "INSERT INTO kro_FichaEstrutura (PRODUTO, ORDEM, ID, PARENT, GRUPO, TIPO, CODIGO, DESCRICAO, "
+            "NOME, "
+            "QUANTIDADE, FRMQTD, FRMAREA, PERDAS, IMPRIME, OBRIGATORIO, COMERCIAL, ETQIMPRIME, OPDEFEITO, "
+            "INFLUENCIAPVP) VALUES (?, ?, ?, ?, 'ES', ?, ?, ?, ?, 1, '', '', 0, -1, 0, 0, 0, ?, 0)",
+            {vb::Variant(produto), vb::Variant(ordem), vb::Variant(id), vb::Variant(parent),
+             vb::Variant(tipo), vb::Variant(codigo), vb::Variant(descricao), vb::Variant(descricao),
+             vb::Variant(opDefeito)});
     }
     void Dimensao(double largura, double altura, int32_t classe) {
-        Executa("INSERT INTO kro_Param_Dunsel (Tipo, Codigo, Familia, SubFamilia, Modo, Largura, Altura, QtdMolas, "
-                "DimMola, MolaEsquerda, MolaDireita, Torcao, Classe, OD, OE, Pad) "
-                "VALUES (1, 'G', 'F', 'S', 1, ?, ?, 0, 0, '', '', '', ?, 0, 0, 0)",
-                {vb::Variant(largura), vb::Variant(altura), vb::Variant(classe)});
+        Executa(
+            "INSERT INTO kro_Param_Dunsel (Tipo, Codigo, Familia, SubFamilia, Modo, Largura, Altura, "
+            "QtdMolas, "
+            "DimMola, MolaEsquerda, MolaDireita, Torcao, Classe, OD, OE, Pad) "
+            "VALUES (1, 'G', 'F', 'S', 1, ?, ?, 0, 0, '', '', '', ?, 0, 0, 0)",
+            {vb::Variant(largura), vb::Variant(altura), vb::Variant(classe)});
     }
 
     void Seleciona(const QString& grupo, const QString& familia, const QString& sub) {

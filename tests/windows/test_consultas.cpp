@@ -1,8 +1,8 @@
 // The look-up lists' query texts: the ERP server's own form, and values quoted with their
 // apostrophes doubled.
-#include "pricetable/windows/ConsultasVelmora.h"
-
 #include <gtest/gtest.h>
+
+#include "pricetable/windows/ConsultasVelmora.h"
 
 namespace {
 
@@ -18,8 +18,10 @@ TEST(ConsultasVelmora, TheFamilyAndSubFamilyListsQuoteTheirCodes) {
     EXPECT_EQ(ListaFamilias(kServidor, "O'X"),
               "  SELECT COD AS 'Família', DESCR AS 'Descrição'  FROM Familia  WHERE Grupo = 'O''X'");
     EXPECT_EQ(ListaSubFamilias(kServidor, "G", "it's"),
-              "  SELECT COD AS 'SubFamil', DESCR AS 'Descrição'  FROM SubFamil  WHERE Grupo = 'G'  AND Familia = 'it''s'");
-    EXPECT_EQ(ListaFamilias(kServidor, ""), "  SELECT COD AS 'Família', DESCR AS 'Descrição'  FROM Familia  WHERE Grupo = ''");
+              "  SELECT COD AS 'SubFamil', DESCR AS 'Descrição'  FROM SubFamil  WHERE Grupo = 'G'  AND "
+              "Familia = 'it''s'");
+    EXPECT_EQ(ListaFamilias(kServidor, ""),
+              "  SELECT COD AS 'Família', DESCR AS 'Descrição'  FROM Familia  WHERE Grupo = ''");
 }
 
 TEST(ConsultasVelmora, OtherBackendsQuoteTheAliasesAsIdentifiers) {

@@ -1,12 +1,12 @@
 // The Excel export of the price grid: the workbook read back, the row limit, a cancelled choice
 // and a file that cannot be written.
-#include "FicheirosSaida.h"
-#include "GrelhaTeste.h"
-
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPushButton>
+
+#include "FicheirosSaida.h"
+#include "GrelhaTeste.h"
 
 namespace {
 
@@ -15,12 +15,13 @@ QJsonArray LeLivro(const QString& ficheiro) {
     const QString script = QStringLiteral(
         "import json, sys, openpyxl\n"
         "ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
-        "print(json.dumps([[{'v': c.value, 'f': c.number_format} for c in row] for row in ws.iter_rows()]))\n");
+        "print(json.dumps([[{'v': c.value, 'f': c.number_format} for c in row] for row in "
+        "ws.iter_rows()]))\n");
     return LeComPython(script, ficheiro).array();
 }
 
 class Exportacao : public GrelhaTeste {
-protected:
+  protected:
     ado::RecordsetRef Linhas(int n) {
         ado::RecordsetRef rs = tabela::Nova();
         for (int i = 0; i < n; ++i) tabela::Linha(rs, QString::number(i), "x", {});
@@ -30,7 +31,8 @@ protected:
 
 TEST_F(Exportacao, WritesTheGridToTheChosenWorkbookAndOpensIt) {
     ado::RecordsetRef rs = tabela::Nova();
-    tabela::Linha(rs, "P100", "Porta seccional", {9, 10, 13.33, 20, 0, 2, 11, 12.34, 3, 7, 8, 4, 5, 6, 99.99});
+    tabela::Linha(rs, "P100", "Porta seccional",
+                  {9, 10, 13.33, 20, 0, 2, 11, 12.34, 3, 7, 8, 4, 5, 6, 99.99});
     tabela::Linha(rs, "P'2", "Açúcar", {1234567.5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     Mostra(rs);
     const QString ficheiro = pasta.filePath("tabela.xlsx");

@@ -1,9 +1,9 @@
 // The price grid: its columns and amounts, Calcular, and the percentage edit of the sale prices.
-#include "GrelhaTeste.h"
-
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTest>
+
+#include "GrelhaTeste.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ using tabela::PC;
 using tabela::PVP;
 
 class Grelha : public GrelhaTeste {
-protected:
+  protected:
     void SetUp() override {
         GrelhaTeste::SetUp();
         ado::RecordsetRef rs = tabela::Nova();

@@ -1,18 +1,19 @@
 // The reusable grid preview: the print layout it gives the grid, the viewer's toolbar with its one
 // "&Fechar" tool, the footer of each activation, the resize flag, and use without its controls.
-#include "FicheirosSaida.h"
-#include "TabelaPrecos.h"
-#include "pricetable/windows/GrelhaDados.h"
-#include "pricetable/windows/VisualizadorRelatorio.h"
-#include "pricetable/windows/cGridPreview.h"
-#include "pricetable/windows/RecordsetModel.h"
+#include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
+
+#include "FicheirosSaida.h"
+#include "TabelaPrecos.h"
+#include "pricetable/windows/GrelhaDados.h"
+#include "pricetable/windows/RecordsetModel.h"
+#include "pricetable/windows/VisualizadorRelatorio.h"
+#include "pricetable/windows/cGridPreview.h"
 
 namespace {
 
@@ -21,12 +22,13 @@ using windows::GrelhaDados;
 using windows::VisualizadorRelatorio;
 
 class GridPreview : public ::testing::Test {
-protected:
+  protected:
     GridPreview() : grelha(new GrelhaDados(&janela)), visualizador(new VisualizadorRelatorio(&janela)) {
         janela.resize(900, 600);
         grelha->setGeometry(10, 40, 800, 400);
         ado::RecordsetRef rs = tabela::Nova();
-        for (int i = 1; i <= 80; ++i) tabela::Linha(rs, QStringLiteral("A%1").arg(i), QStringLiteral("Artigo %1").arg(i), {});
+        for (int i = 1; i <= 80; ++i)
+            tabela::Linha(rs, QStringLiteral("A%1").arg(i), QStringLiteral("Artigo %1").arg(i), {});
         grelha->DataSource(rs);
         grelha->Coluna(QStringLiteral("Codigo"), QStringLiteral("Artigo"), vb::VarType::String, 1200);
         janela.show();
@@ -107,15 +109,18 @@ TEST_F(GridPreview, EachActivationBuildsTheFooterWithTheOperatorAndTheMoment) {
     Prepara(p);
     p.Operador(QStringLiteral("Ana"));
     p.Activate();
-    const QRegularExpression forma(QStringLiteral("^Página: \\{page\\} de \\{pagecount\\} Ana em \\d\\d-\\d\\d-\\d{4} \\d\\d:\\d\\d$"));
+    const QRegularExpression forma(
+        QStringLiteral("^Página: \\{page\\} de \\{pagecount\\} Ana em \\d\\d-\\d\\d-\\d{4} \\d\\d:\\d\\d$"));
     EXPECT_TRUE(forma.match(p.PrintInfo().textoRodape).hasMatch()) << p.PrintInfo().textoRodape.toStdString();
-    EXPECT_EQ(p.PrintInfo().textoRodape.section(u' ', -2, -2), QDateTime::currentDateTime().toString("dd-MM-yyyy"));
+    EXPECT_EQ(p.PrintInfo().textoRodape.section(u' ', -2, -2),
+              QDateTime::currentDateTime().toString("dd-MM-yyyy"));
     ASSERT_NE(visualizador->Documento(), nullptr);
     const int paginas = visualizador->NumeroPaginas();
     EXPECT_GE(paginas, 2);
     const QString pagina = PrimeiraPagina();
     EXPECT_TRUE(pagina.contains(QStringLiteral("Customizar Titulo do Mapa")));
-    EXPECT_TRUE(pagina.contains(QStringLiteral("Página: 1 de %1 Ana em ").arg(paginas))) << pagina.toStdString();
+    EXPECT_TRUE(pagina.contains(QStringLiteral("Página: 1 de %1 Ana em ").arg(paginas)))
+        << pagina.toStdString();
     p.Desactivate();
     p.Operador(QString());
     p.Activate();

@@ -1,11 +1,11 @@
 // The analysis map's window: its load with an empty and a full price table, the grid's columns,
 // the title labels, Sair, and its opening from the main window's Análise button.
+#include <QHeaderView>
+#include <QLabel>
+
 #include "MapaTeste.h"
 #include "pricetable/windows/Twips.h"
 #include "runtime/Conversions.h"
-
-#include <QHeaderView>
-#include <QLabel>
 
 namespace {
 
@@ -46,7 +46,7 @@ TEST_F(MapaAnalise, AFullTableShowsTheAnalysisRowsWithTheirColumns) {
     ASSERT_TRUE(g.isVisible());
     EXPECT_EQ(g.DataSource(), m.rsAnalise());
     ASSERT_EQ(g.Rows(), 2);
-    const QStringList captions{"Artigo", "Designação", "Custo Ind.", "Mrg. %", "Mrg.Valor",
+    const QStringList captions{"Artigo",     "Designação", "Custo Ind.", "Mrg. %", "Mrg.Valor",
                                "Venda Calc", "Venda Tab.", "Dsv. Valor", "Dsv. %"};
     ASSERT_EQ(g.Modelo().columnCount(), 9);
     for (int col = 0; col < 9; ++col) {
@@ -54,8 +54,8 @@ TEST_F(MapaAnalise, AFullTableShowsTheAnalysisRowsWithTheirColumns) {
         EXPECT_EQ(g.Modelo().Largura(col), col == 0 ? 1200 : col == 1 ? 5000 : 1500) << col;
         EXPECT_EQ(g.Modelo().Formato(col), col < 2 ? QString() : QStringLiteral("### ###.00")) << col;
     }
-    const QStringList primeira{"PS100", "Porta seccional", " 11.25", " 25.00", " 2.25",
-                               " 13.50", " 15.00", "- 1.50", "- 10.00"};
+    const QStringList primeira{"PS100",  "Porta seccional", " 11.25", " 25.00", " 2.25",
+                               " 13.50", " 15.00",          "- 1.50", "- 10.00"};
     for (int col = 0; col < 9; ++col)
         EXPECT_EQ(g.Modelo().Texto(0, col).toStdString(), primeira[col].toStdString()) << col;
     EXPECT_EQ(g.Modelo().Texto(1, 6), QStringLiteral(" .00"));

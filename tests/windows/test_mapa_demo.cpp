@@ -1,18 +1,18 @@
 // The analysis map on the program's own demo catalogue, as a user reaches it: a table built in the
 // main window, the map opened from Análise, previewed, printed to PDF, and written to a workbook.
+#include <QFile>
+
 #include "FicheirosSaida.h"
 #include "MapaTeste.h"
 #include "pricetable/BaseDemo.h"
 #include "runtime/Conversions.h"
-
-#include <QFile>
 
 namespace {
 
 using windows::frmMapaAnalise;
 
 class MapaDemo : public MapaTeste {
-protected:
+  protected:
     void SetUp() override {
         MapaTeste::SetUp();
         demo = std::make_shared<SessaoDados>();

@@ -1,14 +1,14 @@
 // The analysis map's workbook: read back with openpyxl (sheet, title block, merges, fills, fonts,
 // header row, data rows, widths and formats), a file replaced without a question, a cancelled
 // choice, and a writer that fails.
-#include "FicheirosSaida.h"
-#include "MapaTeste.h"
-
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+
+#include "FicheirosSaida.h"
+#include "MapaTeste.h"
 
 namespace {
 
@@ -28,7 +28,8 @@ QJsonObject LeLivro(const QString& ficheiro) {
         "def cell(c): return {'v': c.value, 'b': bool(c.font.b), 's': c.font.sz, 'fc': rgb(c.font.color),\n"
         "  'fill': rgb(c.fill.fgColor) if c.fill.fill_type == 'solid' else None,\n"
         "  'h': c.alignment.horizontal, 'f': c.number_format}\n"
-        "print(json.dumps({'sheets': wb.sheetnames, 'merged': sorted(str(r) for r in ws.merged_cells.ranges),\n"
+        "print(json.dumps({'sheets': wb.sheetnames, 'merged': sorted(str(r) for r in "
+        "ws.merged_cells.ranges),\n"
         "  'widths': [ws.column_dimensions[L(i)].width for i in range(1, 10)],\n"
         "  'max_row': ws.max_row, 'styles': styles,\n"
         "  'rows': [[cell(ws.cell(r, c)) for c in range(1, 10)] for r in range(1, 13)]}))\n");
@@ -42,7 +43,7 @@ QJsonObject CelulaLivro(const QJsonObject& livro, int row, int col) {
 std::string S(const QJsonValue& v) { return v.toString().toStdString(); }
 
 class MapaExcel : public MapaTeste {
-protected:
+  protected:
     QString ficheiro() const { return saida.filePath(QStringLiteral("analise.xlsx")); }
 };
 
@@ -62,8 +63,8 @@ TEST_F(MapaExcel, TheWorkbookHasTheTitleBlockTheHeaderRowAndTheRows) {
     QJsonArray merges;
     for (int i = 1; i <= 5; ++i) merges.append(QStringLiteral("A%1:I%1").arg(i));
     EXPECT_EQ(livro["merged"].toArray(), merges);
-    const QString titulos[] = {"Análise Precos de Venda", "Grupo: Portas", "Família: Seccionais", "Sub Família: ",
-                               "Data: " + QDate::currentDate().toString("dd-MM-yyyy")};
+    const QString titulos[] = {"Análise Precos de Venda", "Grupo: Portas", "Família: Seccionais",
+                               "Sub Família: ", "Data: " + QDate::currentDate().toString("dd-MM-yyyy")};
     for (int i = 1; i <= 5; ++i) {
         const QJsonObject c = CelulaLivro(livro, i, 1);
         EXPECT_EQ(S(c["v"]), titulos[i - 1].toStdString()) << i;
@@ -75,11 +76,13 @@ TEST_F(MapaExcel, TheWorkbookHasTheTitleBlockTheHeaderRowAndTheRows) {
         // the merged cells of the row carry the same fill and font as its first cell
         const QJsonObject estilos = livro["styles"].toObject();
         for (const char* col : {"B", "E", "I"})
-            EXPECT_EQ(S(estilos[QStringLiteral("%1%2").arg(col).arg(i)]), S(estilos[QStringLiteral("A%1").arg(i)])) << col << i;
+            EXPECT_EQ(S(estilos[QStringLiteral("%1%2").arg(col).arg(i)]),
+                      S(estilos[QStringLiteral("A%1").arg(i)]))
+                << col << i;
     }
     EXPECT_TRUE(CelulaLivro(livro, 6, 1)["v"].isNull());
     EXPECT_TRUE(CelulaLivro(livro, 7, 1)["fill"].isNull());
-    const char* cabecalhos[] = {"Artigo", "Designação", "Custo Ind.", "Mrg. %", "Mrg Valor",
+    const char* cabecalhos[] = {"Artigo",     "Designação", "Custo Ind.", "Mrg. %", "Mrg Valor",
                                 "Venda Calc", "Venda Tab.", "Dsv. Valor", "Dsv. %"};
     for (int col = 1; col <= 9; ++col) {
         const QJsonObject c = CelulaLivro(livro, 8, col);
@@ -103,7 +106,8 @@ TEST_F(MapaExcel, TheWorkbookHasTheTitleBlockTheHeaderRowAndTheRows) {
     }
     EXPECT_DOUBLE_EQ(CelulaLivro(livro, 10, 6)["v"].toDouble(), 1234.56);
     for (int row : {9, 10})
-        for (int col = 1; col <= 9; ++col) EXPECT_EQ(S(CelulaLivro(livro, row, col)["fill"]), "FF7ACDF6") << row << "," << col;
+        for (int col = 1; col <= 9; ++col)
+            EXPECT_EQ(S(CelulaLivro(livro, row, col)["fill"]), "FF7ACDF6") << row << "," << col;
     EXPECT_TRUE(CelulaLivro(livro, 11, 1)["fill"].isNull());
 }
 
@@ -147,7 +151,8 @@ TEST_F(MapaExcel, AFailingWriterIsReportedAndTheFileIsStillHandedToTheShell) {
     Clica(m.btExcel());
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(ui.boxes[0].title, QStringLiteral("Informação"));
-    EXPECT_TRUE(ui.boxes[0].text.startsWith(QStringLiteral("Situação Anómala\n\rErro: "))) << S(ui.boxes[0].text);
+    EXPECT_TRUE(ui.boxes[0].text.startsWith(QStringLiteral("Situação Anómala\n\rErro: ")))
+        << S(ui.boxes[0].text);
     EXPECT_TRUE(ui.boxes[0].text.endsWith(QStringLiteral("  1004"))) << S(ui.boxes[0].text);
     EXPECT_EQ(ui.openedDocuments, QStringList{impossivel});
     EXPECT_FALSE(QFile::exists(impossivel));

@@ -1,13 +1,13 @@
 // The analysis map's print preview: the switch between the grid and the preview, the viewer's
 // toolbar, the print dialog, and the pages read back from a PDF printed from the preview's document.
-#include "FicheirosSaida.h"
-#include "MapaTeste.h"
-#include "pricetable/mod_main.h"
-
 #include <QAction>
 #include <QDate>
 #include <QLabel>
 #include <QPrintDialog>
+
+#include "FicheirosSaida.h"
+#include "MapaTeste.h"
+#include "pricetable/mod_main.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ using windows::frmMapaAnalise;
 using windows::VisualizadorRelatorio;
 
 class MapaImpressao : public MapaTeste {
-protected:
+  protected:
     // The preview's pages printed to a PDF file; the text of each page.
     QStringList PaginasPdf(const VisualizadorRelatorio& v) {
         const QString ficheiro = saida.filePath(QStringLiteral("mapa.pdf"));
@@ -74,9 +74,9 @@ TEST_F(MapaImpressao, TheViewersToolbarCarriesTheMapsTexts) {
     EXPECT_FALSE(v.Tool(1).isVisible());
     EXPECT_EQ(v.Tool(2).text(), QStringLiteral("&Imprimir..."));
     const std::pair<int, const char*> dicas[] = {
-        {2, "Imprimir"}, {4, "Copiar"}, {6, "Procurar"}, {8, "Página Simples"}, {9, "Páginas Múltiplas"},
-        {11, "Diminuir"}, {12, "Aumentar"}, {15, "Página anterior"}, {16, "Página seguinte"},
-        {19, "Avançar"}, {20, "Recuar"}};
+        {2, "Imprimir"},          {4, "Copiar"},    {6, "Procurar"},  {8, "Página Simples"},
+        {9, "Páginas Múltiplas"}, {11, "Diminuir"}, {12, "Aumentar"}, {15, "Página anterior"},
+        {16, "Página seguinte"},  {19, "Avançar"},  {20, "Recuar"}};
     for (const auto& [tool, dica] : dicas) EXPECT_EQ(v.Tool(tool).toolTip(), QString::fromUtf8(dica)) << tool;
     EXPECT_EQ(v.Tool(19).text(), QStringLiteral("Avançar"));
     EXPECT_EQ(v.Tool(20).text(), QStringLiteral("Recuar"));
@@ -105,11 +105,11 @@ TEST_F(MapaImpressao, EveryPageCarriesTheHeaderTheCaptionsAndItsPageNumber) {
     int linhas = 0;
     for (int p = 0; p < paginas.size(); ++p) {
         const QString& texto = paginas[p];
-        for (const QString& esperado : {QStringLiteral("Análise Preços de Venda"), QStringLiteral("Grupo: Portas"),
-                                        QStringLiteral("Família: Seccionais"), QStringLiteral("Sub Família: Residenciais"),
-                                        QStringLiteral("Data: ") + data, QStringLiteral("Mrg.Valor"),
-                                        QStringLiteral("Designação"), QStringLiteral("Dsv. %"),
-                                        QStringLiteral("Página: %1 de %2").arg(p + 1).arg(paginas.size())})
+        for (const QString& esperado :
+             {QStringLiteral("Análise Preços de Venda"), QStringLiteral("Grupo: Portas"),
+              QStringLiteral("Família: Seccionais"), QStringLiteral("Sub Família: Residenciais"),
+              QStringLiteral("Data: ") + data, QStringLiteral("Mrg.Valor"), QStringLiteral("Designação"),
+              QStringLiteral("Dsv. %"), QStringLiteral("Página: %1 de %2").arg(p + 1).arg(paginas.size())})
             EXPECT_TRUE(texto.contains(esperado)) << "page " << p + 1 << ": " << esperado.toStdString();
         linhas += static_cast<int>(texto.count(QStringLiteral("Porta ")));
     }

@@ -1,19 +1,19 @@
 // The selection fields of the main window: their checks when the user leaves them, what each
 // check clears, the look-up lists, clearing and the end of the program.
-#include "JanelaTeste.h"
-#include "support/DatabaseTest.h"
-#include "pricetable/windows/ConsultasVelmora.h"
-#include "pricetable/windows/DialogoLista.h"
-
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
 
+#include "JanelaTeste.h"
+#include "pricetable/windows/ConsultasVelmora.h"
+#include "pricetable/windows/DialogoLista.h"
+#include "support/DatabaseTest.h"
+
 namespace {
 
 class Selecao : public JanelaTeste {
-protected:
+  protected:
     void SetUp() override {
         JanelaTeste::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
@@ -165,7 +165,8 @@ TEST_F(Selecao, TheFamilyAndSubFamilyListsAreThoseOfTheSelection) {
     EXPECT_EQ(J().Tit(1).text(), "Painéis");
     Lista(3, [](windows::DialogoLista& lista) { EscolheLinha(lista, 0); });
     EXPECT_EQ(titulo, "Sub Famílias");
-    EXPECT_TRUE(consulta.contains("Grupo = 'G1'") && consulta.contains("Familia = 'F1'")) << consulta.toStdString();
+    EXPECT_TRUE(consulta.contains("Grupo = 'G1'") && consulta.contains("Familia = 'F1'"))
+        << consulta.toStdString();
     EXPECT_EQ(J().campo(3).Valor(), "S1");
 }
 
@@ -216,7 +217,7 @@ TEST_F(Selecao, TabFollowsTheDesignsOrder) {
         Tab();
         ordem.push_back(Foco());
     }
-    const std::vector<QWidget*> esperada = {&J().campo(1), &J().campo(3), &J().campo(2),
+    const std::vector<QWidget*> esperada = {&J().campo(1), &J().campo(3),   &J().campo(2),
                                             &J().btSair(), &J().btLista(0), &J().btLista(1)};
     EXPECT_EQ(ordem, esperada);
     EXPECT_TRUE(ui.boxes.empty());
@@ -237,7 +238,7 @@ TEST_F(Selecao, SairAndClosingTheWindowEndTheProgram) {
 // The lists run their query text on the database's own connection, and the checks bind their codes,
 // on every backend.
 class SelecaoEmCadaBase : public Selecao {
-protected:
+  protected:
     ado::Backend Base() const override { return GetParam(); }
 };
 

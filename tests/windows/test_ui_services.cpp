@@ -1,8 +1,5 @@
 // The desktop's user-interface services: message boxes with the standard flags and their
 // answers, keystrokes to the focused field, and file filters.
-#include "JanelaTeste.h"
-#include "pricetable/windows/QtUiServices.h"
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -10,6 +7,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include "JanelaTeste.h"
+#include "pricetable/windows/QtUiServices.h"
 
 namespace {
 
@@ -72,7 +72,8 @@ TEST(QtUiServices, CriticalAndExclamationIcons) {
 
 TEST(QtUiServices, FiltersInTheDialogsForm) {
     EXPECT_EQ(windows::QtNameFilter("Ficheiros de excel (*.xlsx)|*.xlsx"), "Ficheiros de excel (*.xlsx)");
-    EXPECT_EQ(windows::QtNameFilter("Livros|*.xlsx;*.xlsm|Todos (*.*)|*.*"), "Livros (*.xlsx *.xlsm);;Todos (*.*)");
+    EXPECT_EQ(windows::QtNameFilter("Livros|*.xlsx;*.xlsm|Todos (*.*)|*.*"),
+              "Livros (*.xlsx *.xlsm);;Todos (*.*)");
 }
 
 class Teclas : public JanelaTeste {};

@@ -1,20 +1,21 @@
 // The report viewer's own tools over a grid's pages: page moves, back and forward through the
 // pages seen, zoom and view modes, and a printed page range.
-#include "FicheirosSaida.h"
-#include "TabelaPrecos.h"
-#include "pricetable/windows/GrelhaDados.h"
-#include "pricetable/windows/PaginasGrelha.h"
-#include "pricetable/windows/VisualizadorRelatorio.h"
+#include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrintPreviewWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QLineEdit>
-#include <gtest/gtest.h>
+
+#include "FicheirosSaida.h"
+#include "TabelaPrecos.h"
+#include "pricetable/windows/GrelhaDados.h"
+#include "pricetable/windows/PaginasGrelha.h"
+#include "pricetable/windows/VisualizadorRelatorio.h"
 
 namespace {
 
@@ -22,10 +23,11 @@ using windows::VisualizadorRelatorio;
 using V = windows::VisualizadorRelatorio;
 
 class Visualizador : public ::testing::Test {
-protected:
+  protected:
     Visualizador() : grelha(new windows::GrelhaDados(&janela)), v(new VisualizadorRelatorio(&janela)) {
         ado::RecordsetRef rs = tabela::Nova();
-        for (int i = 1; i <= 150; ++i) tabela::Linha(rs, QStringLiteral("A%1").arg(i), QStringLiteral("Artigo %1").arg(i), {});
+        for (int i = 1; i <= 150; ++i)
+            tabela::Linha(rs, QStringLiteral("A%1").arg(i), QStringLiteral("Artigo %1").arg(i), {});
         grelha->DataSource(rs);
         impressao.textoRodape = QStringLiteral("Página: {page} de {pagecount}");
         v->Documento(windows::PaginasGrelha::DaGrelha(*grelha, impressao));
@@ -111,7 +113,8 @@ TEST_F(Visualizador, APageRangeIsPrintedAlone) {
     const QString ficheiro = pasta.filePath(QStringLiteral("p2.pdf"));
     ImprimePdf(*v, ficheiro, 2, 2);
     const QString texto = TextoPdf(ficheiro);
-    EXPECT_TRUE(texto.contains(QStringLiteral("Página: 2 de %1").arg(v->NumeroPaginas()))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Página: 2 de %1").arg(v->NumeroPaginas())))
+        << texto.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("Página: 1 de")));
     EXPECT_EQ(texto.count(u'\f'), 1);  // one page
 }

@@ -30,13 +30,14 @@ QString ListaGrupos(const ado::SqlDialect& dialecto) {
 }
 
 QString ListaFamilias(const ado::SqlDialect& dialecto, const QString& sGrupo) {
-    return Colunas(dialecto, QStringLiteral("COD"), QStringLiteral("Família")) + QStringLiteral("  FROM Familia") +
-           QStringLiteral("  WHERE Grupo = ") + Literal(sGrupo);
+    return Colunas(dialecto, QStringLiteral("COD"), QStringLiteral("Família")) +
+           QStringLiteral("  FROM Familia") + QStringLiteral("  WHERE Grupo = ") + Literal(sGrupo);
 }
 
 QString ListaSubFamilias(const ado::SqlDialect& dialecto, const QString& sGrupo, const QString& sFamilia) {
-    return Colunas(dialecto, QStringLiteral("COD"), QStringLiteral("SubFamil")) + QStringLiteral("  FROM SubFamil") +
-           QStringLiteral("  WHERE Grupo = ") + Literal(sGrupo) + QStringLiteral("  AND Familia = ") + Literal(sFamilia);
+    return Colunas(dialecto, QStringLiteral("COD"), QStringLiteral("SubFamil")) +
+           QStringLiteral("  FROM SubFamil") + QStringLiteral("  WHERE Grupo = ") + Literal(sGrupo) +
+           QStringLiteral("  AND Familia = ") + Literal(sFamilia);
 }
 
 std::optional<QString> Grupo(SessaoDados& bd, const QString& sCodigo) {

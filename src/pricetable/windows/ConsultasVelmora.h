@@ -2,11 +2,11 @@
 // The queries of the main window's selection fields: the look-up lists' texts (values quoted, as
 // the list dialog takes its query only as text; aliases in the backend's form) and the checks of a
 // code (values bound).
-#include "ado/SessaoDados.h"
-#include "ado/SqlDialect.h"
-
 #include <QString>
 #include <optional>
+
+#include "ado/SessaoDados.h"
+#include "ado/SqlDialect.h"
 
 namespace windows::ConsultasVelmora {
 

@@ -1,8 +1,5 @@
 #include "pricetable/windows/DialogoLista.h"
 
-#include "pricetable/windows/Twips.h"
-#include "runtime/VbError.h"
-
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QSqlError>
@@ -10,6 +7,9 @@
 #include <QSqlQueryModel>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include "pricetable/windows/Twips.h"
+#include "runtime/VbError.h"
 
 namespace windows {
 

@@ -12,27 +12,27 @@ namespace windows {
 
 class DialogoLista : public QDialog {
     Q_OBJECT
-public:
+  public:
     // One column of the list; widths in twips.
     class Coluna {
-    public:
+      public:
         Coluna(QTableView* view, int index) : view_(view), index_(index) {}
         void Width(int twips);
         int Width() const;
 
-    private:
+      private:
         QTableView* view_;
         int index_;
     };
 
     // The list's columns, 1-based.
     class colColunas {
-    public:
+      public:
         explicit colColunas(QTableView* view) : view_(view) {}
         Coluna Item(int index) const;
         int Count() const;
 
-    private:
+      private:
         QTableView* view_;
     };
 
@@ -51,7 +51,7 @@ public:
     // Shows the list modally: the code of the chosen row, or "" when none was chosen.
     QString Mostra();
 
-private:
+  private:
     QString Chosen() const;
 
     QSqlDatabase connection_;

@@ -1,13 +1,13 @@
 #include "pricetable/windows/ExportadorExcel.h"
 
+#include <xlsxwriter.h>
+
+#include <vector>
+
 #include "pricetable/windows/RecordsetModel.h"
 #include "pricetable/windows/Twips.h"
 #include "runtime/Conversions.h"
 #include "runtime/VbError.h"
-
-#include <xlsxwriter.h>
-
-#include <vector>
 
 namespace windows {
 namespace {
@@ -16,7 +16,8 @@ const QString kSource = QStringLiteral("ExportaExcel");
 constexpr double kPixelsPerCharacter = 7.0;  // the width unit of a worksheet column at its default font
 
 void Check(lxw_error error) {
-    if (error != LXW_NO_ERROR) vb::Raise(1000 + static_cast<int>(error), QString::fromUtf8(lxw_strerror(error)), kSource);
+    if (error != LXW_NO_ERROR)
+        vb::Raise(1000 + static_cast<int>(error), QString::fromUtf8(lxw_strerror(error)), kSource);
 }
 
 void WriteCell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t col, const RecordsetModel& model, int tableRow,
@@ -50,7 +51,8 @@ void ExportadorExcel::Grava(const QString& fileName) const {
         if (model_.Largura(col) > 0)
             worksheet_set_column(sheet, static_cast<lxw_col_t>(col), static_cast<lxw_col_t>(col),
                                  Pixels(model_.Largura(col)) / kPixelsPerCharacter, nullptr);
-        worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(col), model_.Caption(col).toUtf8().constData(), heading);
+        worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(col),
+                               model_.Caption(col).toUtf8().constData(), heading);
     }
     try {
         for (int row = 0; row < model_.rowCount(); ++row)

@@ -8,12 +8,12 @@ namespace windows {
 class RecordsetModel;
 
 class ExportadorExcel {
-public:
+  public:
     explicit ExportadorExcel(const RecordsetModel& model) : model_(model) {}
     // Raises vb::Error (source "ExportaExcel") when the workbook cannot be written.
     void Grava(const QString& fileName) const;
 
-private:
+  private:
     const RecordsetModel& model_;
 };
 

@@ -1,16 +1,16 @@
 #include "pricetable/windows/GrelhaDados.h"
 
-#include "pricetable/windows/ExportadorExcel.h"
-#include "pricetable/windows/Twips.h"
-
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 
+#include "pricetable/windows/ExportadorExcel.h"
+#include "pricetable/windows/Twips.h"
+
 namespace windows {
 
 class GrelhaDados::EditDelegate : public QStyledItemDelegate {
-public:
+  public:
     explicit EditDelegate(GrelhaDados* grid) : QStyledItemDelegate(grid), grid_(grid) {}
 
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
@@ -18,7 +18,7 @@ public:
         grid_->TerminaEdicao(index, line != nullptr ? line->text() : QString());
     }
 
-private:
+  private:
     GrelhaDados* grid_;
 };
 
@@ -66,7 +66,8 @@ void GrelhaDados::TerminaEdicao(const QModelIndex& index, const QString& text) {
     editing_ = index;
     editedByCheck_ = false;
     try {
-        if (listener_ != nullptr) listener_->ValidateEdit(index.row(), index.column(), vb::Variant(text), cancel);
+        if (listener_ != nullptr)
+            listener_->ValidateEdit(index.row(), index.column(), vb::Variant(text), cancel);
     } catch (...) {
         editing_ = {};
         throw;

@@ -2,16 +2,16 @@
 // Stand-in for the data grid of the windows: a table bound to a recordset, columns set up by field
 // name, cells read and written by row and column (from 0), the check of a cell edit before the
 // grid takes it, and the export to a workbook.
-#include "ado/Recordset.h"
-#include "pricetable/windows/RecordsetModel.h"
-
 #include <QTableView>
 #include <cstdint>
+
+#include "ado/Recordset.h"
+#include "pricetable/windows/RecordsetModel.h"
 
 namespace windows {
 
 class GrelhaDadosEvents {
-public:
+  public:
     virtual ~GrelhaDadosEvents() = default;
     // Before an edit of the cell is taken; Cancel refuses it and the cell keeps its value. A value
     // that the handler writes into the edited cell is the one the cell keeps.
@@ -20,7 +20,7 @@ public:
 
 class GrelhaDados : public QTableView {
     Q_OBJECT
-public:
+  public:
     explicit GrelhaDados(QWidget* parent = nullptr);
 
     void Listener(GrelhaDadosEvents* listener) { listener_ = listener; }
@@ -44,7 +44,7 @@ public:
     // Writes the captions and the cells to an Office Open XML workbook; raises vb::Error on failure.
     void ExportaExcel(const QString& fileName) const;
 
-private:
+  private:
     class EditDelegate;
     friend class EditDelegate;
     // Runs the check of an edit and, when it passes, stores the typed text unless the check wrote the cell.

@@ -37,12 +37,15 @@ void Paginas(QPainter& p, Icone icone) {
             p.setBrush(Qt::white);
             p.drawRect(QRectF(6.5, 4.5, 8, 10));
             break;
-        case Icone::PaginaSimples: p.drawRect(QRectF(4.5, 1.5, 7, 13)); break;
+        case Icone::PaginaSimples:
+            p.drawRect(QRectF(4.5, 1.5, 7, 13));
+            break;
         case Icone::PaginasMultiplas:
             for (double x : {1.5, 8.5})
                 for (double y : {1.5, 8.5}) p.drawRect(QRectF(x, y, 6, 6));
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -55,12 +58,24 @@ QIcon Desenha(Icone icone) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(40, 40, 40), 1.2));
     switch (icone) {
-        case Icone::Procurar: Lupa(p, 0); break;
-        case Icone::Diminuir: Lupa(p, -1); break;
-        case Icone::Aumentar: Lupa(p, 1); break;
-        case Icone::Anterior: Seta(p, false); break;
-        case Icone::Seguinte: Seta(p, true); break;
-        default: Paginas(p, icone); break;
+        case Icone::Procurar:
+            Lupa(p, 0);
+            break;
+        case Icone::Diminuir:
+            Lupa(p, -1);
+            break;
+        case Icone::Aumentar:
+            Lupa(p, 1);
+            break;
+        case Icone::Anterior:
+            Seta(p, false);
+            break;
+        case Icone::Seguinte:
+            Seta(p, true);
+            break;
+        default:
+            Paginas(p, icone);
+            break;
     }
     return QIcon(imagem);
 }

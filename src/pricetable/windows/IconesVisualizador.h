@@ -4,7 +4,17 @@
 
 namespace windows::IconesVisualizador {
 
-enum class Icone { Indice, Copiar, Procurar, PaginaSimples, PaginasMultiplas, Diminuir, Aumentar, Anterior, Seguinte };
+enum class Icone {
+    Indice,
+    Copiar,
+    Procurar,
+    PaginaSimples,
+    PaginasMultiplas,
+    Diminuir,
+    Aumentar,
+    Anterior,
+    Seguinte
+};
 
 QIcon Desenha(Icone icone);
 

@@ -1,44 +1,53 @@
 #include "pricetable/windows/LivroRecordset.h"
 
-#include "runtime/Conversions.h"
-#include "runtime/VbError.h"
-
 #include <xlsxwriter.h>
 
 #include <vector>
+
+#include "runtime/Conversions.h"
+#include "runtime/VbError.h"
 
 namespace windows {
 namespace {
 
 const QString kSource = QStringLiteral("pGravaLivroExcel");
 constexpr int kErroLivro = 1004;
-constexpr int kLinhasTitulo = 5;  // whatever the number of title lines given
+constexpr int kLinhasTitulo = 5;          // whatever the number of title lines given
 constexpr lxw_row_t kLinhaCabecalho = 7;  // row 8
 constexpr lxw_row_t kPrimeiraLinha = 8;   // row 9
 const char* const kFormatoNumero = "###,###,##0.00";
-constexpr lxw_color_t kVermelho = 0xFF0000;  // colour index 3 of the standard palette
-constexpr lxw_color_t kBranco = 0xFFFFFF;    // colour index 2
-constexpr lxw_color_t kCorLinhas = 0x7ACDF6; // RGB 122, 205, 246
+constexpr lxw_color_t kVermelho = 0xFF0000;   // colour index 3 of the standard palette
+constexpr lxw_color_t kBranco = 0xFFFFFF;     // colour index 2
+constexpr lxw_color_t kCorLinhas = 0x7ACDF6;  // RGB 122, 205, 246
 
 void Verifica(lxw_error erro, const QString& ficheiro) {
     if (erro != LXW_NO_ERROR)
-        vb::Raise(kErroLivro, QString::fromUtf8(lxw_strerror(erro)) + QStringLiteral(": ") + ficheiro, kSource);
+        vb::Raise(kErroLivro, QString::fromUtf8(lxw_strerror(erro)) + QStringLiteral(": ") + ficheiro,
+                  kSource);
 }
 
 bool NumeroComFormato(ado::DataType tipo) {
-    return tipo == ado::adNumeric || tipo == ado::adDouble || tipo == ado::adCurrency || tipo == ado::adInteger;
+    return tipo == ado::adNumeric || tipo == ado::adDouble || tipo == ado::adCurrency ||
+           tipo == ado::adInteger;
 }
 
 bool Largura15(ado::DataType tipo) {
-    return tipo == ado::adDouble || tipo == ado::adCurrency || tipo == ado::adInteger || tipo == ado::adDate ||
-           tipo == ado::adDBTimeStamp;
+    return tipo == ado::adDouble || tipo == ado::adCurrency || tipo == ado::adInteger ||
+           tipo == ado::adDate || tipo == ado::adDBTimeStamp;
 }
 
 bool Numerico(ado::DataType tipo) {
     switch (tipo) {
-        case ado::adSmallInt: case ado::adInteger: case ado::adSingle: case ado::adDouble: case ado::adCurrency:
-        case ado::adNumeric: case ado::adBigInt: return true;
-        default: return false;
+        case ado::adSmallInt:
+        case ado::adInteger:
+        case ado::adSingle:
+        case ado::adDouble:
+        case ado::adCurrency:
+        case ado::adNumeric:
+        case ado::adBigInt:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -53,8 +62,9 @@ lxw_format* Titulo(lxw_workbook* livro, uint8_t alinhamento) {
 }
 
 class Escrita {
-public:
-    Escrita(lxw_workbook* livro, lxw_worksheet* folha, ado::Recordset& rs) : livro_(livro), folha_(folha), rs_(rs) {}
+  public:
+    Escrita(lxw_workbook* livro, lxw_worksheet* folha, ado::Recordset& rs)
+        : livro_(livro), folha_(folha), rs_(rs) {}
 
     void Titulos(const QStringList& titulos) {
         const auto ultima = static_cast<lxw_col_t>(rs_.Fields().Count() - 1);
@@ -63,8 +73,11 @@ public:
         for (int i = 0; i < kLinhasTitulo; ++i) {
             const QByteArray texto = titulos.value(i).toUtf8();
             const auto linha = static_cast<lxw_row_t>(i);
-            if (ultima == 0) worksheet_write_string(folha_, linha, 0, texto.constData(), i == 0 ? centrado : esquerda);
-            else worksheet_merge_range(folha_, linha, 0, linha, ultima, texto.constData(), i == 0 ? centrado : esquerda);
+            if (ultima == 0)
+                worksheet_write_string(folha_, linha, 0, texto.constData(), i == 0 ? centrado : esquerda);
+            else
+                worksheet_merge_range(folha_, linha, 0, linha, ultima, texto.constData(),
+                                      i == 0 ? centrado : esquerda);
         }
     }
 
@@ -92,7 +105,7 @@ public:
             for (int k = 0; k < copia->Fields().Count(); ++k) Celula(*copia, linha, k);
     }
 
-private:
+  private:
     lxw_format* FormatoDados(bool numero) {
         lxw_format* formato = workbook_add_format(livro_);
         format_set_bg_color(formato, kCorLinhas);
@@ -105,9 +118,12 @@ private:
         const vb::Variant valor = campo.Value();
         const auto col = static_cast<lxw_col_t>(k);
         lxw_format* formato = formatos_[static_cast<size_t>(k)];
-        if (valor.IsNull() || valor.IsEmpty()) worksheet_write_blank(folha_, linha, col, formato);
-        else if (Numerico(campo.Type())) worksheet_write_number(folha_, linha, col, vb::CDbl(valor), formato);
-        else worksheet_write_string(folha_, linha, col, vb::CStr(valor).toUtf8().constData(), formato);
+        if (valor.IsNull() || valor.IsEmpty())
+            worksheet_write_blank(folha_, linha, col, formato);
+        else if (Numerico(campo.Type()))
+            worksheet_write_number(folha_, linha, col, vb::CDbl(valor), formato);
+        else
+            worksheet_write_string(folha_, linha, col, vb::CStr(valor).toUtf8().constData(), formato);
     }
 
     lxw_workbook* livro_;
@@ -121,9 +137,11 @@ private:
 void LivroRecordset::Grava(const QStringList& nomesFolhas, const QStringList& titulos, ado::Recordset& rs,
                            const QString& ficheiro) {
     lxw_workbook* livro = workbook_new(ficheiro.toUtf8().constData());
-    if (livro == nullptr) vb::Raise(kErroLivro, QStringLiteral("O livro não pôde ser criado: ") + ficheiro, kSource);
+    if (livro == nullptr)
+        vb::Raise(kErroLivro, QStringLiteral("O livro não pôde ser criado: ") + ficheiro, kSource);
     std::vector<lxw_worksheet*> folhas;
-    for (const QString& nome : nomesFolhas) folhas.push_back(workbook_add_worksheet(livro, nome.toUtf8().constData()));
+    for (const QString& nome : nomesFolhas)
+        folhas.push_back(workbook_add_worksheet(livro, nome.toUtf8().constData()));
     if (folhas.empty()) folhas.push_back(workbook_add_worksheet(livro, nullptr));
     try {
         Escrita escrita(livro, folhas.front(), rs);

@@ -4,15 +4,15 @@
 // left on the others), the field names in row 8 (bold, centred, white on red), and the rows from
 // row 9, filled with RGB 122, 205, 246. Column widths and number formats follow the fields' types.
 // An existing file of the name is replaced.
-#include "ado/Recordset.h"
-
 #include <QString>
 #include <QStringList>
+
+#include "ado/Recordset.h"
 
 namespace windows {
 
 class LivroRecordset {
-public:
+  public:
     // Raises vb::Error (number 1004, source "pGravaLivroExcel") when the workbook cannot be written.
     static void Grava(const QStringList& nomesFolhas, const QStringList& titulos, ado::Recordset& rs,
                       const QString& ficheiro);

@@ -1,10 +1,10 @@
 #include "pricetable/windows/LogotipoCliente.h"
 
-#include "pricetable/mod_main.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
+
+#include "pricetable/mod_main.h"
 
 namespace windows {
 namespace {
@@ -22,7 +22,8 @@ QPixmap Neutro() {
 
 QPixmap LogotipoCliente() {
     if (!mod_main::gFicheiroConfig.isEmpty()) {
-        const QString ficheiro = QFileInfo(mod_main::gFicheiroConfig).dir().filePath(QStringLiteral("logo.png"));
+        const QString ficheiro =
+            QFileInfo(mod_main::gFicheiroConfig).dir().filePath(QStringLiteral("logo.png"));
         QPixmap imagem;
         if (QFileInfo::exists(ficheiro) && imagem.load(ficheiro)) return imagem;
     }

@@ -1,12 +1,12 @@
 #pragma once
 // The launch of the analysis map from the main window: what the map receives, and the one
 // function that creates it, shows it modally and releases it when it closes.
+#include <QString>
+#include <memory>
+
 #include "ado/Recordset.h"
 #include "ado/SessaoDados.h"
 #include "runtime/Currency.h"
-
-#include <QString>
-#include <memory>
 
 class QWidget;
 

@@ -1,15 +1,15 @@
 #include "pricetable/windows/PaginasGrelha.h"
 
-#include "pricetable/windows/GrelhaDados.h"
-#include "pricetable/windows/RecordsetModel.h"
-#include "pricetable/windows/Twips.h"
-
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+
+#include "pricetable/windows/GrelhaDados.h"
+#include "pricetable/windows/RecordsetModel.h"
+#include "pricetable/windows/Twips.h"
 
 namespace windows {
 namespace {
@@ -30,7 +30,7 @@ QFont EmTwips(QFont fonte) {
 struct PaginasGrelha::Medidas {
     double largura = 0;  // the page's printable area, in the painter's units
     double altura = 0;
-    double escala = 1;   // below 1 when the columns are wider than the page
+    double escala = 1;  // below 1 when the columns are wider than the page
     double cabecalho = 0;
     double linha = 0;
     double rodape = 0;
@@ -41,13 +41,18 @@ struct PaginasGrelha::Medidas {
     QFont fonteRodape;
 };
 
-PaginasGrelha::PaginasGrelha(const RecordsetModel& model, std::vector<int> larguras, ImpressaoGrelha impressao,
-                             QFont fonte)
-    : model_(model), larguras_(std::move(larguras)), impressao_(std::move(impressao)), fonte_(std::move(fonte)) {}
+PaginasGrelha::PaginasGrelha(const RecordsetModel& model, std::vector<int> larguras,
+                             ImpressaoGrelha impressao, QFont fonte)
+    : model_(model),
+      larguras_(std::move(larguras)),
+      impressao_(std::move(impressao)),
+      fonte_(std::move(fonte)) {}
 
-std::shared_ptr<const PaginasGrelha> PaginasGrelha::DaGrelha(GrelhaDados& grelha, const ImpressaoGrelha& impressao) {
+std::shared_ptr<const PaginasGrelha> PaginasGrelha::DaGrelha(GrelhaDados& grelha,
+                                                             const ImpressaoGrelha& impressao) {
     std::vector<int> larguras;
-    for (int col = 0; col < grelha.Modelo().columnCount(); ++col) larguras.push_back(Twips(grelha.columnWidth(col)));
+    for (int col = 0; col < grelha.Modelo().columnCount(); ++col)
+        larguras.push_back(Twips(grelha.columnWidth(col)));
     return std::make_shared<PaginasGrelha>(grelha.Modelo(), std::move(larguras), impressao, grelha.font());
 }
 
@@ -70,7 +75,8 @@ PaginasGrelha::Medidas PaginasGrelha::Mede(QPaintDevice* device, const QRectF& p
     m.fonteRodape = EmTwips(rodape);
     const QStringList linhas = impressao_.textoCabecalho.split(QStringLiteral("\r\n"));
     const double texto = impressao_.textoCabecalho.isEmpty()
-                             ? 0 : QFontMetricsF(m.fonteCabecalho, device).lineSpacing() * linhas.size();
+                             ? 0
+                             : QFontMetricsF(m.fonteCabecalho, device).lineSpacing() * linhas.size();
     m.cabecalho = std::max<double>(impressao_.alturaCabecalho, texto);
     m.linha = QFontMetricsF(m.fonte, device).height() + 2 * kFolga;
     m.rodape = std::max<double>(impressao_.alturaRodape, QFontMetricsF(m.fonteRodape, device).height());
@@ -82,10 +88,13 @@ PaginasGrelha::Medidas PaginasGrelha::Mede(QPaintDevice* device, const QRectF& p
 }
 
 PaginasGrelha::Medidas PaginasGrelha::Mede(QPrinter& printer) const {
-    return Mede(&printer, QRectF(QPointF(), printer.pageLayout().paintRect(QPageLayout::Inch).size() * kTwipsPorPolegada));
+    return Mede(&printer, QRectF(QPointF(), printer.pageLayout().paintRect(QPageLayout::Inch).size() *
+                                                kTwipsPorPolegada));
 }
 
-int PaginasGrelha::PaginaDaLinha(int row, QPrinter& printer) const { return row / Mede(printer).linhasPorPagina + 1; }
+int PaginasGrelha::PaginaDaLinha(int row, QPrinter& printer) const {
+    return row / Mede(printer).linhasPorPagina + 1;
+}
 
 int PaginasGrelha::ProcuraLinha(const QString& texto, int depoisDe) const {
     const int rows = model_.rowCount();
@@ -126,8 +135,8 @@ void PaginasGrelha::DesenhaCabecalho(QPainter& painter, const Medidas& m) const 
     double margemTexto = 0;
     const QPixmap& imagem = impressao_.imagemCabecalho;
     if (!imagem.isNull() && m.cabecalho > 0) {
-        const double lado = std::min<double>(impressao_.alturaCabecalho > 0 ? impressao_.alturaCabecalho : m.cabecalho,
-                                             m.cabecalho);
+        const double lado = std::min<double>(
+            impressao_.alturaCabecalho > 0 ? impressao_.alturaCabecalho : m.cabecalho, m.cabecalho);
         const QRectF destino(0, 0, lado * imagem.width() / imagem.height(), lado);
         painter.drawPixmap(destino, imagem, QRectF(imagem.rect()));
         margemTexto = destino.width() + kFolga;
@@ -138,7 +147,8 @@ void PaginasGrelha::DesenhaCabecalho(QPainter& painter, const Medidas& m) const 
     const double espaco = QFontMetricsF(m.fonteCabecalho, painter.device()).lineSpacing();
     double y = 0;
     for (const QString& linha : impressao_.textoCabecalho.split(QStringLiteral("\r\n"))) {
-        painter.drawText(QRectF(area.left(), y, area.width(), espaco), Qt::AlignHCenter | Qt::AlignVCenter, linha);
+        painter.drawText(QRectF(area.left(), y, area.width(), espaco), Qt::AlignHCenter | Qt::AlignVCenter,
+                         linha);
         y += espaco;
     }
 }
@@ -172,7 +182,8 @@ void PaginasGrelha::DesenhaRodape(QPainter& painter, const Medidas& m, int pagin
     texto.replace(QStringLiteral("{page}"), QString::number(pagina));
     painter.setFont(m.fonteRodape);
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(0, m.altura - m.rodape, m.largura, m.rodape), Qt::AlignHCenter | Qt::AlignVCenter, texto);
+    painter.drawText(QRectF(0, m.altura - m.rodape, m.largura, m.rodape), Qt::AlignHCenter | Qt::AlignVCenter,
+                     texto);
 }
 
 }  // namespace windows

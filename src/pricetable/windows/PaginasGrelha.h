@@ -3,11 +3,11 @@
 // text lines centred), the column captions, as many rows as fit and the footer with the page
 // numbers. Columns keep the widths they have in the grid, in proportion, scaled down together when
 // they are wider than the page. The pages are in landscape.
-#include "pricetable/windows/ImpressaoGrelha.h"
-
 #include <QFont>
 #include <memory>
 #include <vector>
+
+#include "pricetable/windows/ImpressaoGrelha.h"
 
 class QPaintDevice;
 class QPainter;
@@ -19,11 +19,13 @@ class GrelhaDados;
 class RecordsetModel;
 
 class PaginasGrelha {
-public:
+  public:
     // `larguras`: the columns' widths in twips, one per column of the model.
-    PaginasGrelha(const RecordsetModel& model, std::vector<int> larguras, ImpressaoGrelha impressao, QFont fonte);
+    PaginasGrelha(const RecordsetModel& model, std::vector<int> larguras, ImpressaoGrelha impressao,
+                  QFont fonte);
     // The pages of a grid as it shows itself: its columns' widths, captions, formats and font.
-    static std::shared_ptr<const PaginasGrelha> DaGrelha(GrelhaDados& grelha, const ImpressaoGrelha& impressao);
+    static std::shared_ptr<const PaginasGrelha> DaGrelha(GrelhaDados& grelha,
+                                                         const ImpressaoGrelha& impressao);
 
     // The page size, orientation and margins of these pages, given to a printer before it paints.
     void Prepara(QPrinter& printer) const;
@@ -35,7 +37,7 @@ public:
     // of whose cells shows the text (letter case ignored); -1 when none does.
     int ProcuraLinha(const QString& texto, int depoisDe) const;
 
-private:
+  private:
     struct Medidas;
     Medidas Mede(QPaintDevice* device, const QRectF& pagina) const;
     Medidas Mede(QPrinter& printer) const;

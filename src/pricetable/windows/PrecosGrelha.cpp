@@ -13,7 +13,8 @@ void RecalculaPVP(ado::Recordset& rs, vb::Currency margem) {
         for (int k = 1; k <= 4; ++k) {
             const double custo = vb::CCur(rs.Value(QStringLiteral("PC_%1").arg(k))).Rounded(2).ToDouble();
             if (divisor == 0.0) vb::Raise(vb::ErrDivisionByZero);
-            rs.SetValue(QStringLiteral("PVP_%1").arg(k), vb::Variant(vb::Currency::FromDouble(vb::RoundHalfEven(custo / divisor, 2))));
+            rs.SetValue(QStringLiteral("PVP_%1").arg(k),
+                        vb::Variant(vb::Currency::FromDouble(vb::RoundHalfEven(custo / divisor, 2))));
         }
         rs.Update();
         rs.MoveNext();

@@ -1,9 +1,9 @@
 #pragma once
 // The arithmetic of the price grid's commands, on the price-table recordset.
+#include <QString>
+
 #include "ado/Recordset.h"
 #include "runtime/Currency.h"
-
-#include <QString>
 
 namespace windows::PrecosGrelha {
 

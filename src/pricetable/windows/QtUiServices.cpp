@@ -18,25 +18,38 @@ namespace {
 
 QMessageBox::Icon IconOf(int flags) {
     switch (flags & 0x70) {
-        case vb::vbCritical: return QMessageBox::Critical;
-        case vb::vbQuestion: return QMessageBox::Question;
-        case vb::vbExclamation: return QMessageBox::Warning;
-        case vb::vbInformation: return QMessageBox::Information;
-        default: return QMessageBox::NoIcon;
+        case vb::vbCritical:
+            return QMessageBox::Critical;
+        case vb::vbQuestion:
+            return QMessageBox::Question;
+        case vb::vbExclamation:
+            return QMessageBox::Warning;
+        case vb::vbInformation:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
     }
 }
 
 // The buttons of a box in their Windows order, each with the result it returns.
 std::vector<std::pair<QMessageBox::StandardButton, int>> ButtonsOf(int flags) {
     switch (flags & 7) {
-        case vb::vbOKCancel: return {{QMessageBox::Ok, vb::vbOK}, {QMessageBox::Cancel, vb::vbCancel}};
+        case vb::vbOKCancel:
+            return {{QMessageBox::Ok, vb::vbOK}, {QMessageBox::Cancel, vb::vbCancel}};
         case vb::vbAbortRetryIgnore:
-            return {{QMessageBox::Abort, vb::vbAbort}, {QMessageBox::Retry, vb::vbRetry}, {QMessageBox::Ignore, vb::vbIgnore}};
+            return {{QMessageBox::Abort, vb::vbAbort},
+                    {QMessageBox::Retry, vb::vbRetry},
+                    {QMessageBox::Ignore, vb::vbIgnore}};
         case vb::vbYesNoCancel:
-            return {{QMessageBox::Yes, vb::vbYes}, {QMessageBox::No, vb::vbNo}, {QMessageBox::Cancel, vb::vbCancel}};
-        case vb::vbYesNo: return {{QMessageBox::Yes, vb::vbYes}, {QMessageBox::No, vb::vbNo}};
-        case vb::vbRetryCancel: return {{QMessageBox::Retry, vb::vbRetry}, {QMessageBox::Cancel, vb::vbCancel}};
-        default: return {{QMessageBox::Ok, vb::vbOK}};
+            return {{QMessageBox::Yes, vb::vbYes},
+                    {QMessageBox::No, vb::vbNo},
+                    {QMessageBox::Cancel, vb::vbCancel}};
+        case vb::vbYesNo:
+            return {{QMessageBox::Yes, vb::vbYes}, {QMessageBox::No, vb::vbNo}};
+        case vb::vbRetryCancel:
+            return {{QMessageBox::Retry, vb::vbRetry}, {QMessageBox::Cancel, vb::vbCancel}};
+        default:
+            return {{QMessageBox::Ok, vb::vbOK}};
     }
 }
 
@@ -56,16 +69,22 @@ std::vector<Key> ParseKeys(const QString& keys) {
             const qsizetype end = keys.indexOf(u'}', i + 2);
             if (end > i) {
                 const QString name = keys.mid(i + 1, end - i - 1).toUpper();
-                if (name == u"TAB") result.push_back({Qt::Key_Tab, QStringLiteral("\t")});
-                else if (name == u"ENTER") result.push_back({Qt::Key_Return, QStringLiteral("\r")});
-                else if (name == u"ESC") result.push_back({Qt::Key_Escape, {}});
-                else result.push_back({0, name});
+                if (name == u"TAB")
+                    result.push_back({Qt::Key_Tab, QStringLiteral("\t")});
+                else if (name == u"ENTER")
+                    result.push_back({Qt::Key_Return, QStringLiteral("\r")});
+                else if (name == u"ESC")
+                    result.push_back({Qt::Key_Escape, {}});
+                else
+                    result.push_back({0, name});
                 i = end;
                 continue;
             }
         }
-        if (keys[i] == u'~') result.push_back({Qt::Key_Return, QStringLiteral("\r")});
-        else result.push_back({0, QString(keys[i])});
+        if (keys[i] == u'~')
+            result.push_back({Qt::Key_Return, QStringLiteral("\r")});
+        else
+            result.push_back({0, QString(keys[i])});
     }
     return result;
 }
@@ -132,7 +151,8 @@ void QtUiServices::SetMousePointer(vb::MousePointer pointer) {
 void QtUiServices::SendKeys(const QString& keys) { DeliverKeys(ParseKeys(keys), kActivationRetries); }
 
 // A name typed without an extension gets the filter's first one.
-QString QtUiServices::ChooseSaveFile(const QString& title, const QString& filter, const QString& initialName) {
+QString QtUiServices::ChooseSaveFile(const QString& title, const QString& filter,
+                                     const QString& initialName) {
     QFileDialog dialog(QApplication::activeWindow(), title, initialName, QtNameFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     const QRegularExpressionMatch extension =

@@ -7,7 +7,7 @@
 namespace windows {
 
 class QtUiServices : public vb::UiServices {
-public:
+  public:
     int MsgBox(const QString& text, int flags, const QString& title) override;
     void DoEvents() override;
     void SetMousePointer(vb::MousePointer pointer) override;

@@ -14,7 +14,8 @@ void RecordsetModel::DataSource(ado::RecordsetRef recordset) {
     columns_.clear();
     if (recordset_ != nullptr) {
         const ado::RowStore& store = *recordset_->Store();
-        for (int field = 0; field < store.FieldCount(); ++field) columns_.push_back({store.FieldAt(field).name, {}, 0});
+        for (int field = 0; field < store.FieldCount(); ++field)
+            columns_.push_back({store.FieldAt(field).name, {}, 0});
     }
     endResetModel();
 }
@@ -37,7 +38,9 @@ void RecordsetModel::Formato(int column, const QString& format) {
 
 QString RecordsetModel::Formato(int column) const { return columns_.at(static_cast<size_t>(column)).formato; }
 
-vb::Variant RecordsetModel::Value(int row, int column) const { return recordset_->Store()->Value(row, column); }
+vb::Variant RecordsetModel::Value(int row, int column) const {
+    return recordset_->Store()->Value(row, column);
+}
 
 void RecordsetModel::Value(int row, int column, const vb::Variant& value) {
     ado::RowStore& store = *recordset_->Store();
@@ -57,7 +60,8 @@ bool RecordsetModel::Numerico(int column) const {
     const vb::VarType kind = columns_.at(static_cast<size_t>(column)).tipo;
     if (kind != vb::VarType::Empty) return kind != vb::VarType::String && kind != vb::VarType::Date;
     const ado::DataType type = recordset_->Store()->FieldAt(column).type;
-    return !ado::IsTextType(type) && type != ado::adDate && type != ado::adDBTimeStamp && type != ado::adVariant;
+    return !ado::IsTextType(type) && type != ado::adDate && type != ado::adDBTimeStamp &&
+           type != ado::adVariant;
 }
 
 int RecordsetModel::rowCount(const QModelIndex& parent) const {
@@ -71,14 +75,17 @@ int RecordsetModel::columnCount(const QModelIndex& parent) const {
 QVariant RecordsetModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     switch (role) {
-        case Qt::DisplayRole: return Texto(index.row(), index.column());
+        case Qt::DisplayRole:
+            return Texto(index.row(), index.column());
         case Qt::EditRole: {
             const vb::Variant value = Value(index.row(), index.column());
             return value.IsNull() || value.IsEmpty() ? QString() : vb::CStr(value);
         }
         case Qt::TextAlignmentRole:
-            return QVariant::fromValue((Numerico(index.column()) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-        default: return {};
+            return QVariant::fromValue((Numerico(index.column()) ? Qt::AlignRight : Qt::AlignLeft) |
+                                       Qt::AlignVCenter);
+        default:
+            return {};
     }
 }
 

@@ -2,17 +2,17 @@
 // A table model over an in-memory recordset: one row per row of its rows (a filter is not
 // looked at), one column per field in the fields' order, with a caption and a number format per
 // column. A value written to a cell is converted to the field's type.
-#include "ado/Recordset.h"
-
 #include <QAbstractTableModel>
 #include <QString>
 #include <vector>
+
+#include "ado/Recordset.h"
 
 namespace windows {
 
 class RecordsetModel : public QAbstractTableModel {
     Q_OBJECT
-public:
+  public:
     // The mask of the amounts: two decimals, a blank before the last three integer digits.
     static inline const QString MascaraMoeda = QStringLiteral("### ###.00");
 
@@ -50,7 +50,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-private:
+  private:
     struct Coluna {
         QString caption;
         QString formato;

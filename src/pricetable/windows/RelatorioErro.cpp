@@ -5,8 +5,8 @@
 namespace windows {
 
 void MostraErro(const vb::Error& error) {
-    const QString text = error.Description() + QStringLiteral("\n\nErro: ") + QString::number(error.Number()) +
-                         QStringLiteral("\nOrigem: ") + error.Source();
+    const QString text = error.Description() + QStringLiteral("\n\nErro: ") +
+                         QString::number(error.Number()) + QStringLiteral("\nOrigem: ") + error.Source();
     vb::Ui().MsgBox(text, vb::vbCritical, QStringLiteral("Velmora"));
 }
 

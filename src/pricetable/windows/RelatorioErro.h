@@ -1,9 +1,9 @@
 #pragma once
 // How the windows report an error that none of their handlers expects: a critical box with the
 // error's description, number and source. The window stays usable.
-#include "runtime/VbError.h"
-
 #include <exception>
+
+#include "runtime/VbError.h"
 
 namespace windows {
 

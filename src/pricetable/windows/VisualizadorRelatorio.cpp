@@ -1,7 +1,5 @@
 #include "pricetable/windows/VisualizadorRelatorio.h"
 
-#include "pricetable/windows/IconesVisualizador.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -11,6 +9,8 @@
 #include <QPrintPreviewWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include "pricetable/windows/IconesVisualizador.h"
 
 namespace windows {
 
@@ -48,10 +48,10 @@ void VisualizadorRelatorio::CriaFerramentas() {
     accaoProcura_->setVisible(false);
     connect(procura_, &QLineEdit::returnPressed, this, [this] { Procura(procura_->text()); });
     Separador();
-    connect(Acrescenta(QStringLiteral("Single Page"), Icone::PaginaSimples, nullptr), &QAction::triggered, preview_,
-            &QPrintPreviewWidget::setSinglePageViewMode);
-    connect(Acrescenta(QStringLiteral("Multiple Pages"), Icone::PaginasMultiplas, nullptr), &QAction::triggered,
-            preview_, &QPrintPreviewWidget::setAllPagesViewMode);
+    connect(Acrescenta(QStringLiteral("Single Page"), Icone::PaginaSimples, nullptr), &QAction::triggered,
+            preview_, &QPrintPreviewWidget::setSinglePageViewMode);
+    connect(Acrescenta(QStringLiteral("Multiple Pages"), Icone::PaginasMultiplas, nullptr),
+            &QAction::triggered, preview_, &QPrintPreviewWidget::setAllPagesViewMode);
     Separador();
     connect(Acrescenta(QStringLiteral("Zoom Out"), Icone::Diminuir, nullptr), &QAction::triggered, preview_,
             [this] { preview_->zoomOut(); });
@@ -68,7 +68,8 @@ void VisualizadorRelatorio::CriaFerramentas() {
     Acrescenta(QStringLiteral("Back"), std::nullopt, &VisualizadorRelatorio::RecuarClick);
 }
 
-QAction* VisualizadorRelatorio::Acrescenta(const QString& caption, std::optional<IconesVisualizador::Icone> icone,
+QAction* VisualizadorRelatorio::Acrescenta(const QString& caption,
+                                           std::optional<IconesVisualizador::Icone> icone,
                                            void (VisualizadorRelatorio::*acao)()) {
     QAction* tool = toolbar_->addAction(caption);
     tool->setToolTip(QString(caption).remove(u'&').remove(QStringLiteral("...")));

@@ -2,14 +2,14 @@
 // Stand-in for the report viewer: a toolbar of tools counted from 0 (each with a caption, a tooltip,
 // visibility and a numeric identifier) over a print preview of a grid's pages. Its print tool asks
 // for a printer in the system's print dialog and prints the pages shown.
-#include "pricetable/windows/IconesVisualizador.h"
-#include "pricetable/windows/PaginasGrelha.h"
-
 #include <QPrinter>
 #include <QWidget>
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include "pricetable/windows/IconesVisualizador.h"
+#include "pricetable/windows/PaginasGrelha.h"
 
 class QAction;
 class QLabel;
@@ -21,7 +21,7 @@ namespace windows {
 
 class VisualizadorRelatorio : public QWidget {
     Q_OBJECT
-public:
+  public:
     // The viewer's own tools, by position.
     enum Ferramenta {
         Indice = 0,
@@ -73,7 +73,7 @@ public:
 
     QPrintPreviewWidget& Previsao() const { return *preview_; }
 
-private:
+  private:
     void CriaFerramentas();
     QAction* Acrescenta(const QString& caption, std::optional<IconesVisualizador::Icone> icone,
                         void (VisualizadorRelatorio::*acao)());

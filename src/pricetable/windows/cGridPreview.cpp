@@ -1,16 +1,16 @@
 #include "pricetable/windows/cGridPreview.h"
 
-#include "pricetable/windows/AspetoJanelas.h"
-#include "pricetable/windows/GrelhaDados.h"
-#include "pricetable/windows/PaginasGrelha.h"
-#include "pricetable/windows/VisualizadorRelatorio.h"
-#include "runtime/VbError.h"
-
 #include <QAction>
 #include <QDateTime>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QToolBar>
+
+#include "pricetable/windows/AspetoJanelas.h"
+#include "pricetable/windows/GrelhaDados.h"
+#include "pricetable/windows/PaginasGrelha.h"
+#include "pricetable/windows/VisualizadorRelatorio.h"
+#include "runtime/VbError.h"
 
 namespace windows {
 
@@ -73,7 +73,8 @@ void cGridPreview::MostraPreview() {
         g.resizeRowsToContents();
         g.resizeColumnsToContents();
     }
-    impressao_.textoRodape = QStringLiteral("Página: {page} de {pagecount} ") + operador_ + QStringLiteral(" em ") +
+    impressao_.textoRodape = QStringLiteral("Página: {page} de {pagecount} ") + operador_ +
+                             QStringLiteral(" em ") +
                              QDateTime::currentDateTime().toString(QStringLiteral("dd-MM-yyyy hh:mm"));
     v.Documento(PaginasGrelha::DaGrelha(g, impressao_));
     v.Mostra();

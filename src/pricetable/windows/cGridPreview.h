@@ -4,11 +4,11 @@
 // is the owner's), lays the grid's pages out into the viewer on Activate and takes them away on
 // Desactivate. Showing the viewer and hiding the grid are the owner's. Give the grid before the
 // viewer, the icon after the viewer; using it without them raises error 424.
-#include "pricetable/windows/ImpressaoGrelha.h"
-
 #include <QPixmap>
 #include <QString>
 #include <cstdint>
+
+#include "pricetable/windows/ImpressaoGrelha.h"
 
 namespace windows {
 
@@ -16,7 +16,7 @@ class GrelhaDados;
 class VisualizadorRelatorio;
 
 class cGridPreview {
-public:
+  public:
     static constexpr int kIdFechar = 2001;
 
     void Operador(const QString& vData) { operador_ = vData; }
@@ -31,7 +31,7 @@ public:
     // The print layout given to the grid.
     const ImpressaoGrelha& PrintInfo() const { return impressao_; }
 
-private:
+  private:
     void FormataPrintInfo();
     void FormataVisualizador();
     void MostraPreview();

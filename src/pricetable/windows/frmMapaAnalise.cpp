@@ -1,16 +1,16 @@
 #include "pricetable/windows/frmMapaAnalise.h"
 
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
 #include "pricetable/MapaAnaliseValores.h"
 #include "pricetable/Tools.h"
 #include "pricetable/windows/AspetoJanelas.h"
 #include "pricetable/windows/LogotipoCliente.h"
 #include "pricetable/windows/RelatorioErro.h"
 #include "pricetable/windows/Twips.h"
-
-#include <QGuiApplication>
-#include <QLabel>
-#include <QPushButton>
-#include <QScreen>
 
 namespace windows {
 frmMapaAnalise::frmMapaAnalise(QWidget* parent)
@@ -41,12 +41,15 @@ void frmMapaAnalise::CriaControlos() {
     for (size_t i = 0; i < titulo_.size(); ++i) {
         titulo_[i] = Etiqueta(this, QStringLiteral("Grupo"), TwipRect(120, topos[i], larguras[i], 195), true);
     }
-    btSair_ = Botao(this, QStringLiteral("&Sair"), QStringLiteral("Abandonar a opção."), TwipRect(16080, 8520, 1095, 360));
-    btExcel_ = Botao(this, QStringLiteral("&Excel"), QStringLiteral("Excel."), TwipRect(1320, 8520, 1095, 360));
+    btSair_ = Botao(this, QStringLiteral("&Sair"), QStringLiteral("Abandonar a opção."),
+                    TwipRect(16080, 8520, 1095, 360));
+    btExcel_ =
+        Botao(this, QStringLiteral("&Excel"), QStringLiteral("Excel."), TwipRect(1320, 8520, 1095, 360));
     visualizador_ = new VisualizadorRelatorio(this);
     visualizador_->setGeometry(TwipRect(3840, 3240, 4050, 1845));
     visualizador_->hide();
-    btImp_ = Botao(this, QStringLiteral("&Imprimir"), QStringLiteral("Imprimir"), TwipRect(120, 8520, 1095, 360));
+    btImp_ =
+        Botao(this, QStringLiteral("&Imprimir"), QStringLiteral("Imprimir"), TwipRect(120, 8520, 1095, 360));
     EncadeiaTabulacao({grelha_, btSair_, btExcel_, visualizador_, btImp_});
 }
 
@@ -70,7 +73,9 @@ void frmMapaAnalise::Form_Load() {
     titulo_[2]->setText(sSubFamilia);
 }
 
-void frmMapaAnalise::CalculaValores() { rsAnalise_ = MapaAnaliseValores::CalculaValores(*mybd, *rsValores, Margem); }
+void frmMapaAnalise::CalculaValores() {
+    rsAnalise_ = MapaAnaliseValores::CalculaValores(*mybd, *rsValores, Margem);
+}
 
 void frmMapaAnalise::ColocaGrelha() {
     Act_Lista(*grelha_);

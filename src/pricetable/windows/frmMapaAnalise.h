@@ -2,16 +2,16 @@
 // The analysis map: per article of the price table, the average class cost and sale price, the
 // margin, the ERP's table price and the deviations, in a grid; its print preview in the grid's
 // place, and its workbook. Opened modally by the main window, which sets the inputs first.
+#include <QDialog>
+#include <array>
+#include <memory>
+
 #include "ado/Recordset.h"
 #include "ado/SessaoDados.h"
 #include "pricetable/windows/GrelhaDados.h"
 #include "pricetable/windows/ImpressaoGrelha.h"
 #include "pricetable/windows/VisualizadorRelatorio.h"
 #include "runtime/Currency.h"
-
-#include <QDialog>
-#include <array>
-#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -20,7 +20,7 @@ namespace windows {
 
 class frmMapaAnalise : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit frmMapaAnalise(QWidget* parent = nullptr);
     ~frmMapaAnalise() override;
 
@@ -45,7 +45,7 @@ public:
     VisualizadorRelatorio& Visualizador() const { return *visualizador_; }
     QLabel& piclogo() const { return *piclogo_; }
 
-private:
+  private:
     void CriaControlos();
     void LigaEventos();
     void Act_Lista_Campos();

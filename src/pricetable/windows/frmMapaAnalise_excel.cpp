@@ -1,11 +1,11 @@
 // The analysis map's workbook: the file choice, the writer and the opening of the file.
+#include <QDate>
+
 #include "pricetable/Tools.h"
 #include "pricetable/windows/LivroRecordset.h"
 #include "pricetable/windows/SelecaoFicheiro.h"
 #include "pricetable/windows/frmMapaAnalise.h"
 #include "runtime/UiServices.h"
-
-#include <QDate>
 
 namespace windows {
 
@@ -13,8 +13,8 @@ void frmMapaAnalise::btExcel_Click() {
     const QString data = QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"));
     const QStringList Nome{QStringLiteral("Análise")};
     const QStringList Titulo{QStringLiteral("Análise Precos de Venda"), QStringLiteral("Grupo: ") + sGrupo,
-                             QStringLiteral("Família: ") + sFamilia, QStringLiteral("Sub Família: ") + sSubFamilia,
-                             QStringLiteral("Data: ") + data};
+                             QStringLiteral("Família: ") + sFamilia,
+                             QStringLiteral("Sub Família: ") + sSubFamilia, QStringLiteral("Data: ") + data};
     const QString Fx = SelecionaFicheiro(kFiltroExcel);
     if (Fx.isEmpty()) return;
     pGravaLivroExcel(Nome, Titulo, Fx);
@@ -26,8 +26,8 @@ void frmMapaAnalise::pGravaLivroExcel(const QStringList& Nome, const QStringList
         LivroRecordset::Grava(Nome, Titulo, *rsAnalise_, Fx);
     } catch (const vb::Error& erro) {
         Tools::Mensagem(QString(),
-                        QStringLiteral("Situação Anómala\n\rErro: ") + erro.Description() + QStringLiteral("  ") +
-                            QString::number(erro.Number()),
+                        QStringLiteral("Situação Anómala\n\rErro: ") + erro.Description() +
+                            QStringLiteral("  ") + QString::number(erro.Number()),
                         2);
     }
 }

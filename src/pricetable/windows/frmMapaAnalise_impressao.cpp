@@ -1,13 +1,13 @@
 // The analysis map's print preview: the print layout of the grid and the viewer's toolbar, and the
 // switch between the grid and the preview in its place.
-#include "pricetable/windows/AspetoJanelas.h"
-#include "pricetable/windows/PaginasGrelha.h"
-#include "pricetable/windows/frmMapaAnalise.h"
-
 #include <QAction>
 #include <QDate>
 #include <QLabel>
 #include <QPushButton>
+
+#include "pricetable/windows/AspetoJanelas.h"
+#include "pricetable/windows/PaginasGrelha.h"
+#include "pricetable/windows/frmMapaAnalise.h"
 
 namespace windows {
 
@@ -24,7 +24,8 @@ void frmMapaAnalise::FormataPrintGrelha() {
     impressao_.textoCabecalho += QStringLiteral("\r\nGrupo: ") + sGrupo;
     impressao_.textoCabecalho += QStringLiteral("\r\nFamília: ") + sFamilia;
     impressao_.textoCabecalho += QStringLiteral("\r\nSub Família: ") + sSubFamilia;
-    impressao_.textoCabecalho += QStringLiteral("\r\nData: ") + QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"));
+    impressao_.textoCabecalho +=
+        QStringLiteral("\r\nData: ") + QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"));
     impressao_.imagemCabecalho = piclogo_->pixmap();
     impressao_.alturaRodape = 250;
     impressao_.tamanhoFonteRodape = 8;

@@ -1,15 +1,15 @@
 #include "pricetable/windows/frmVelmora.h"
 
-#include "pricetable/windows/AspetoJanelas.h"
-#include "pricetable/windows/RelatorioErro.h"
-#include "pricetable/windows/Twips.h"
-
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <cstdlib>
+
+#include "pricetable/windows/AspetoJanelas.h"
+#include "pricetable/windows/RelatorioErro.h"
+#include "pricetable/windows/Twips.h"
 
 namespace windows {
 namespace {
@@ -68,8 +68,10 @@ void frmVelmora::CriaSelecao() {
     };
     const Linha linhas[] = {
         {0, 240, QStringLiteral("Grupo"), 585, QStringLiteral("Grupo."), QStringLiteral("Lista de Grupos.")},
-        {1, 720, QStringLiteral("Família"), 720, QStringLiteral("Família."), QStringLiteral("Lista de Famílias.")},
-        {3, 1200, QStringLiteral("SubFamília"), 1080, QStringLiteral("Sub Família."), QStringLiteral("Lista de Sub Famílias.")},
+        {1, 720, QStringLiteral("Família"), 720, QStringLiteral("Família."),
+         QStringLiteral("Lista de Famílias.")},
+        {3, 1200, QStringLiteral("SubFamília"), 1080, QStringLiteral("Sub Família."),
+         QStringLiteral("Lista de Sub Famílias.")},
     };
     for (const Linha& linha : linhas) {
         const auto i = static_cast<size_t>(linha.index);
@@ -88,12 +90,18 @@ void frmVelmora::CriaSelecao() {
 }
 
 void frmVelmora::CriaComandos() {
-    btAtual_ = Botao(this, QStringLiteral("&Atualizar"), QStringLiteral("Atualizar."), TwipRect(8400, 120, 1095, 360));
-    btCalcular_ = Botao(this, QStringLiteral("&Calcular"), QStringLiteral("Calcular."), TwipRect(14040, 720, 1095, 360));
-    btMapa_ = Botao(this, QStringLiteral("&Análise"), QStringLiteral("Mapa de Análise."), TwipRect(19680, 1080, 1095, 360));
-    btCancelar_ = Botao(this, QStringLiteral("Ca&ncelar"), QStringLiteral("Cancelar."), TwipRect(120, 9360, 1095, 360));
-    btExcel_ = Botao(this, QStringLiteral("&Excel"), QStringLiteral("Excel."), TwipRect(1320, 9360, 1095, 360));
-    btSair_ = Botao(this, QStringLiteral("&Sair"), QStringLiteral("Abandonar a opção."), TwipRect(20760, 9360, 1095, 360));
+    btAtual_ = Botao(this, QStringLiteral("&Atualizar"), QStringLiteral("Atualizar."),
+                     TwipRect(8400, 120, 1095, 360));
+    btCalcular_ = Botao(this, QStringLiteral("&Calcular"), QStringLiteral("Calcular."),
+                        TwipRect(14040, 720, 1095, 360));
+    btMapa_ = Botao(this, QStringLiteral("&Análise"), QStringLiteral("Mapa de Análise."),
+                    TwipRect(19680, 1080, 1095, 360));
+    btCancelar_ =
+        Botao(this, QStringLiteral("Ca&ncelar"), QStringLiteral("Cancelar."), TwipRect(120, 9360, 1095, 360));
+    btExcel_ =
+        Botao(this, QStringLiteral("&Excel"), QStringLiteral("Excel."), TwipRect(1320, 9360, 1095, 360));
+    btSair_ = Botao(this, QStringLiteral("&Sair"), QStringLiteral("Abandonar a opção."),
+                    TwipRect(20760, 9360, 1095, 360));
 }
 
 // The design's tab indices: the code fields, the margin, Sair, the lists, Atualizar, the grid,

@@ -2,16 +2,16 @@
 // The program's main window: the selection of group, family and sub-family with their look-ups
 // and checks, the margin, the price-table build (Atualizar), the price grid with its margin
 // recomputation, percentage edit and Excel export, and the launch of the analysis map.
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
 #include "ado/Recordset.h"
 #include "ado/SessaoDados.h"
 #include "pricetable/PriceTableBuild.h"
 #include "pricetable/windows/GrelhaDados.h"
 #include "pricetable/windows/kro_input.h"
-
-#include <QWidget>
-#include <array>
-#include <functional>
-#include <memory>
 
 class QLabel;
 class QProgressBar;
@@ -26,7 +26,7 @@ class frmVelmora : public QWidget,
                    private GrelhaDadosEvents,
                    private PriceTableBuildEvents {
     Q_OBJECT
-public:
+  public:
     explicit frmVelmora(QWidget* parent = nullptr);
     ~frmVelmora() override;
 
@@ -61,10 +61,10 @@ public:
     // The hidden tree control's node store, shared by every structure sheet of a build.
     ctl::Nodes& Arvore() { return construcao_.Arvore(); }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     // Layout (frmVelmora.cpp)
     void CriaControlos();
     void CriaSelecao();

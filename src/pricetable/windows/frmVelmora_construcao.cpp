@@ -1,22 +1,22 @@
 // Atualizar: the price-table build of the chosen selection, its progress, and the table shown.
-#include "pricetable/windows/frmVelmora.h"
-
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+
+#include "pricetable/windows/frmVelmora.h"
 
 namespace windows {
 namespace {
 
 // Gives the window its commands back on every way out of a build, an error included.
 class FimConstrucao {
-public:
+  public:
     explicit FimConstrucao(std::function<void()> fim) : fim_(std::move(fim)) {}
     ~FimConstrucao() { fim_(); }
     FimConstrucao(const FimConstrucao&) = delete;
     FimConstrucao& operator=(const FimConstrucao&) = delete;
 
-private:
+  private:
     std::function<void()> fim_;
 };
 

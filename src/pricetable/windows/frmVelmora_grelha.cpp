@@ -1,16 +1,16 @@
 // The price grid of the main window: its look and columns, the margin recomputation (Calcular),
 // the percentage edit of the sale prices of classes 1 to 3, and the export to Excel.
+#include <QPushButton>
+
+#include "pricetable/Tools.h"
 #include "pricetable/windows/AspetoJanelas.h"
 #include "pricetable/windows/PrecosGrelha.h"
 #include "pricetable/windows/RelatorioErro.h"
 #include "pricetable/windows/SelecaoFicheiro.h"
 #include "pricetable/windows/frmVelmora.h"
-#include "pricetable/Tools.h"
 #include "runtime/Conversions.h"
 #include "runtime/UiServices.h"
 #include "runtime/VbError.h"
-
-#include <QPushButton>
 
 namespace windows {
 namespace {
@@ -69,7 +69,8 @@ void frmVelmora::ValidateEdit(int32_t Row, int32_t Col, const vb::Variant& Value
     // A price beyond the money range is reported, and the cell keeps its value.
     Cancel = true;
     Protegido([&] {
-        grelha_->Cell(Row, Col, vb::Variant(PrecosGrelha::PrecoComPercentagem(grelha_->Cell(Row, Col - 2), t)));
+        grelha_->Cell(Row, Col,
+                      vb::Variant(PrecosGrelha::PrecoComPercentagem(grelha_->Cell(Row, Col - 2), t)));
         Cancel = false;
     });
 }
@@ -79,8 +80,9 @@ void frmVelmora::btExcel_Click() { ExportarExcel(*grelha_); }
 void frmVelmora::ExportarExcel(GrelhaDados& grelha) {
     try {
         if (grelha.Rows() > kLinhasExcel) {
-            vb::Ui().MsgBox(QStringLiteral("Não é possivel exportar para excel grelhas com mais de 65534 linhas!"),
-                            vb::vbInformation, QString());
+            vb::Ui().MsgBox(
+                QStringLiteral("Não é possivel exportar para excel grelhas com mais de 65534 linhas!"),
+                vb::vbInformation, QString());
             return;
         }
         const QString ficheiro = SelecionaFicheiro(kFiltroExcel);
@@ -89,7 +91,8 @@ void frmVelmora::ExportarExcel(GrelhaDados& grelha) {
         vb::Ui().OpenDocument(ficheiro);
     } catch (const vb::Error& erro) {
         vb::Ui().MsgBox(QStringLiteral("Não foi possivel executar a exportação para Excel !") + u'\n' +
-                            QStringLiteral("Erro: ") + QString::number(erro.Number()) + u'\n' + erro.Description(),
+                            QStringLiteral("Erro: ") + QString::number(erro.Number()) + u'\n' +
+                            erro.Description(),
                         vb::vbCritical, QString());
     }
 }

@@ -1,14 +1,14 @@
 // The selection fields of the main window: look-ups in the list dialog, the checks of the codes
 // when the focus leaves a field, clearing, and the analysis map's launch.
+#include <QLabel>
+
+#include "pricetable/Tools.h"
 #include "pricetable/windows/ConsultasVelmora.h"
 #include "pricetable/windows/DialogoLista.h"
 #include "pricetable/windows/MapaAnalise.h"
 #include "pricetable/windows/RelatorioErro.h"
 #include "pricetable/windows/frmVelmora.h"
-#include "pricetable/Tools.h"
 #include "runtime/Conversions.h"
-
-#include <QLabel>
 
 namespace windows {
 
@@ -51,7 +51,8 @@ void frmVelmora::DefineLista(DialogoLista& lista, int Index) {
             lista.Titulo(QStringLiteral("Sub Famílias"));
             lista.Consulta(ConsultasVelmora::ListaSubFamilias(dialecto, campo(0).Valor(), campo(1).Valor()));
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -85,7 +86,8 @@ void frmVelmora::VerificaCodigo(int Index, bool& Cancel) {
             mensagem = QStringLiteral("Família não existente!");
             break;
         default:
-            descricao = ConsultasVelmora::SubFamilia(*mybd, campo(0).Valor(), campo(1).Valor(), campo(3).Valor());
+            descricao =
+                ConsultasVelmora::SubFamilia(*mybd, campo(0).Valor(), campo(1).Valor(), campo(3).Valor());
             mensagem = QStringLiteral("Sub Família não existente!");
             break;
     }

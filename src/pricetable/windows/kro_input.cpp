@@ -31,14 +31,17 @@ void kro_input::TamanhoSelecao(int length) { setSelection(selectionStart_, lengt
 
 void kro_input::Numerico(bool numeric) {
     if (numeric)
-        setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[-+]?[0-9]*([.,][0-9]*)?")), this));
+        setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("[-+]?[0-9]*([.,][0-9]*)?")), this));
     else
         setValidator(nullptr);
 }
 
 void kro_input::SetFocus() {
-    if (validating_) focusWanted_ = true;
-    else setFocus(Qt::OtherFocusReason);
+    if (validating_)
+        focusWanted_ = true;
+    else
+        setFocus(Qt::OtherFocusReason);
 }
 
 void kro_input::focusOutEvent(QFocusEvent* event) {
@@ -47,7 +50,8 @@ void kro_input::focusOutEvent(QFocusEvent* event) {
     const bool leaving = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
                          reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason ||
                          reason == Qt::OtherFocusReason;
-    if (!leaving || validating_ || listener_ == nullptr || (reclaiming != nullptr && reclaiming != this)) return;
+    if (!leaving || validating_ || listener_ == nullptr || (reclaiming != nullptr && reclaiming != this))
+        return;
     bool cancel = false;
     validating_ = true;
     focusWanted_ = false;

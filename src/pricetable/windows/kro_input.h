@@ -9,14 +9,14 @@ namespace windows {
 class kro_input;
 
 class kro_inputEvents {
-public:
+  public:
     virtual ~kro_inputEvents() = default;
     virtual void Validate(int Index, bool& Cancel) = 0;
 };
 
 class kro_input : public QLineEdit {
     Q_OBJECT
-public:
+  public:
     static constexpr int MaxLength = 10;
 
     explicit kro_input(int index, QWidget* parent = nullptr);
@@ -34,10 +34,10 @@ public:
     // Puts the focus in the field; while a check runs it is given back once the check is over.
     void SetFocus();
 
-protected:
+  protected:
     void focusOutEvent(QFocusEvent* event) override;
 
-private:
+  private:
     void Reclaim();
 
     int index_;
