@@ -12,6 +12,11 @@ QString cFichaEstrutura::Fonte(const char* operacao) {
     return QStringLiteral("Ficha de Estrutura::") + QLatin1String(operacao);
 }
 
+void cFichaEstrutura::RaiseSemFicha(const QString& sArtigo, const QString& sFonte) {
+    vb::Raise(kErroNaoEncontrado,
+              QStringLiteral("O Artigo ") + sArtigo + QStringLiteral(" não tem ficha de estrutura."), sFonte);
+}
+
 void cFichaEstrutura::Hierarquia(ctl::Nodes* vData) { mCatalogo->Livro(vData); }
 
 bool cFichaEstrutura::existe(const QString& sNome, bool bLoadOnExiste) {

@@ -60,6 +60,37 @@ class cFichaEstrutura : private cItensEvents, private frmScriptEvents {
     bool Simula(const std::shared_ptr<cAmbiente>& oAmbiente,
                 const std::shared_ptr<colOpcFichEstr>& ocolOpcoes, ado::RecordsetRef& rsSimula);
 
+    // ---- Characteristics, shaped reads and the ERP article (cFichaEstrutura_caracteristicas.cpp)
+    // The characteristics and options of the tree in hand, one row each in the simulation layout.
+    ado::RecordsetRef Caracteristicas();
+    // The stored sheet's characteristics, each with its options in the chapter field "rsOpcoes".
+    bool QueryCaracteristicas(const QString& sArtigo, ado::RecordsetRef& rsCaract);
+    // The stored sheet's top-level lines with their children in "rsEstrutura" and "rsKitEntrega".
+    bool QueryFichaEstrutura(const QString& sArtigo, ado::RecordsetRef& rsFichEstrutura);
+    // True when the ERP has the article; its outputs are left as given when it has not, but sNome
+    // becomes "" and bDescritor False.
+    bool ArtigoGet(const QString& sCod, QString& sNome, QString& sUnidades, double& dPrCustMed,
+                   bool& bDescritor, double& dUltPrCom);
+
+    // ---- Cover sheet (cFichaEstrutura_folharosto.cpp)
+    // Simulates the door of a quote door group, or of a manufacturing order when sNoOrc and sAnoOrc
+    // are both "0"; rsSimula presents the simulated lines whose print flag is set.
+    bool SimulacaoParaFolhadeRosto(const QString& sSerie, const QString& sNoOF, const QString& sAnoOF,
+                                   const QString& sNoOrc, const QString& sAnoOrc, int32_t lGrupoPorta,
+                                   ado::RecordsetRef& rsSimula);
+
+    // ---- Explosion into the production programme (cFichaEstrutura_explosao.cpp)
+    // Opens a batch that the following explosions share until ExplosaoTerminar stores it.
+    void ExplosaoPreparar();
+    // Appends the kro_Programa rows of the door of a quote door group, or of a manufacturing order
+    // when sNoOrc and sAnoOrc are both empty. sArtigoIn is not read.
+    bool ExplodeParaProgProducao(const QString& sPP, const QString& sSerie, const QString& sNoOF,
+                                 const QString& sSectorOF, const QString& sArtigoIn, const QString& sAnoOF,
+                                 const QString& sNoOrc, const QString& sAnoOrc, int32_t lGrupoPorta,
+                                 int16_t iPremontagem);
+    // Stores the batch's rows in kro_Programa, all of them or none.
+    void ExplosaoTerminar();
+
   private:
     friend class cFichaEstruturaTestAccess;
 
@@ -125,4 +156,32 @@ class cFichaEstrutura : private cItensEvents, private frmScriptEvents {
     std::shared_ptr<frmScript> m_ofrm;
 
     ColunasDaTabela m_colunas;
+
+    // ---- A missing sheet, quote or manufacturing order: one error number (&H8013423F)
+    static constexpr int32_t kErroNaoEncontrado = -2146221505;
+    // "O Artigo ... não tem ficha de estrutura."
+    [[noreturn]] static void RaiseSemFicha(const QString& sArtigo, const QString& sFonte = {});
+
+    // ---- Cover sheet (cFichaEstrutura_folharosto.cpp)
+    bool pOrcamentoGet(const QString& sSerie, const QString& sNoOrc, const QString& sAnoOrc,
+                       int32_t lGrupoPorta, cAmbiente& oAmbiente, colOpcFichEstr& cOpcoes, QString& sArtigo);
+    bool pOrdemFabricoGet(const QString& sSerie, const QString& sNoOF, const QString& sAnoOF,
+                          QString& sArtigo, cAmbiente& oAmbiente, colOpcFichEstr& cOpcoes);
+    // The door of the quote door group (bOrcamento) or of the order into the environment and the
+    // options, its sheet loaded; a missing quote, order or sheet raises under sFonte.
+    QString pPortaGet(bool bOrcamento, const QString& sSerie, const QString& sNoOF, const QString& sAnoOF,
+                      const QString& sNoOrc, const QString& sAnoOrc, int32_t lGrupoPorta,
+                      cAmbiente& oAmbiente, colOpcFichEstr& cOpcoes, const QString& sFonte);
+
+    // ---- Explosion into the production programme (cFichaEstrutura_explosao.cpp)
+    void CalculoParaExplosao(cItem& oItem, double& dValor) override;
+    bool pProgProducaoPrepInsercao(ado::RecordsetRef& rsProgProducao);
+    bool pArtigoDadosGet(const QString& sArtigo, ado::RecordsetRef& rsArtigo);
+    // Etiqueta of this order's rows from iPrimeira on (the rows of the explosion that just ran).
+    void RenovaEtiquetas(int iPrimeira);
+
+    ado::RecordsetRef m_rsProgProducao;
+    bool m_bExplosaoPreparada = false;
+    QString m_sPP, m_sSerie, m_sNoOF, m_sSectorOF, m_sArtigo, m_sAnoOF;
+    int16_t m_iPremontagem = 0;
 };

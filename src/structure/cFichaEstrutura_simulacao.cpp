@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int32_t kErroSemFicha = -2146221505;  // &H8013423F
-
 const QString kSqlRaizEstrutura = QStringLiteral(
     "SELECT ORDEM, TIPO, CODIGO, DESCRICAO, NOME, QUANTIDADE, FRMQTD, FRMAREA, PERDAS, IMPRIME, COMERCIAL, "
     "OBRIGATORIO, ID, PARENT, ETQIMPRIME, OPDEFEITO FROM kro_FichaEstrutura "
@@ -58,9 +56,7 @@ bool cFichaEstrutura::SimulacaoParaOrcamento(const QString& sArtigo,
         if (mvarDataAccess) leitura.emplace(*mvarDataAccess);
         const bool bGrelha = m_bGrelha;
         m_bGrelha = false;
-        if (!existe(sArtigo, true))
-            vb::Raise(kErroSemFicha,
-                      QStringLiteral("O Artigo ") + sArtigo + QStringLiteral(" não tem ficha de estrutura."));
+        if (!existe(sArtigo, true)) RaiseSemFicha(sArtigo);
         mCatalogo->CaracteristicasSel(cOpcoes);
         pSimula(sArtigo, oAmbiente, rsSimula, false);
         LibertaScript();
