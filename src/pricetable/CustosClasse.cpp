@@ -1,6 +1,6 @@
 #include "pricetable/CustosClasse.h"
 
-#include "runtime/Conversions.h"
+#include "pricetable/PriceTableLayout.h"
 #include "runtime/VbError.h"
 
 using vb::Currency;
@@ -47,11 +47,10 @@ std::vector<Currency> CustosClasse::Valores(int16_t Quantos, Currency mMargem) c
             valores.insert(valores.end(), 3, Currency());
             continue;
         }
-        const double divisor = 1 - mMargem.ToDouble() / 100;
-        if (divisor == 0) vb::Raise(vb::ErrDivisionByZero);
+        const Currency pvp = PriceTableLayout::PrecoVenda(p, mMargem);
         valores.push_back(medias.mp[k].Rounded(2));
         valores.push_back(p);
-        valores.push_back(Currency::FromDouble(vb::RoundHalfEven(p.ToDouble() / divisor, 2)));
+        valores.push_back(pvp);
     }
     return valores;
 }

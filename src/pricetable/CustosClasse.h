@@ -21,9 +21,9 @@ class CustosClasse {
     vb::Currency CustoMP(int c, int k) const { return mCustoMP.at(c).at(k); }
 
     // MP_k, PC_k and PVP_k for k = 1..Quantos, in that order: the class averages over the size rows
-    // whose cost is above 0, rounded to two decimals, the sale price PC ÷ (1 − margin ÷ 100); zeros for
-    // a class whose rounded average cost is not above 0. Error 11 for a margin of 100, error 9 for
-    // Quantos above 10.
+    // whose cost is above 0, rounded to two decimals, and the sale price of the cost by the margin;
+    // zeros for a class whose rounded average cost is not above 0. Error 11 for a margin of 100,
+    // error 9 for Quantos above 10.
     std::vector<vb::Currency> Valores(int16_t Quantos, vb::Currency mMargem) const;
 
   private:

@@ -1,10 +1,29 @@
 #include "pricetable/MapaAnaliseValores.h"
 
+#include "pricetable/PriceTableLayout.h"
 #include "runtime/Conversions.h"
 
 namespace {
 
-constexpr int kClasses = 5;  // the classes averaged, whatever number the table was built for
+// The analysis recordset's fields, which are also the keys of the grid's columns.
+struct CampoAnalise {
+    const char* campo;
+    const char* caption;  // in the grid
+    ado::DataType tipo;
+    int tamanho;
+    int larguraTwips;
+};
+const CampoAnalise kCampos[] = {
+    {"Artigo", "Artigo", ado::adVarChar, 15, 1200},
+    {"Designação", "Designação", ado::adVarChar, 80, 5000},
+    {"Custo Ind.", "Custo Ind.", ado::adCurrency, 0, 1500},
+    {"Mrg. %", "Mrg. %", ado::adCurrency, 0, 1500},
+    {"Mrg Valor", "Mrg.Valor", ado::adCurrency, 0, 1500},
+    {"Venda Calc", "Venda Calc", ado::adCurrency, 0, 1500},
+    {"Venda Tab.", "Venda Tab.", ado::adCurrency, 0, 1500},
+    {"Dsv. Valor", "Dsv. Valor", ado::adCurrency, 0, 1500},
+    {"Dsv. %", "Dsv. %", ado::adCurrency, 0, 1500},
+};
 
 vb::Currency Arredondado(double valor) { return vb::Currency::FromDouble(vb::RoundHalfEven(valor, 2)); }
 
@@ -12,13 +31,21 @@ vb::Currency Arredondado(double valor) { return vb::Currency::FromDouble(vb::Rou
 
 ado::RecordsetRef MapaAnaliseValores::CriaRs() {
     ado::RecordsetRef rs = ado::Recordset::Create();
-    rs->Fields().Append(QStringLiteral("Artigo"), ado::adVarChar, 15, ado::adFldIsNullable);
-    rs->Fields().Append(QStringLiteral("Designação"), ado::adVarChar, 80, ado::adFldIsNullable);
-    for (const char* campo :
-         {"Custo Ind.", "Mrg. %", "Mrg Valor", "Venda Calc", "Venda Tab.", "Dsv. Valor", "Dsv. %"})
-        rs->Fields().Append(QString::fromUtf8(campo), ado::adCurrency, 0, ado::adFldIsNullable);
+    for (const CampoAnalise& c : kCampos)
+        rs->Fields().Append(QString::fromUtf8(c.campo), c.tipo, c.tamanho, ado::adFldIsNullable);
     rs->Open();
     return rs;
+}
+
+ColunasGrelha MapaAnaliseValores::Colunas() {
+    ColunasGrelha colunas;
+    for (const CampoAnalise& c : kCampos) {
+        const bool moeda = c.tipo == ado::adCurrency;
+        colunas.push_back({QString::fromUtf8(c.campo), QString::fromUtf8(c.caption),
+                           moeda ? vb::VarType::Currency : vb::VarType::String, c.larguraTwips,
+                           moeda ? ColunaGrelha::MascaraMoeda : QString()});
+    }
+    return colunas;
 }
 
 ado::RecordsetRef MapaAnaliseValores::CalculaValores(SessaoDados& mybd, ado::Recordset& rsValores,
@@ -29,10 +56,12 @@ ado::RecordsetRef MapaAnaliseValores::CalculaValores(SessaoDados& mybd, ado::Rec
         rsAnalise->AddNew();
         rsAnalise->SetValue(QStringLiteral("Artigo"), rsValores.Value(QStringLiteral("Codigo")));
         rsAnalise->SetValue(QStringLiteral("Designação"), rsValores.Value(QStringLiteral("Nome")));
-        const vb::Currency custo = MediaColunas(rsValores, QStringLiteral("PC_"));
+        const vb::Currency custo =
+            MediaColunas(rsValores, PriceTableLayout::Prefixo(PriceTableLayout::Valor::PC));
         rsAnalise->SetValue(QStringLiteral("Custo Ind."), vb::Variant(custo));
         rsAnalise->SetValue(QStringLiteral("Mrg. %"), vb::Variant(Margem));
-        const vb::Currency venda = MediaColunas(rsValores, QStringLiteral("PVP_"));
+        const vb::Currency venda =
+            MediaColunas(rsValores, PriceTableLayout::Prefixo(PriceTableLayout::Valor::PVP));
         rsAnalise->SetValue(QStringLiteral("Mrg Valor"), vb::Variant(venda - custo));
         rsAnalise->SetValue(QStringLiteral("Venda Calc"), vb::Variant(venda));
         const vb::Currency tabela = VendaTabela(mybd, vb::CStr(rsValores.Value(QStringLiteral("Codigo"))));
@@ -48,7 +77,8 @@ ado::RecordsetRef MapaAnaliseValores::CalculaValores(SessaoDados& mybd, ado::Rec
 vb::Currency MapaAnaliseValores::MediaColunas(const ado::Recordset& rsValores, const QString& sPrefixo) {
     vb::Currency soma;
     int quantos = 0;
-    for (int k = 1; k <= kClasses; ++k) {
+    // The classes of the layout, whatever number the table was built for.
+    for (int k = 1; k <= PriceTableLayout::kClasses; ++k) {
         const vb::Currency valor = vb::CCur(rsValores.Value(sPrefixo + QString::number(k)));
         if (valor > vb::Currency()) {
             soma += valor;

@@ -5,6 +5,7 @@
 
 #include "ado/Recordset.h"
 #include "ado/SessaoDados.h"
+#include "pricetable/ColunaGrelha.h"
 #include "runtime/Currency.h"
 
 class MapaAnaliseValores {
@@ -12,6 +13,9 @@ class MapaAnaliseValores {
     // The new, empty, open analysis recordset: "Artigo", "Designação", "Custo Ind.", "Mrg. %",
     // "Mrg Valor", "Venda Calc", "Venda Tab.", "Dsv. Valor" and "Dsv. %".
     static ado::RecordsetRef CriaRs();
+    // The analysis grid's columns (Act_Lista_Campos), one per field in the fields' order; the
+    // column of "Mrg Valor" is captioned "Mrg.Valor".
+    static ColunasGrelha Colunas();
 
     // Walks rsValores from its first row to its end (it is left there) and gives one analysis row
     // per price-table row. One ERP query per row; errors are not handled here.

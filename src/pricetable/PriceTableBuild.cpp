@@ -42,7 +42,7 @@ bool PriceTableBuild::Construir(const QString& sGrupo, const QString& sFamilia, 
                                 const QString& sMargem) {
     mTabelas.Limpa();
     mCustosArtigos.Limpa();
-    mMargem = sMargem.isEmpty() ? vb::Currency::FromInteger(25) : vb::CCur(vb::Variant(sMargem));
+    mMargem = PriceTableLayout::MargemConstrucao(sMargem);
 
     const ado::RecordsetRef rsArtigos = LeArtigos(sGrupo, sFamilia, sSubFamilia);
     if (rsArtigos->RecordCount() == 0) {
@@ -59,7 +59,7 @@ bool PriceTableBuild::Construir(const QString& sGrupo, const QString& sFamilia, 
         mRegisto.Abre(mPastaRegisto.isEmpty() ? PastaPrograma() : mPastaRegisto,
                       QDateTime::currentDateTime());
         const AoSair fecho([this] { mRegisto.Fecha(); });
-        rsValores = CriaRs(kClasses);
+        rsValores = CriaRs(PriceTableLayout::kClasses);
         CalculaArtigos(*rsArtigos);
     }
     if (rsValores->RecordCount() == 0) {
@@ -106,7 +106,7 @@ void PriceTableBuild::CalculaArtigos(ado::Recordset& rsArtigos) {
         const vb::Variant codigo = rsArtigos.Value(QStringLiteral("Codigo"));
         if (TemEstrutura(codigo))
             PreparaArtigoComEstrutura(vb::CStr(codigo), vb::CStr(rsArtigos.Value(QStringLiteral("Nome"))),
-                                      kClasses);
+                                      PriceTableLayout::kClasses);
         Eventos().ArtigosCalculados(++feitos, total);
     }
 }

@@ -10,6 +10,7 @@
 #include "ado/SessaoDados.h"
 #include "pricetable/CustosArtigos.h"
 #include "pricetable/CustosClasse.h"
+#include "pricetable/PriceTableLayout.h"
 #include "pricetable/RegistoConstrucao.h"
 #include "pricetable/TabelasDimensao.h"
 #include "runtime/Currency.h"
@@ -33,8 +34,6 @@ class PriceTableBuildEvents {
 
 class PriceTableBuild {
   public:
-    static constexpr int16_t kClasses = 5;  // price classes written to rsValores
-
     explicit PriceTableBuild(SessaoDados* mybd = nullptr) : mybd_(mybd) {}
 
     void mybd(SessaoDados* vData) { mybd_ = vData; }
@@ -52,7 +51,7 @@ class PriceTableBuild {
                    const QString& sMargem);
 
     // The price-table recordset: Codigo, Nome, then MP_k, PC_k, PVP_k for k = 1..Classes.
-    static ado::RecordsetRef CriaRs(int16_t Classes);
+    static ado::RecordsetRef CriaRs(int16_t Classes) { return PriceTableLayout::CriaRs(Classes); }
     // Prices one article over the size rows and appends its row to rsValores (none when the
     // sheet has no default option).
     void PreparaArtigoComEstrutura(const QString& sArtigo, const QString& sNomeArtigo, int16_t Quantos);

@@ -183,6 +183,9 @@ void PriceTableBuild::AcrescentaLinha(const QString& sArtigo, const QString& sNo
     rsValores->AddNew();
     rsValores->SetValue(QStringLiteral("Codigo"), sArtigo);
     rsValores->SetValue(QStringLiteral("Nome"), sNomeArtigo);
-    for (size_t v = 0; v < valores.size(); ++v) rsValores->SetValue(static_cast<int>(2 + v), valores[v]);
+    auto valor = valores.begin();
+    for (int k = 1; k <= Quantos; ++k)
+        for (PriceTableLayout::Valor v : PriceTableLayout::kValores)
+            rsValores->SetValue(PriceTableLayout::Coluna(v, k), *valor++);
     rsValores->Update();
 }

@@ -1,19 +1,6 @@
-// The price-table recordset and the cost routines of springs and torsion parts.
+// The cost routines of springs and torsion parts.
 #include "pricetable/CustoUnitario.h"
 #include "pricetable/PriceTableBuild.h"
-
-ado::RecordsetRef PriceTableBuild::CriaRs(int16_t Classes) {
-    ado::RecordsetRef rs = ado::Recordset::Create();
-    rs->Fields().Append(QStringLiteral("Codigo"), ado::adVarChar, 15, ado::adFldIsNullable);
-    rs->Fields().Append(QStringLiteral("Nome"), ado::adVarChar, 80, ado::adFldIsNullable);
-    for (int k = 1; k <= Classes; ++k) {
-        const QString classe = QString::number(k);
-        for (const char* prefixo : {"MP_", "PC_", "PVP_"})
-            rs->Fields().Append(QLatin1String(prefixo) + classe, ado::adCurrency, 0, ado::adFldIsNullable);
-    }
-    rs->Open();
-    return rs;
-}
 
 void PriceTableBuild::CalcularMolas(vb::Currency& cValorMolas, vb::Currency QuantM, vb::Currency DimM,
                                     const QString& MEsq, const QString& MDir) {

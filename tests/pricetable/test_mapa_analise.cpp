@@ -6,7 +6,7 @@
 
 #include "BaseTeste.h"
 #include "pricetable/MapaAnaliseValores.h"
-#include "pricetable/PriceTableBuild.h"
+#include "pricetable/PriceTableLayout.h"
 #include "runtime/Conversions.h"
 #include "support/DatabaseTest.h"
 
@@ -18,7 +18,7 @@ vb::Currency Moeda(double valor) { return vb::Currency::FromDouble(valor); }
 
 class MapaAnalise : public ::testing::Test {
   protected:
-    MapaAnalise() : rsValores(PriceTableBuild::CriaRs(PriceTableBuild::kClasses)) {}
+    MapaAnalise() : rsValores(PriceTableLayout::CriaRs(PriceTableLayout::kClasses)) {}
 
     void Linha(const QString& codigo, const Classes& pc, const Classes& pvp) {
         rsValores->AddNew();

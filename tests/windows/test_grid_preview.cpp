@@ -30,7 +30,7 @@ class GridPreview : public ::testing::Test {
         for (int i = 1; i <= 80; ++i)
             tabela::Linha(rs, QStringLiteral("A%1").arg(i), QStringLiteral("Artigo %1").arg(i), {});
         grelha->DataSource(rs);
-        grelha->Coluna(QStringLiteral("Codigo"), QStringLiteral("Artigo"), vb::VarType::String, 1200);
+        grelha->Coluna({QStringLiteral("Codigo"), QStringLiteral("Artigo"), vb::VarType::String, 1200, {}});
         janela.show();
     }
 

@@ -33,15 +33,18 @@ GrelhaDados::GrelhaDados(QWidget* parent) : QTableView(parent), model_(new Recor
 
 void GrelhaDados::DataSource(ado::RecordsetRef recordset) { model_->DataSource(std::move(recordset)); }
 
-void GrelhaDados::Coluna(const QString& campo, const QString& caption, vb::VarType tipo, int larguraTwips,
-                         const QString& formato) {
-    const int column = model_->ColunaDoCampo(campo);
+void GrelhaDados::Coluna(const ColunaGrelha& coluna) {
+    const int column = model_->ColunaDoCampo(coluna.campo);
     if (column < 0) return;
-    model_->Caption(column, caption);
-    model_->Formato(column, formato);
-    model_->Tipo(column, tipo);
-    model_->Largura(column, larguraTwips);
-    setColumnWidth(column, Pixels(larguraTwips));
+    model_->Caption(column, coluna.caption);
+    model_->Formato(column, coluna.formato);
+    model_->Tipo(column, coluna.tipo);
+    model_->Largura(column, coluna.larguraTwips);
+    setColumnWidth(column, Pixels(coluna.larguraTwips));
+}
+
+void GrelhaDados::Colunas(const ColunasGrelha& colunas) {
+    for (const ColunaGrelha& coluna : colunas) Coluna(coluna);
 }
 
 void GrelhaDados::CoresAlternadas(const QColor& first, const QColor& second) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "ado/Recordset.h"
+#include "pricetable/ColunaGrelha.h"
 #include "pricetable/windows/RecordsetModel.h"
 
 namespace windows {
@@ -31,8 +32,8 @@ class GrelhaDados : public QTableView {
 
     // The column of a field: caption, kind of value, width in twips and number format; an unknown
     // field is ignored.
-    void Coluna(const QString& campo, const QString& caption, vb::VarType tipo, int larguraTwips,
-                const QString& formato = {});
+    void Coluna(const ColunaGrelha& coluna);
+    void Colunas(const ColunasGrelha& colunas);
     void CoresAlternadas(const QColor& first, const QColor& second);
 
     int32_t Rows() const { return model_->rowCount(); }

@@ -1,20 +1,19 @@
 #include "pricetable/windows/PrecosGrelha.h"
 
+#include "pricetable/PriceTableLayout.h"
 #include "runtime/Conversions.h"
-#include "runtime/VbError.h"
 
 namespace windows::PrecosGrelha {
 
 void RecalculaPVP(ado::Recordset& rs, vb::Currency margem) {
-    const double divisor = 1.0 - margem.ToDouble() / 100.0;
+    using PriceTableLayout::Campo;
+    using PriceTableLayout::Valor;
     if (rs.RecordCount() == 0) return;
     rs.MoveFirst();
     while (!rs.Eof()) {
-        for (int k = 1; k <= 4; ++k) {
-            const double custo = vb::CCur(rs.Value(QStringLiteral("PC_%1").arg(k))).Rounded(2).ToDouble();
-            if (divisor == 0.0) vb::Raise(vb::ErrDivisionByZero);
-            rs.SetValue(QStringLiteral("PVP_%1").arg(k),
-                        vb::Variant(vb::Currency::FromDouble(vb::RoundHalfEven(custo / divisor, 2))));
+        for (int k = 1; k <= PriceTableLayout::kClassesRecalculadas; ++k) {
+            const vb::Currency custo = vb::CCur(rs.Value(Campo(Valor::PC, k)));
+            rs.SetValue(Campo(Valor::PVP, k), vb::Variant(PriceTableLayout::PrecoVenda(custo, margem)));
         }
         rs.Update();
         rs.MoveNext();

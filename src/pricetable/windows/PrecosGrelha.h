@@ -7,9 +7,8 @@
 
 namespace windows::PrecosGrelha {
 
-// Every row: PVP_k = PC_k rounded to two decimals ÷ (1 − margin ÷ 100), rounded to two decimals
-// (halves to even), for the classes 1 to 4; PVP_5 keeps its value. A margin of 100 is a division
-// by zero (error 11).
+// Every row: PVP_k = the sale price of PC_k by the margin, for the classes 1 to 4; PVP_5 keeps its
+// value. A margin of 100 is a division by zero (error 11).
 void RecalculaPVP(ado::Recordset& rs, vb::Currency margem);
 
 // A materials cost raised by a percentage given as text, rounded to two decimals (halves to even).

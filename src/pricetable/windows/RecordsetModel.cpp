@@ -1,6 +1,7 @@
 #include "pricetable/windows/RecordsetModel.h"
 
 #include "ado/ValueCoercion.h"
+#include "pricetable/ColunaGrelha.h"
 #include "runtime/Conversions.h"
 #include "runtime/VbError.h"
 
@@ -52,7 +53,7 @@ void RecordsetModel::Value(int row, int column, const vb::Variant& value) {
 QString RecordsetModel::Texto(int row, int column) const {
     const vb::Variant value = Value(row, column);
     if (value.IsNull() || value.IsEmpty()) return {};
-    if (Formato(column) == MascaraMoeda) return vb::FormatMask(vb::CCur(value));
+    if (Formato(column) == ColunaGrelha::MascaraMoeda) return vb::FormatMask(vb::CCur(value));
     return vb::CStr(value);
 }
 

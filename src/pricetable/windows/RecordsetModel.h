@@ -13,9 +13,6 @@ namespace windows {
 class RecordsetModel : public QAbstractTableModel {
     Q_OBJECT
   public:
-    // The mask of the amounts: two decimals, a blank before the last three integer digits.
-    static inline const QString MascaraMoeda = QStringLiteral("### ###.00");
-
     explicit RecordsetModel(QObject* parent = nullptr);
 
     // Binds the model to a recordset (nullptr unbinds); captions and formats start from the fields.
@@ -26,7 +23,7 @@ class RecordsetModel : public QAbstractTableModel {
     int ColunaDoCampo(const QString& fieldName) const;
     void Caption(int column, const QString& caption);
     QString Caption(int column) const;
-    // "" shows the value as text; the amounts' mask shows it through that mask.
+    // "" shows the value as text; the amounts' mask (ColunaGrelha::MascaraMoeda) shows it through that mask.
     void Formato(int column, const QString& format);
     QString Formato(int column) const;
     // The kind of value the column shows (text, money, ...); Empty takes the field's own.

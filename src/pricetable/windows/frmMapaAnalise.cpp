@@ -84,16 +84,6 @@ void frmMapaAnalise::ColocaGrelha() {
     grelha_->setVisible(true);
 }
 
-void frmMapaAnalise::Act_Lista_Campos() {
-    grelha_->Coluna(QStringLiteral("Artigo"), QStringLiteral("Artigo"), vb::VarType::String, 1200);
-    grelha_->Coluna(QStringLiteral("Designação"), QStringLiteral("Designação"), vb::VarType::String, 5000);
-    const std::pair<const char*, const char*> moedas[] = {
-        {"Custo Ind.", "Custo Ind."}, {"Mrg. %", "Mrg. %"},         {"Mrg Valor", "Mrg.Valor"},
-        {"Venda Calc", "Venda Calc"}, {"Venda Tab.", "Venda Tab."}, {"Dsv. Valor", "Dsv. Valor"},
-        {"Dsv. %", "Dsv. %"}};
-    for (const auto& [campo, caption] : moedas)
-        grelha_->Coluna(QString::fromUtf8(campo), QString::fromUtf8(caption), vb::VarType::Currency, 1500,
-                        RecordsetModel::MascaraMoeda);
-}
+void frmMapaAnalise::Act_Lista_Campos() { grelha_->Colunas(MapaAnaliseValores::Colunas()); }
 
 }  // namespace windows

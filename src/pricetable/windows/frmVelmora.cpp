@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <cstdlib>
 
+#include "pricetable/PriceTableLayout.h"
 #include "pricetable/windows/AspetoJanelas.h"
 #include "pricetable/windows/RelatorioErro.h"
 #include "pricetable/windows/Twips.h"
@@ -144,7 +145,7 @@ void frmVelmora::LimparForm() {
         Tit(index).clear();
         campo(index).Valor(QString());
     }
-    campo(2).Valor(QStringLiteral("25"));
+    campo(2).Valor(PriceTableLayout::MargemInicial());
     grelha_->hide();
     btCalcular_->setEnabled(false);
     btMapa_->setEnabled(false);

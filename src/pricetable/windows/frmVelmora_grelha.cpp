@@ -2,6 +2,7 @@
 // the percentage edit of the sale prices of classes 1 to 3, and the export to Excel.
 #include <QPushButton>
 
+#include "pricetable/PriceTableLayout.h"
 #include "pricetable/Tools.h"
 #include "pricetable/windows/AspetoJanelas.h"
 #include "pricetable/windows/PrecosGrelha.h"
@@ -20,7 +21,7 @@ constexpr int32_t kLinhasExcel = 65534;  // the most rows that the export takes
 void frmVelmora::ColocaGrelha() {
     Act_Lista(*grelha_);
     grelha_->DataSource(rsValores);
-    Act_Lista_Campos(5);
+    Act_Lista_Campos(PriceTableLayout::kClasses);
     grelha_->setVisible(true);
 }
 
@@ -32,29 +33,21 @@ void frmVelmora::MostraTabela() {
     btMapa_->setEnabled(true);
 }
 
-void frmVelmora::Act_Lista_Campos(int16_t Quantos) {
-    grelha_->Coluna(QStringLiteral("Codigo"), QStringLiteral("Artigo"), vb::VarType::String, 1200);
-    grelha_->Coluna(QStringLiteral("Nome"), QStringLiteral("Designação"), vb::VarType::String, 3750);
-    for (int k = 1; k <= Quantos; ++k) {
-        for (const char* prefixo : {"MP_", "PC_", "PVP_"}) {
-            const QString campo = QString::fromLatin1(prefixo) + QString::number(k);
-            grelha_->Coluna(campo, campo, vb::VarType::Currency, 1100, RecordsetModel::MascaraMoeda);
-        }
-    }
-}
+void frmVelmora::Act_Lista_Campos(int16_t Quantos) { grelha_->Colunas(PriceTableLayout::Colunas(Quantos)); }
 
 void frmVelmora::btCalcular_Click() {
-    const vb::Currency margem = vb::CCur(vb::Variant(campo(2).Valor()));
+    const vb::Currency margem = PriceTableLayout::Margem(campo(2).Valor());
     rsValores = grelha_->DataSource();
     PrecosGrelha::RecalculaPVP(*rsValores, margem);
     grelha_->DataSource(rsValores);
-    Act_Lista_Campos(5);
+    Act_Lista_Campos(PriceTableLayout::kClasses);
     campo(2).SetFocus();
 }
 
 void frmVelmora::ValidateEdit(int32_t Row, int32_t Col, const vb::Variant& Value, bool& Cancel) {
     (void)Value;  // the check reads the text of the edit from the grid
-    if (Col != 4 && Col != 7 && Col != 10) return;
+    const int classe = PriceTableLayout::ClasseComPercentagem(Col);
+    if (classe == 0) return;
     const QString t = grelha_->EditText();
     if (t.isEmpty()) {
         Tools::Mensagem(QString(), QStringLiteral("Campo obrigatório!"), 2);
@@ -69,8 +62,9 @@ void frmVelmora::ValidateEdit(int32_t Row, int32_t Col, const vb::Variant& Value
     // A price beyond the money range is reported, and the cell keeps its value.
     Cancel = true;
     Protegido([&] {
-        grelha_->Cell(Row, Col,
-                      vb::Variant(PrecosGrelha::PrecoComPercentagem(grelha_->Cell(Row, Col - 2), t)));
+        const vb::Variant custoMP =
+            grelha_->Cell(Row, PriceTableLayout::Coluna(PriceTableLayout::Valor::MP, classe));
+        grelha_->Cell(Row, Col, vb::Variant(PrecosGrelha::PrecoComPercentagem(custoMP, t)));
         Cancel = false;
     });
 }

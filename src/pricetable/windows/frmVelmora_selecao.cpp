@@ -2,6 +2,7 @@
 // when the focus leaves a field, clearing, and the analysis map's launch.
 #include <QLabel>
 
+#include "pricetable/PriceTableLayout.h"
 #include "pricetable/Tools.h"
 #include "pricetable/windows/ConsultasVelmora.h"
 #include "pricetable/windows/DialogoLista.h"
@@ -111,7 +112,7 @@ void frmVelmora::btMapa_Click() {
     DadosMapaAnalise dados;
     dados.mybd = mybd;
     dados.rsValores = rsValores;
-    dados.Margem = vb::CCur(vb::Variant(campo(2).Valor()));
+    dados.Margem = PriceTableLayout::Margem(campo(2).Valor());
     dados.sGrupo = Tit(0).text();
     dados.sFamilia = Tit(1).text();
     dados.sSubFamilia = Tit(3).text();
