@@ -4,7 +4,8 @@
 The catalogue: one group of sectional doors with two families and four sub-families, twelve door
 articles with structure sheets, the ERP component articles they use (panels, tracks, seals,
 hinges, cables, springs, torsion parts) with stock values and purchase prices, the formula
-library, the size rows of every selection and the overhead groups.
+library, the size rows of every selection, the overhead groups, and a few quotes and manufacturing
+orders of the doors for their cover sheets and their explosion into the production programme.
 Run it again after changing it; the build embeds the written demo.sql."""
 import os
 
@@ -135,6 +136,24 @@ PORTAS = [
 # Door defaults (Tipo 3): right jamb, left jamb, lintel.
 DEFEITOS_PORTA = {"RL4002": (0.15, 0.15, 0.35), "IS4003": (0.2, 0.2, 1.2), "II8001": (0.25, 0.25, 0.6)}
 CUSTOS_GERAIS = [("RES", 12.5, 8.0), ("RESP", 14.0, 8.5), ("IND", 15.0, 10.0), ("FRIO", 19.5, 12.25)]
+# Quote door groups: series, year, number, door group, door, height, width, lintel, right jamb, left
+# jamb, quantity, thickness, and the options chosen (characteristic, option, quantity). An option
+# without an article is kept in the quote but not read by the structure sheet.
+ORCAMENTOS = [
+    ("ORC", 2026, 1, 1, "RL4001", 2.5, 3.0, 0.35, 0.15, 0.15, 1.0, 0.04,
+     [("Cor", "Antracite RAL 7016", 1.0), ("Janelas", "Janelas ovais", 1.0),
+      ("Fecho", "Fechadura com puxador", 1.0)]),
+    ("ORC", 2026, 1, 2, "RL4003", 2.25, 2.75, 0.3, 0.1, 0.1, 2.0, 0.04,
+     [("Cor", "Branco RAL 9016", 1.0), ("Fecho", "Puxador", 1.0), ("Accionamento", "Motorizado", 1.0)]),
+    ("ORC", 2026, 2, 1, "IS4002", 3.0, 4.5, 0.5, 0.12, 0.12, 1.0, 0.04,
+     [("Cor", "Alumínio RAL 9006", 1.0), ("Janelas", "Janelas retangulares", 1.0),
+      ("Fecho", "Ferrolho lateral", 1.0), ("Accionamento", "Motorizado", 1.0), ("Portinhola", "Com portinhola", 1.0)]),
+    ("ORC", 2026, 3, 1, "II8001", 3.0, 3.5, 0.6, 0.25, 0.25, 1.0, 0.08,
+     [("Cor", "Branco RAL 9016", 1.0), ("Janelas", "Sem janelas", 1.0), ("Fecho", "Fechadura com puxador", 1.0),
+      ("Accionamento", "Manual", 1.0), ("Portinhola", "Sem portinhola", 1.0)]),
+]
+# Manufacturing orders without a quote: series, year, number, door, quantity.
+ORDENS_FABRICO = [("OF", "2026", 101, "II6001", 2.0), ("OF", "2026", 102, "RC4001", 1.0)]
 
 
 def q(texto):
@@ -152,12 +171,12 @@ class Ficha:
         self.produto, self.linhas, self.proxima = produto, [], 1
 
     def linha(self, pai, grupo, tipo, descricao, codigo="", quantidade=1.0, frmqtd="", frmarea="",
-              perdas=0.0, defeito=False):
+              perdas=0.0, defeito=False, etiqueta=False):
         ordinal = 1 + sum(1 for l in self.linhas if l["pai"] is pai)
         ordem = (pai["ordem"] if pai else "") + "%05d." % ordinal
         linha = {"pai": pai, "id": "%d_" % self.proxima, "ordem": ordem, "grupo": grupo, "tipo": tipo,
                  "descricao": descricao, "codigo": codigo, "quantidade": quantidade, "frmqtd": frmqtd,
-                 "frmarea": frmarea, "perdas": perdas, "defeito": defeito}
+                 "frmarea": frmarea, "perdas": perdas, "defeito": defeito, "etiqueta": etiqueta}
         self.proxima += 1
         self.linhas.append(linha)
         return linha
@@ -166,11 +185,17 @@ class Ficha:
         for l in sorted(self.linhas, key=lambda l: l["ordem"]):
             yield ("INSERT INTO kro_FichaEstrutura (PRODUTO, ORDEM, ID, PARENT, GRUPO, TIPO, CODIGO, DESCRICAO, NOME, "
                    "QUANTIDADE, FRMQTD, FRMAREA, PERDAS, IMPRIME, OBRIGATORIO, COMERCIAL, ETQIMPRIME, OPDEFEITO, "
-                   "INFLUENCIAPVP) VALUES (%s, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s, -1, 0, 0, 0, %d, 0);"
+                   "INFLUENCIAPVP) VALUES (%s, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s, -1, 0, 0, %d, %d, 0);"
                    % (q(self.produto), q(l["ordem"]), q(l["id"]), q(l["pai"]["id"] if l["pai"] else "0_"),
                       q(l["grupo"]), q(l["tipo"]), q(l["codigo"]), q(l["descricao"]), q(l["descricao"]),
                       num(l["quantidade"]), q(l["frmqtd"]), q(l["frmarea"]), num(l["perdas"]),
-                      -1 if l["defeito"] else 0))
+                      -1 if l["etiqueta"] else 0, -1 if l["defeito"] else 0))
+
+    def opcao(self, caracteristica, opcao):
+        """The keys of a characteristic and of one of its options, and the option's article."""
+        ct = next(l for l in self.linhas if l["tipo"] == "CT" and l["descricao"] == caracteristica)
+        op = next(l for l in self.linhas if l["pai"] is ct and l["descricao"] == opcao)
+        return ct["id"], op["id"], op["codigo"]
 
 
 def caracteristica(f, pai, descricao, opcoes):
@@ -186,7 +211,7 @@ def ficha_porta(porta):
     f = Ficha(codigo)
     es = f.linha(None, "ES", "SP", "Estrutura", frmarea="Ambiente.MD1 * Ambiente.MD2")
     pai = f.linha(es, "ES", "SP", "Painéis")
-    f.linha(pai, "ES", "AT", "Painel", painel, 1.0, "AreaPainel", perdas=3.0)
+    f.linha(pai, "ES", "AT", "Painel", painel, 1.0, "AreaPainel", perdas=3.0, etiqueta=True)
     f.linha(pai, "ES", "AT", "Tampas laterais", tampa, 0.0, "2 * NPaineis()")
     fer = f.linha(es, "ES", "SP", "Ferragens")
     f.linha(fer, "ES", "AT", "Dobradiças intermédias", "DOBINT", 0.0, "DobradicasInt")
@@ -241,6 +266,29 @@ def ficha_porta(porta):
     return f
 
 
+def armazem(codigo):
+    """Default warehouse of a component: panels in A2, the lacquering services none, the rest in A3."""
+    if codigo.startswith("LAC"):
+        return None
+    return "A2" if codigo.startswith("PNL") else "A3"
+
+
+def orcamentos(fichas):
+    linha = ("INSERT INTO kro_OrcPtLin (Serie, Ano, Numero, GrupoPorta, Tipo, Artigo, Altura, Largura, Padieira, "
+             "OmbDir, OmbEsq, Quantidade, Area, Espessura, Cara_Id, Op_Id, QtdUnitaria) VALUES "
+             "(%s, %d, %d, %d, %d, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s);")
+    for serie, ano, numero, grupo, porta, alt, larg, pad, od, oe, qtd, esp, opcoes in ORCAMENTOS:
+        yield linha % (q(serie), ano, numero, grupo, 0, q(porta), num(alt), num(larg), num(pad), num(od), num(oe),
+                       num(qtd), num(alt * larg), num(esp), "NULL", "NULL", "NULL")
+        for caracteristica, opcao, quantidade in opcoes:
+            ct, op, codigo = fichas[porta].opcao(caracteristica, opcao)
+            yield linha % (q(serie), ano, numero, grupo, 1, q(codigo), "NULL", "NULL", "NULL", "NULL", "NULL",
+                           "NULL", "NULL", "NULL", q(ct), q(op), num(quantidade))
+    for serie, ano, numero, porta, qtd in ORDENS_FABRICO:
+        yield "INSERT INTO kro_OrdensFabrico (Serie, AnoOF, NoOf, Artigo, Qtd) VALUES (%s, %s, %d, %s, %s);" % (
+            q(serie), q(ano), numero, q(porta), num(qtd))
+
+
 def classe(area):
     for limite, c in ((5.0, 1), (7.5, 2), (10.5, 3), (14.0, 4)):
         if area <= limite:
@@ -284,6 +332,8 @@ def catalogo():
               "VlrExist, UltPrCom, PVPSIVA) VALUES (%s, %s, %s, %s, %s, %s, %s, 0, %s, %s, %s, %s);")
     for cod, nome, un, st, vlr, ult in COMPONENTES:
         yield artigo % (q(cod), q(nome), q(un), "'COMP'", "'GER'", "''", "''", num(st), num(vlr), num(ult), "NULL")
+        if armazem(cod):
+            yield "INSERT INTO U_kro_Art (CODIGO, ARMDEF) VALUES (%s, %s);" % (q(cod), q(armazem(cod)))
     for cod, nome, st, vlr, ult in MOLAS:
         yield artigo % (q(cod), q(nome), "'UN'", "'COMP'", "'GER'", "''", "''", num(st), num(vlr), num(ult), "NULL")
     for n, porta in enumerate(PORTAS):
@@ -302,8 +352,10 @@ def catalogo():
                     "''", "0.0", "0.0", "0.0", "NULL")
     for nome, texto in FORMULAS.items():
         yield "INSERT INTO kro_Formulas (Nome, TEXTFUNCAO) VALUES (%s, %s);" % (q(nome), q(texto))
-    for porta in PORTAS:
-        yield from ficha_porta(porta).sql()
+    fichas = {porta[0]: ficha_porta(porta) for porta in PORTAS}
+    for ficha in fichas.values():
+        yield from ficha.sql()
+    yield from orcamentos(fichas)
     for grupo, moi, egf in CUSTOS_GERAIS:
         yield "INSERT INTO kro_CustosGerais (GrupoEGF, MOI, EGF) VALUES (%s, %s, %s);" % (q(grupo), num(moi), num(egf))
     param = ("INSERT INTO kro_Param_Dunsel (Tipo, Codigo, Familia, SubFamilia, Modo, Largura, Altura, QtdMolas, "
