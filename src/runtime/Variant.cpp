@@ -76,11 +76,41 @@ void Array::Redim(std::vector<Bound> bounds, bool preserve) {
     *this = std::move(resized);
 }
 
+Array::~Array() {
+    // The nested arrays that only this one holds wait in the outermost destructor's list.
+    thread_local std::vector<ArrayRef>* pending = nullptr;
+    std::vector<ArrayRef> queue;
+    const bool outermost = !pending;
+    if (outermost) pending = &queue;
+    for (Variant& element : elements_) {
+        if (!element.IsArray() || element.AsArray().use_count() != 1) continue;
+        ArrayRef nested = element.AsArray();
+        element = Variant();
+        pending->push_back(std::move(nested));
+    }
+    if (!outermost) return;
+    while (!queue.empty()) {
+        ArrayRef next = std::move(queue.back());
+        queue.pop_back();
+        next.reset();  // its destructor queues its own nested arrays
+    }
+    pending = nullptr;
+}
+
 ArrayRef Array::Clone() const {
+    // Arrays are values in VBScript: nested arrays are copied too, level by level.
     auto copy = std::make_shared<Array>(*this);
-    // Arrays are values in VBScript: nested arrays are copied too.
-    for (Variant& element : copy->elements_)
-        if (element.IsArray() && element.AsArray()) element = Variant(element.AsArray()->Clone());
+    std::vector<Array*> toCopy{copy.get()};
+    while (!toCopy.empty()) {
+        Array* array = toCopy.back();
+        toCopy.pop_back();
+        for (Variant& element : array->elements_) {
+            if (!element.IsArray() || !element.AsArray()) continue;
+            auto nested = std::make_shared<Array>(*element.AsArray());
+            toCopy.push_back(nested.get());
+            element = Variant(std::move(nested));
+        }
+    }
     return copy;
 }
 

@@ -125,6 +125,13 @@ class Array {
 
     Array() = default;
     explicit Array(std::vector<Bound> bounds);  // elements Empty
+    // Arrays nested a hundred thousand deep (a = Array(a) in a loop) are freed and cloned from a
+    // list, not by recursion once per level.
+    ~Array();
+    Array(const Array&) = default;
+    Array(Array&&) = default;
+    Array& operator=(const Array&) = default;
+    Array& operator=(Array&&) = default;
 
     const std::vector<Bound>& Bounds() const { return bounds_; }
     int Dimensions() const { return static_cast<int>(bounds_.size()); }

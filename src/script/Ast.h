@@ -48,6 +48,12 @@ struct Expr {
 using ExprPtr = std::unique_ptr<Expr>;
 using ExprList = std::vector<ExprPtr>;
 
+// Frees a node's children without recursing once per level, so that a chain of a hundred
+// thousand operators or members is taken apart from a list: every node with children calls it
+// from its destructor.
+void Dispose(ExprPtr& child);
+void Dispose(ExprList& children);
+
 struct Stmt {
     SourcePos pos;
     virtual ~Stmt() = default;
@@ -72,6 +78,7 @@ using BinaryFn = vb::Variant (*)(const vb::Variant&, const vb::Variant&);
 struct UnaryExpr final : Expr {
     UnaryFn fn = nullptr;
     ExprPtr operand;
+    ~UnaryExpr() override { Dispose(operand); }
     vb::Variant Eval(Frame& frame) const override;
 };
 
@@ -95,18 +102,21 @@ struct BinaryExpr final : Expr {
     BinaryFn fn = nullptr;
     BinaryOp op = BinaryOp::Other;
     ExprPtr left, right;
+    ~BinaryExpr() override { Dispose(left), Dispose(right); }
     vb::Variant Eval(Frame& frame) const override;
     PlainNumber TryNumber(Frame& frame, vb::Variant& value) const override;
 };
 
 struct IsExpr final : Expr {
     ExprPtr left, right;
+    ~IsExpr() override { Dispose(left), Dispose(right); }
     vb::Variant Eval(Frame& frame) const override;
 };
 
 // An expression in parentheses: a value, never a variable, so it is passed ByVal.
 struct ParenExpr final : Expr {
     ExprPtr inner;
+    ~ParenExpr() override { Dispose(inner); }
     vb::Variant Eval(Frame& frame) const override { return inner->Eval(frame); }
     const vb::Variant* Peek(Frame& frame) const override { return inner->Peek(frame); }
     PlainNumber TryNumber(Frame& frame, vb::Variant& value) const override {
@@ -125,6 +135,7 @@ struct NameExpr final : Expr {
     bool declares = false;  // a ReDim of the scope declares the name, even under Option Explicit
     vb::Variant constant;
     ExprList args;
+    ~NameExpr() override { Dispose(args); }
 
     vb::Variant Eval(Frame& frame) const override;
     vb::Variant EvalObject(Frame& frame) const override;
@@ -153,6 +164,7 @@ struct MemberExpr final : Expr {
     mutable int cachedId = -1;
     // The Double the cached member reads as, when the object lends it (see NumericMembers).
     mutable const double* cachedNumber = nullptr;
+    ~MemberExpr() override { Dispose(object), Dispose(args); }
 
     vb::Variant Eval(Frame& frame) const override;
     PlainNumber TryNumber(Frame& frame, vb::Variant& value) const override;
@@ -165,6 +177,7 @@ struct MemberExpr final : Expr {
 struct IndexExpr final : Expr {
     ExprPtr target;
     ExprList args;
+    ~IndexExpr() override { Dispose(target), Dispose(args); }
     vb::Variant Eval(Frame& frame) const override;
     vb::Variant* Ref(Frame& frame) const override;
     vb::Variant* RefKeeping(Frame& frame, vb::ArrayRef* owner) const override;

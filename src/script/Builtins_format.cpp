@@ -83,6 +83,8 @@ struct Formatted {
 };
 
 Formatted FormatUnsigned(double value, Args args) {
+    // An infinity (a Double that overflowed, such as 1E307 as a percent) or NaN has no digits.
+    if (!std::isfinite(value)) vb::Raise(vb::ErrOverflow);
     const int32_t decimals = IsMissing(args, 1) ? -1 : LongArg(args[1]);
     if (decimals < -1 || decimals > 255) InvalidCall();
     const bool leadingDigit = TristateArg(args, 2, true);

@@ -5,6 +5,7 @@
 #include "runtime/Conversions.h"
 #include "runtime/VbError.h"
 #include "script/Builtins_support.h"
+#include "script/Limits.h"
 
 namespace vbs::builtins {
 
@@ -16,6 +17,13 @@ namespace {
 int32_t CountArg(const Variant& v) {
     const int32_t n = LongArg(v);
     if (n < 0) InvalidCall();
+    return n;
+}
+
+// The length of a text to make: a count argument within the texts' limit.
+int32_t LengthArg(const Variant& v) {
+    const int32_t n = CountArg(v);
+    CheckTextLength(n);
     return n;
 }
 
@@ -63,8 +71,10 @@ Variant Join(Args args) {
     const QString separator = IsMissing(args, 1) ? QStringLiteral(" ") : TextArg(args[1]);
     QString joined;
     for (size_t i = 0; i < list.Size(); ++i) {
+        const QString element = TextArg(list.Elements()[i]);
+        CheckTextLength(joined.size() + separator.size() + element.size());
         if (i > 0) joined += separator;
-        joined += TextArg(list.Elements()[i]);
+        joined += element;
     }
     return Variant(joined);
 }
@@ -97,7 +107,9 @@ QString Trimmed(const QString& s) { return RightTrimmed(LeftTrimmed(s)); }
 
 Variant Len(Args args) {
     if (args[0].IsNull()) return args[0];
-    return Variant(static_cast<int32_t>(TextArg(args[0]).size()));
+    const qsizetype length = TextArg(args[0]).size();
+    if (length > INT32_MAX) vb::Raise(vb::ErrOverflow);
+    return Variant(static_cast<int32_t>(length));
 }
 
 Variant Left(Args args) {
@@ -139,6 +151,7 @@ Variant Replace(Args args) {
     while (count != 0) {
         const qsizetype at = tail.indexOf(find, from, sensitivity);
         if (at < 0) break;
+        CheckTextLength(result.size() + (at - from) + with.size());
         result += QStringView(tail).mid(from, at - from);
         result += with;
         from = at + find.size();
@@ -148,7 +161,7 @@ Variant Replace(Args args) {
     return Variant(result);
 }
 
-Variant Space(Args args) { return Variant(QString(CountArg(args[0]), QLatin1Char(' '))); }
+Variant Space(Args args) { return Variant(QString(LengthArg(args[0]), QLatin1Char(' '))); }
 
 // Split(expression[, delimiter[, count[, compare]]]): at most count pieces (-1: all), the last one
 // holding the rest of the text.
@@ -164,6 +177,7 @@ Variant Split(Args args) {
     while (!delimiter.isEmpty() && (count == -1 || static_cast<int32_t>(pieces.size()) < count - 1)) {
         const qsizetype at = text.indexOf(delimiter, from, sensitivity);
         if (at < 0) break;
+        CheckArrayElements(static_cast<double>(pieces.size()) + 2);
         pieces.emplace_back(text.mid(from, at - from));
         from = at + delimiter.size();
     }
@@ -180,7 +194,7 @@ Variant StrComp(Args args) {
 
 // String(number, character): the character given as a text (its first one) or as a code (modulo 256).
 Variant String(Args args) {
-    const int32_t count = CountArg(args[0]);
+    const int32_t count = LengthArg(args[0]);
     const Variant& character = args[1];
     if (character.IsNull()) return character;
     QChar c;

@@ -1,6 +1,9 @@
 // The engine's global names, the loading of compiled texts and the operations of the face.
 #include "script/Engine.h"
 
+#include <limits>
+#include <utility>
+
 #include "script/EngineSupport.h"
 
 namespace vbs {
@@ -38,22 +41,25 @@ const EngineFunctionDef* FindEngineFunction(const QString& lowerName) {
 
 }  // namespace
 
-// Brackets one call of the face: the outermost one starts the clock of the time-out.
+// Brackets one call of the face: the outermost one starts the clock of the time-out, which also
+// covers the compiling done on this thread meanwhile.
 class Engine::Activation {
   public:
     explicit Activation(Engine& engine) : engine_(engine) {
         if (engine_.activeDepth_++ > 0) return;
         // The value stack of the thread that makes the call, whichever thread made the engine.
         engine_.stack_ = &ScriptStack::ForThread();
-        // The clock is first read at the first check, so that short calls never read it.
         engine_.ticks_ = kTicksPerClockCheck;
-        engine_.hasDeadline_ = engine_.timeoutMs >= 0;
-        engine_.deadline_ = 0;
+        engine_.deadline_ =
+            engine_.timeoutMs >= 0 ? CoarseNowMs() + engine_.timeoutMs : std::numeric_limits<int64_t>::max();
+        engine_.outerDeadline_ = std::exchange(ThreadDeadlineMs(), engine_.deadline_);
         const uintptr_t here = StackHere();
         engine_.stackFloor_ =
             std::max(ThreadStackFloor(), here > kMaxNativeStack ? here - kMaxNativeStack : 0);
     }
-    ~Activation() { --engine_.activeDepth_; }
+    ~Activation() {
+        if (--engine_.activeDepth_ == 0) ThreadDeadlineMs() = engine_.outerDeadline_;
+    }
     Activation(const Activation&) = delete;
     Activation& operator=(const Activation&) = delete;
 
@@ -228,6 +234,8 @@ auto Engine::Guarded(const QString& text, Operation&& operation) {
     if (lastError_.Number != 0 || !lastError_.Description.isEmpty()) lastError_ = {};
     Activation activation(*this);
     try {
+        // A call made from inside a running one (a host's callback) may be one level too many.
+        if (activeDepth_ > 1) CheckNativeStack();
         return operation();
     } catch (const CompileError& error) {
         RecordCompileError(error, text);

@@ -2,6 +2,7 @@
 // The engine behind ScriptControl: the global names, the texts loaded, the call machinery, the
 // Err object's state, the time-out and the record of the last error.
 #include <QHash>
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <memory>
@@ -92,6 +93,8 @@ inline const QString& RuntimeSource() {
 [[noreturn]] void RaiseNamed(int32_t number, const QString& name);
 
 constexpr int32_t ErrScriptTimeout = 6000;
+// Text units or array elements of a built-in's work that count as one step of the time-out.
+constexpr int64_t kWorkPerTick = 64;
 
 // The usual member site, a registered object's member read by its name: no call when the object
 // lends the member's Double and is the one last seen here (ResolveMember caches it).
@@ -174,6 +177,16 @@ class Engine {
     void Tick() {
         if (--ticks_ <= 0) TickSlow();
     }
+    // Work measured in text units or array elements (a built-in's, a long concatenation's),
+    // counted towards the time-out as the steps it is worth.
+    void Charge(int64_t work) {
+        ticks_ -= static_cast<int>(std::min<int64_t>(work / kWorkPerTick, INT32_MAX / 2));
+        if (ticks_ <= 0) TickSlow();
+    }
+    // Error 28 once the native stack nears its end: deep recursion, long operator chains, Eval in Eval.
+    void CheckNativeStack() const {
+        if (reinterpret_cast<uintptr_t>(__builtin_frame_address(0)) < stackFloor_) StackExhausted();
+    }
     vb::Variant CallProcedure(const GlobalEntry& entry, const ExprList& args, Frame& caller,
                               const QString& name);
     vb::Variant CallBuiltin(const GlobalEntry& entry, const ExprList& args, Frame& caller,
@@ -201,7 +214,7 @@ class Engine {
     vb::Variant Enter(const GlobalEntry& entry, ScriptStack::Block& block);
     vb::Variant Invoke(const GlobalEntry& entry, std::span<vb::Variant> args, const QString& name);
     void TickSlow();
-    void CheckNativeStack();
+    [[noreturn]] static void StackExhausted();
     void NoteFault(const Unit* unit, SourcePos pos);
     void RecordCompileError(const CompileError& error, const QString& text);
     void RecordRuntimeError(const vb::Error& error);
@@ -237,8 +250,8 @@ class Engine {
     } fault_;
     int activeDepth_ = 0;
     int ticks_ = 0;
-    bool hasDeadline_ = false;
-    int64_t deadline_ = 0;  // coarse monotonic milliseconds; 0 until the call's first check
+    int64_t deadline_ = 0;       // coarse monotonic milliseconds, from the start of the outermost call
+    int64_t outerDeadline_ = 0;  // the thread's deadline before this engine's call began
     uintptr_t stackFloor_ = 0;
 };
 

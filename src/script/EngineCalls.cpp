@@ -1,8 +1,11 @@
 // The engine's call machinery, its limits (time-out, native stack) and its fault records.
 #include <pthread.h>
 
+#include <limits>
+
 #include "script/Engine.h"
 #include "script/EngineSupport.h"
+#include "script/Limits.h"
 
 namespace vbs {
 
@@ -79,6 +82,19 @@ vb::Variant Engine::Enter(const GlobalEntry& entry, ScriptStack::Block& block) {
     return proc.isFunction ? std::move(block.values[proc.resultSlot]) : vb::Variant();
 }
 
+namespace {
+
+// The size of a value that a built-in works through: a text's units, an array's elements.
+int64_t WorkOf(const vb::Variant& value) {
+    if (value.IsString()) return value.AsString().size();
+    if (value.IsArray() && value.AsArray()) return static_cast<int64_t>(value.AsArray()->Size());
+    return 0;
+}
+
+}  // namespace
+
+// A built-in's work on its texts and arrays counts towards the time-out, and the text it makes
+// stays within the texts' limit.
 vb::Variant Engine::CallBuiltin(const GlobalEntry& entry, const ExprList& args, Frame& caller,
                                 const QString& name) {
     const auto count = static_cast<int32_t>(args.size());
@@ -86,9 +102,16 @@ vb::Variant Engine::CallBuiltin(const GlobalEntry& entry, const ExprList& args, 
     ScriptStack::Block block(*stack_, count);
     for (int32_t i = 0; i < count; ++i) EvalInto(*args[i], caller, block.values[i]);
     const auto size = static_cast<size_t>(count);
-    if (entry.kind == GlobalEntry::Kind::Builtin)
-        return entry.builtin->function(std::span<const vb::Variant>(block.values, size));
-    return entry.engineFn(caller, std::span<vb::Variant>(block.values, size));
+    if (entry.kind == GlobalEntry::Kind::EngineFunction)
+        return entry.engineFn(caller, std::span<vb::Variant>(block.values, size));
+    vb::Variant result = entry.builtin->function(std::span<const vb::Variant>(block.values, size));
+    int64_t work = WorkOf(result);
+    for (int32_t i = 0; i < count; ++i) work += WorkOf(block.values[i]);
+    if (work >= kWorkPerTick) {
+        if (result.IsString()) CheckTextLength(result.AsString().size());
+        Charge(work);
+    }
+    return result;
 }
 
 vb::Variant Engine::CallHostMember(const GlobalEntry& entry, const ExprList& args, Frame& caller) {
@@ -125,20 +148,22 @@ vb::Variant Engine::Invoke(const GlobalEntry& entry, std::span<vb::Variant> args
 
 // ---- limits and faults ----
 
-void Engine::TickSlow() {
-    ticks_ = kTicksPerClockCheck;
-    if (!hasDeadline_) return;
-    const int64_t now = CoarseNowMs();
-    if (deadline_ == 0)
-        deadline_ = now + timeoutMs;  // the call's first check starts its clock
-    else if (now >= deadline_)
-        throw ScriptAbort{
-            vb::Error(ErrScriptTimeout, QStringLiteral("Script execution timed out"), RuntimeSource())};
+int64_t& ThreadDeadlineMs() {
+    thread_local int64_t deadline = std::numeric_limits<int64_t>::max();
+    return deadline;
 }
 
-void Engine::CheckNativeStack() {
-    if (StackHere() < stackFloor_) throw ScriptAbort{vb::Error(vb::ErrOutOfStackSpace)};
+void RaiseTimeout() {
+    throw ScriptAbort{
+        vb::Error(ErrScriptTimeout, QStringLiteral("Script execution timed out"), RuntimeSource())};
 }
+
+void Engine::TickSlow() {
+    ticks_ = kTicksPerClockCheck;
+    if (CoarseNowMs() >= deadline_) RaiseTimeout();
+}
+
+void Engine::StackExhausted() { throw ScriptAbort{vb::Error(vb::ErrOutOfStackSpace)}; }
 
 void Engine::StatementFault(Frame& frame, SourcePos pos) {
     vb::Error error = CurrentError();

@@ -33,13 +33,18 @@ std::span<const EngineFunctionDef> EngineFunctions() { return kFunctions; }
 
 // ---- code compiled by scripts ----
 
+// Each of these enters the engine again, as a call does: the stack and the clock are checked.
 void Engine::ExecuteGlobal(const QString& text) {
+    CheckNativeStack();
+    Tick();
     const LoadedUnit& loaded = Load(CompileCached(text, UnitKind::Code));
     Define(loaded);
     RunGlobalCode(loaded);
 }
 
 vb::Variant Engine::EvalInScope(Frame& caller, const QString& text, UnitKind kind) {
+    CheckNativeStack();
+    Tick();
     std::shared_ptr<const Unit> unit =
         caller.proc ? Compile(text, kind, caller.proc) : CompileCached(text, kind);
     // A text that defines procedures stays loaded, since they outlive this call.

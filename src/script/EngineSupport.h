@@ -11,7 +11,7 @@
 
 namespace vbs {
 
-// Calls and loop turns between two readings of the clock.
+// Calls and loop turns between two readings of the clock (compiling: parse steps).
 inline constexpr int kTicksPerClockCheck = 2000;
 
 // Milliseconds of the monotonic clock at its coarse resolution (a few ms), which costs next to
@@ -20,6 +20,15 @@ inline int64_t CoarseNowMs() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
     return int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1000000;
+}
+
+// The deadline of the call running on this thread (INT64_MAX: none), for the work that has no
+// engine at hand: compiling.
+int64_t& ThreadDeadlineMs();
+[[noreturn]] void RaiseTimeout();
+// Error 6000 once the thread's deadline has passed.
+inline void CheckThreadDeadline() {
+    if (CoarseNowMs() >= ThreadDeadlineMs()) RaiseTimeout();
 }
 
 inline uintptr_t StackHere() { return reinterpret_cast<uintptr_t>(__builtin_frame_address(0)); }

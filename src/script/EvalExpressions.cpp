@@ -69,6 +69,7 @@ void Expr::Assign(Frame&, vb::Variant&&) const { vb::Raise(501, QStringLiteral("
 vb::Variant UnaryExpr::Eval(Frame& frame) const { return fn(operand->Eval(frame)); }
 
 vb::Variant IsExpr::Eval(Frame& frame) const {
+    frame.engine.CheckNativeStack();
     const vb::Variant a = left->EvalObject(frame);
     const vb::Variant b = right->EvalObject(frame);
     return vb::Variant(OpIs(a, b));
@@ -221,6 +222,7 @@ struct MemberSite {
 };
 
 void ResolveMember(const MemberExpr& member, Frame& frame, MemberSite& site) {
+    frame.engine.CheckNativeStack();  // a chain of members recurses once per member
     const vb::Variant* holder = nullptr;
     if (!member.object) {
         holder = frame.vars[member.withSlot];
@@ -283,7 +285,9 @@ void MemberExpr::Assign(Frame& frame, vb::Variant&& value) const {
 
 namespace vbs {
 
+// A chain of indices recurses once per index, as the stack checks here note.
 vb::Variant IndexExpr::Eval(Frame& frame) const {
+    frame.engine.CheckNativeStack();
     vb::Variant holder = target->Eval(frame);
     return ArrayElement(holder, args, frame);
 }
@@ -291,12 +295,14 @@ vb::Variant IndexExpr::Eval(Frame& frame) const {
 vb::Variant* IndexExpr::Ref(Frame& frame) const { return RefKeeping(frame, nullptr); }
 
 vb::Variant* IndexExpr::RefKeeping(Frame& frame, vb::ArrayRef* owner) const {
+    frame.engine.CheckNativeStack();
     vb::Variant* holder = target->RefKeeping(frame, owner);
     if (!holder || !holder->IsArray() || !holder->AsArray()) return nullptr;
     return &ArrayElement(*holder, args, frame, owner);
 }
 
 void IndexExpr::Assign(Frame& frame, vb::Variant&& value) const {
+    frame.engine.CheckNativeStack();
     vb::Variant* holder = target->Ref(frame);
     if (!holder) vb::Raise(501, QStringLiteral("Illegal assignment"));
     ArrayElement(*holder, args, frame) = std::move(value);

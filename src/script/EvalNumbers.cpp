@@ -150,13 +150,19 @@ namespace {
 // The operator on values of which at least one is no plain number, or whose plain result the
 // fast path could not give (an overflow, a division by zero, an operator without one). Kept out
 // of line so that the common path needs no Variant on its stack.
-[[gnu::noinline]] PlainNumber BinaryGeneral(const BinaryExpr& node, const PlainNumber& a,
+// A long text made by an operator (a concatenation) counts towards the time-out as its length.
+PlainNumber ChargedResult(Frame& frame, const vb::Variant& value) {
+    if (value.IsString()) frame.engine.Charge(value.AsString().size());
+    return PlainOrNot(value);
+}
+
+[[gnu::noinline]] PlainNumber BinaryGeneral(const BinaryExpr& node, Frame& frame, const PlainNumber& a,
                                             const PlainNumber& b, vb::Variant& value) {
     if (b.plain)
         value = node.fn(FromPlain(a), FromPlain(b));
     else
         value = node.fn(FromPlain(a), value);
-    return PlainOrNot(value);
+    return ChargedResult(frame, value);
 }
 
 // The left operand was no plain number: its value is in `value`, the right one still to evaluate.
@@ -165,13 +171,14 @@ namespace {
     const PlainNumber b = NumberOf(*node.right, frame, rightValue);
     if (b.plain) rightValue = FromPlain(b);
     value = node.fn(value, rightValue);
-    return PlainOrNot(value);
+    return ChargedResult(frame, value);
 }
 
 }  // namespace
 
 // `value` serves as the left operand's scratch: when the result is plain its content is unspecified.
 PlainNumber BinaryExpr::TryNumber(Frame& frame, vb::Variant& value) const {
+    frame.engine.CheckNativeStack();  // a chain of operators recurses once per operator
     const PlainNumber a = NumberOf(*left, frame, value);
     if (!a.plain) [[unlikely]]
         return BinaryLeftGeneral(*this, frame, value);
@@ -179,7 +186,7 @@ PlainNumber BinaryExpr::TryNumber(Frame& frame, vb::Variant& value) const {
     PlainNumber result;
     if (b.plain && Compute(op, a, b, result)) [[likely]]
         return result;
-    return BinaryGeneral(*this, a, b, value);
+    return BinaryGeneral(*this, frame, a, b, value);
 }
 
 PlainNumber MemberExpr::TryNumber(Frame& frame, vb::Variant& value) const {

@@ -3,6 +3,7 @@
 
 #include "runtime/Conversions.h"
 #include "script/Engine.h"
+#include "script/Limits.h"
 #include "script/Operators.h"
 #include "script/PlainNumber.h"
 
@@ -106,10 +107,6 @@ bool Matches(const SelectStmt::Test& test, const Subject& subject, Frame& frame)
     return false;
 }
 
-// The most elements one array may have: beyond it Dim and ReDim fail with "Out of memory"
-// rather than exhaust the machine.
-constexpr double kMaxArrayElements = 1 << 26;
-
 std::vector<vb::Array::Bound> Bounds(const ExprList& uppers, Frame& frame) {
     std::vector<vb::Array::Bound> bounds;
     bounds.reserve(uppers.size());
@@ -118,7 +115,7 @@ std::vector<vb::Array::Bound> Bounds(const ExprList& uppers, Frame& frame) {
         bounds.push_back({0, vb::CLng(upper->Eval(frame))});
         elements *= static_cast<double>(std::max<int64_t>(0, int64_t{bounds.back().upper} + 1));
     }
-    if (elements > kMaxArrayElements) vb::Raise(vb::ErrOutOfMemory);
+    CheckArrayElements(elements);
     return bounds;
 }
 

@@ -3,6 +3,7 @@
 
 #include "runtime/Conversions.h"
 #include "runtime/VbError.h"
+#include "script/Limits.h"
 #include "script/Operators.h"
 #include "script/Operators_support.h"
 
@@ -176,7 +177,9 @@ Variant OpConcat(const Variant& a, const Variant& b) {
         if (v.IsObject()) return vb::CStr(DefaultValue(v));
         return vb::CStr(v);
     };
-    return Variant(text(a) + text(b));
+    const QString left = text(a), right = text(b);
+    CheckTextLength(left.size() + right.size());
+    return Variant(left + right);
 }
 
 }  // namespace vbs

@@ -38,6 +38,9 @@ Parser::Parser(const QString& source, UnitKind kind, const Procedure* inside)
     scope_ = scopes_.back().get();
     if (inside_) {
         scope_->locals = inside_->slotOfName;
+        scope_->implicitLocals = inside_->implicitSlotOfName;
+        // The function's own name with arguments calls it, as in the function's own code.
+        if (inside_->isFunction) scope_->resultName = inside_->name.toLower();
         scope_->slotCount = inside_->slotCount;
         unit_->parentSlotCount = inside_->slotCount;
     }
@@ -108,10 +111,13 @@ void Parser::SkipLineBreaks() {
 }
 
 // Deeply nested text ends with "Out of stack space" before the native stack runs out.
+// Every statement and expression passes here, so it also counts the steps between two looks at
+// the clock: compiling a huge text is covered by the time-out of the call that compiles it.
 void Parser::EnterNesting() {
     if (++nesting_ > kMaxNesting || StackHere() < ThreadStackFloor())
         throw CompileError{vb::ErrOutOfStackSpace, Cur().pos,
                            vb::StandardDescription(vb::ErrOutOfStackSpace)};
+    if (++steps_ % kTicksPerClockCheck == 0) CheckThreadDeadline();
 }
 
 // ---- program ----
@@ -160,9 +166,7 @@ void Parser::ParseProcedure() {
     proc->unit = unit_.get();
     const SourcePos namePos = Cur().pos;
     proc->name = ExpectIdentifier();
-    for (const auto& earlier : unit_->procedures)
-        if (earlier->name.compare(proc->name, Qt::CaseInsensitive) == 0)
-            ThrowCompile(CeNameRedefined, namePos);
+    if (!procedureNames_.insert(proc->name.toLower()).second) ThrowCompile(CeNameRedefined, namePos);
 
     Scope* outer = scope_;
     scopes_.push_back(std::make_unique<Scope>());
@@ -251,12 +255,13 @@ int32_t Parser::Declare(const QString& name, SourcePos pos) {
         return scope_->locals.value(lower, -1);
     }
     if (!local) {
-        if (std::find(unit_->variables.begin(), unit_->variables.end(), lower) != unit_->variables.end())
-            ThrowCompile(CeNameRedefined, pos);
+        if (!globalVariables_.insert(lower).second) ThrowCompile(CeNameRedefined, pos);
         unit_->variables.push_back(lower);
         return -1;
     }
-    const int32_t slot = NewSlot();
+    // Inside a procedure's code, declaring a name the procedure used undeclared keeps its variable.
+    const auto implicit = scope_->implicitLocals.constFind(lower);
+    const int32_t slot = implicit != scope_->implicitLocals.constEnd() ? *implicit : NewSlot();
     scope_->locals.insert(lower, slot);
     return slot;
 }
@@ -277,8 +282,7 @@ void Parser::Resolve() {
         if (Procedure* proc = scope->proc) {
             proc->slotCount = scope->slotCount;
             proc->slotOfName = scope->locals;
-            for (auto it = scope->implicitLocals.cbegin(); it != scope->implicitLocals.cend(); ++it)
-                proc->slotOfName.insert(it.key(), it.value());
+            proc->implicitSlotOfName = scope->implicitLocals;
             if (proc->isFunction) proc->slotOfName.insert(scope->resultName, proc->resultSlot);
         } else {
             unit_->globalSlotCount = scope->slotCount;
@@ -292,7 +296,7 @@ void Parser::ResolveName(Scope& scope, NameExpr& name) {
     const QString lower = name.name.toLower();
     if (lower == scope.resultName && !name.hasArgs) {
         name.bind = NameExpr::Bind::Local;
-        name.slot = scope.proc->resultSlot;
+        name.slot = scope.proc ? scope.proc->resultSlot : scope.locals.value(lower);
         name.shape = Shape::Local;
         return;
     }

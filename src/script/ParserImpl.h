@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QSet>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "script/CompileError.h"
@@ -117,6 +118,9 @@ class Parser {
     std::vector<std::unique_ptr<Scope>> scopes_;
     Scope* scope_ = nullptr;
     QHash<QString, int32_t> externalIndex_;
+    // The text's procedure and global variable names (lower case), to find a redefinition at once.
+    std::unordered_set<QString> procedureNames_;
+    std::unordered_set<QString> globalVariables_;
     std::vector<int32_t> withSlots_;
     // A primary already read, which the next ParsePrimary returns: "Name (a) + b" as a call
     // statement reads "(a)" before it knows that an expression goes on.
@@ -124,6 +128,7 @@ class Parser {
     int doDepth_ = 0;
     int forDepth_ = 0;
     int nesting_ = 0;
+    int64_t steps_ = 0;
 };
 
 }  // namespace vbs

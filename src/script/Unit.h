@@ -26,6 +26,9 @@ struct Procedure {
     int32_t resultSlot = -1;        // a function's value
     int32_t slotCount = 0;
     QHash<QString, int32_t> slotOfName;  // lower-case local names, for Eval and Execute inside the procedure
+    // Undeclared names the procedure uses, with the local slot each falls back on while no global
+    // of that name exists: code compiled inside the procedure resolves them the same way.
+    QHash<QString, int32_t> implicitSlotOfName;
     Block body;
     const Unit* unit = nullptr;
 };
