@@ -4,30 +4,6 @@
 
 namespace ado {
 
-namespace {
-
-Backend BackendNamed(const QString& name, Backend otherwise) {
-    const QString n = name.trimmed().toLower();
-    if (n == u"sqlite") return Backend::Sqlite;
-    if (n == u"postgres" || n == u"postgresql" || n == u"pg") return Backend::Postgres;
-    if (n == u"sqlserver" || n == u"mssql" || n == u"odbc") return Backend::SqlServer;
-    return otherwise;
-}
-
-QString BackendName(Backend backend) {
-    switch (backend) {
-        case Backend::Postgres:
-            return QStringLiteral("postgres");
-        case Backend::SqlServer:
-            return QStringLiteral("sqlserver");
-        case Backend::Sqlite:
-            break;
-    }
-    return QStringLiteral("sqlite");
-}
-
-}  // namespace
-
 ConnectionSettings ConnectionSettings::FromText(const QString& text) {
     ConnectionSettings s;
     QString backend;
@@ -51,13 +27,17 @@ ConnectionSettings ConnectionSettings::FromText(const QString& text) {
         else if (key == u"driver")
             s.odbcDriver = value;
     }
-    s.backend = BackendNamed(backend, s.host.isEmpty() ? Backend::Sqlite : Backend::Postgres);
+    const BackendDescription* named = BackendNamed(backend);
+    s.backend = named ? named->backend : s.host.isEmpty() ? Backend::Sqlite : Backend::Postgres;
     return s;
 }
 
 QString ConnectionSettings::Describe() const {
     if (backend == Backend::Sqlite) return QStringLiteral("sqlite:%1").arg(database);
-    return QStringLiteral("%1://%2@%3:%4/%5").arg(BackendName(backend), user, host).arg(port).arg(database);
+    return QStringLiteral("%1://%2@%3:%4/%5")
+        .arg(ado::Describe(backend).names.constFirst(), user, host)
+        .arg(port)
+        .arg(database);
 }
 
 }  // namespace ado

@@ -4,9 +4,9 @@
 // written to any log or message.
 #include <QString>
 
-namespace ado {
+#include "ado/BackendDescription.h"
 
-enum class Backend { Sqlite, Postgres, SqlServer };
+namespace ado {
 
 struct ConnectionSettings {
     Backend backend = Backend::Sqlite;
@@ -17,9 +17,9 @@ struct ConnectionSettings {
     QString password;
     QString odbcDriver = QStringLiteral("FreeTDS");  // SQL Server: ODBC driver name
 
-    // Reads "key=value" pairs separated by ';' (backend=sqlite|postgres|sqlserver, host, port,
-    // dbname or database, user, password, driver); a text without backend= names a PostgreSQL
-    // server when it has a host, otherwise an SQLite file in dbname.
+    // Reads "key=value" pairs separated by ';' (backend= one of the backends' names, host, port,
+    // dbname or database, user, password, driver); a text without a known backend names a
+    // PostgreSQL server when it has a host, otherwise an SQLite file in dbname.
     static ConnectionSettings FromText(const QString& text);
     static ConnectionSettings Sqlite(const QString& file) {
         ConnectionSettings s;

@@ -9,26 +9,18 @@ namespace ado {
 
 namespace {
 
-QString BackendName(Backend backend) {
-    switch (backend) {
-        case Backend::Postgres:
-            return QStringLiteral("postgresql");
-        case Backend::SqlServer:
-            return QStringLiteral("sqlserver");
-        case Backend::Sqlite:
-            break;
-    }
-    return QStringLiteral("sqlite");
+QString ReadScript(const BackendDescription* backend, const QString& backendName) {
+    QFile file(backend ? backend->schemaScript : QString());
+    if (!backend || !file.open(QIODevice::ReadOnly))
+        vb::Raise(vb::ErrInternal, QStringLiteral("Script da base de dados em falta: %1").arg(backendName),
+                  QStringLiteral("ApplySchema"));
+    return QString::fromUtf8(file.readAll());
 }
 
 }  // namespace
 
 QString SchemaScript(const QString& backendName) {
-    QFile file(QStringLiteral(":/velmora/schema/%1.sql").arg(backendName));
-    if (!file.open(QIODevice::ReadOnly))
-        vb::Raise(vb::ErrInternal, QStringLiteral("Script da base de dados em falta: %1").arg(backendName),
-                  QStringLiteral("ApplySchema"));
-    return QString::fromUtf8(file.readAll());
+    return ReadScript(BackendNamed(backendName), backendName);
 }
 
 QStringList SplitStatements(const QString& script) {
@@ -62,7 +54,8 @@ QStringList SplitStatements(const QString& script) {
 }
 
 void ApplySchema(SessaoDados& session) {
-    for (const QString& statement : SplitStatements(SchemaScript(BackendName(session.backend()))))
+    const BackendDescription& backend = Describe(session.backend());
+    for (const QString& statement : SplitStatements(ReadScript(&backend, backend.names.constFirst())))
         session.Executa(statement);
 }
 

@@ -9,7 +9,7 @@ namespace ado {
 class SessaoDados;
 
 void ApplySchema(SessaoDados& session);
-// The script's text for a backend name: "sqlite", "postgresql" or "sqlserver".
+// The script's text for one of the backends' names ("sqlite", "postgresql", "sqlserver", ...).
 QString SchemaScript(const QString& backendName);
 // A script split into its statements (';' ends a statement outside quotes; "--" comments dropped).
 QStringList SplitStatements(const QString& script);

@@ -1,6 +1,5 @@
 #include "ado/SessaoDadosImpl.h"
 
-#include <QMap>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlIndex>
@@ -13,18 +12,6 @@
 namespace ado {
 
 namespace {
-
-QString DriverName(Backend backend) {
-    switch (backend) {
-        case Backend::Postgres:
-            return QStringLiteral("QPSQL");
-        case Backend::SqlServer:
-            return QStringLiteral("QODBC");
-        case Backend::Sqlite:
-            break;
-    }
-    return QStringLiteral("QSQLITE");
-}
 
 // A statement that changes tables or name resolution: kept statements may no longer fit.
 bool ChangesDefinitions(const QString& sql) {
@@ -92,7 +79,7 @@ void SessaoDadosImpl::Open(const ConnectionSettings& settings) {
     Close();
     settings_ = settings;
     dialect_ = SqlDialect(settings.backend);
-    QSqlDatabase db = QSqlDatabase::addDatabase(DriverName(settings.backend), connectionName_);
+    QSqlDatabase db = QSqlDatabase::addDatabase(Describe(settings.backend).qtDriver, connectionName_);
     Configure(db, settings);
     if (!db.open()) {
         const QString message = db.lastError().text();
@@ -224,37 +211,15 @@ const TableInfo& SessaoDadosImpl::Table(const QString& name) {
 }
 
 QStringList SessaoDadosImpl::KeyColumns(const QString& table) {
-    const QString source = QStringLiteral("SessaoDados");
     QStringList keys;
-    switch (settings_.backend) {
-        case Backend::Sqlite: {
-            // table_info numbers the key columns from 1 in key order; 0 for the others.
-            const auto info = Read(QStringLiteral("PRAGMA table_info(%1)").arg(table), {}, source);
-            QMap<int, QString> ordered;
-            for (int row = 0; row < info->RowCount(); ++row) {
-                const int position = vb::CLng(info->Value(row, info->FieldIndex(u"pk")));
-                if (position > 0)
-                    ordered.insert(position, vb::CStr(info->Value(row, info->FieldIndex(u"name"))));
-            }
-            keys = ordered.values();
-            break;
-        }
-        case Backend::Postgres: {
-            // The table as the search path finds it (the driver's own look-up ignores the search path).
-            const auto info =
-                Read(QStringLiteral("SELECT a.attname FROM pg_index i JOIN pg_attribute a ON a.attrelid = "
-                                    "i.indrelid AND a.attnum = ANY(i.indkey) WHERE i.indisprimary AND "
-                                    "i.indrelid = CAST(CAST(? AS TEXT) AS regclass)"),
-                     {table}, source);
-            for (int row = 0; row < info->RowCount(); ++row) keys << vb::CStr(info->Value(row, 0));
-            break;
-        }
-        case Backend::SqlServer: {
-            const QSqlIndex primary = Database().primaryIndex(table);
-            for (int i = 0; i < primary.count(); ++i) keys << primary.fieldName(i);
-            break;
-        }
+    const QString& query = Describe(settings_.backend).keyColumnsQuery;
+    if (query.isEmpty()) {
+        const QSqlIndex primary = Database().primaryIndex(table);
+        for (int i = 0; i < primary.count(); ++i) keys << primary.fieldName(i);
+        return keys;
     }
+    const auto info = Read(query, {table}, QStringLiteral("SessaoDados"));
+    for (int row = 0; row < info->RowCount(); ++row) keys << vb::CStr(info->Value(row, 0));
     return keys;
 }
 

@@ -1,17 +1,17 @@
 #pragma once
-// The few SQL fragments that differ between the backends. Callers ask for the fragment instead
-// of testing the backend.
+// The few SQL fragments that differ between the backends, from the backend's description. Callers
+// ask for the fragment instead of testing the backend.
 #include <QString>
 #include <QStringList>
 
-#include "ado/ConnectionSettings.h"
+#include "ado/BackendDescription.h"
 
 namespace ado {
 
 class SqlDialect {
   public:
-    explicit SqlDialect(Backend backend = Backend::Sqlite) : backend_(backend) {}
-    Backend backend() const { return backend_; }
+    explicit SqlDialect(Backend backend = Backend::Sqlite) : description_(&Describe(backend)) {}
+    Backend backend() const { return description_->backend; }
 
     // A query that returns at most its first row:
     // "SELECT TOP(1) <columns> FROM <rest>" or "SELECT <columns> FROM <rest> LIMIT 1".
@@ -39,7 +39,7 @@ class SqlDialect {
     static QString TextLiteral(const QString& value);
 
   private:
-    Backend backend_;
+    const BackendDescription* description_;
 };
 
 }  // namespace ado

@@ -17,13 +17,9 @@ constexpr int32_t kErroRegra = 20001;
 [[noreturn]] void Recusa(const QString& sTexto) { vb::Raise(kErroRegra, sTexto, kFonte); }
 
 ado::Backend Motor(const QString& sNome) {
-    const QString nome = sNome.trimmed().toLower();
-    if (nome.isEmpty())
+    if (sNome.trimmed().isEmpty())
         Recusa(QStringLiteral("Não há definições de ligação (o ficheiro não existe ou não as tem)."));
-    if (nome == QLatin1String("sqlite")) return ado::Backend::Sqlite;
-    if (nome == QLatin1String("postgresql") || nome == QLatin1String("postgres"))
-        return ado::Backend::Postgres;
-    if (nome == QLatin1String("sqlserver")) return ado::Backend::SqlServer;
+    if (const ado::BackendDescription* motor = ado::BackendNamed(sNome)) return motor->backend;
     Recusa(QStringLiteral("A base de dados \"%1\" não é conhecida: use SQLite, PostgreSQL ou SQLServer.")
                .arg(sNome));
 }

@@ -135,6 +135,25 @@ TEST(ConstrutorLigacao, ServerSettings) {
     EXPECT_EQ(ms.odbcDriver, "ODBC Driver 18");
 }
 
+// The configuration and a connection text read the backends' names alike.
+TEST(ConstrutorLigacao, TakesTheSameBackendNamesAsAConnectionText) {
+    VariavelAmbiente senha("VELMORA_DB_PASSWORD", QByteArray());
+    const struct {
+        const char* nome;
+        ado::Backend backend;
+    } casos[] = {{"PostgreSQL", ado::Backend::Postgres}, {"postgres", ado::Backend::Postgres},
+                 {"PG", ado::Backend::Postgres},         {" SQLServer ", ado::Backend::SqlServer},
+                 {"mssql", ado::Backend::SqlServer},     {"odbc", ado::Backend::SqlServer}};
+    for (const auto& caso : casos) {
+        const QString nome = QString::fromUtf8(caso.nome);
+        EXPECT_EQ(Construtor(nome, "h", "d", "").Ligacao().backend, caso.backend) << caso.nome;
+        EXPECT_EQ(ado::ConnectionSettings::FromText("backend=" + nome + ";host=h").backend, caso.backend)
+            << caso.nome;
+    }
+    EXPECT_EQ(Construtor("SQLite", "local", ":memory:", "").Ligacao().backend, ado::Backend::Sqlite);
+    EXPECT_EQ(ado::ConnectionSettings::FromText("backend=SQLite;host=h").backend, ado::Backend::Sqlite);
+}
+
 TEST(ConstrutorLigacao, ARelativeSqliteFileLiesInTheProgramsFolder) {
     PastaTemporaria programa;
     programa.Escreve("Catalogos/demo.db", "");
