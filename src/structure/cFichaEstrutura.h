@@ -182,6 +182,6 @@ class cFichaEstrutura : private cItensEvents, private frmScriptEvents {
 
     ado::RecordsetRef m_rsProgProducao;
     bool m_bExplosaoPreparada = false;
-    QString m_sPP, m_sSerie, m_sNoOF, m_sSectorOF, m_sArtigo, m_sAnoOF;
+    QString m_sPP, m_sSerie, m_sNoOF, m_sSectorOF, m_sArtigo, m_sAnoOF, m_sAnoPP;
     int16_t m_iPremontagem = 0;
 };

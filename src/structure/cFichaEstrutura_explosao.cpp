@@ -52,6 +52,8 @@ bool cFichaEstrutura::ExplodeParaProgProducao(const QString& sPP, const QString&
     m_sArtigo = sArtigo;
     m_sAnoOF = sAnoOF;
     m_iPremontagem = iPremontagem;
+    // The year of the rows, read from the clock once per explosion rather than per row.
+    m_sAnoPP = QDate::currentDate().toString(QStringLiteral("yyyy"));
     // Unprepared, every explosion starts a batch of its own.
     if (!m_bExplosaoPreparada) pProgProducaoPrepInsercao(m_rsProgProducao);
     if (!m_rsProgProducao) vb::Raise(91);
@@ -83,7 +85,6 @@ void cFichaEstrutura::RenovaEtiquetas(int iPrimeira) {
 void cFichaEstrutura::CalculoParaExplosao(cItem& oItem, double& dValor) {
     static const QString fonte = Fonte("CalculoParaExplosao");
     vb::WithSource(fonte, [&] {
-        const QString sAnoPP = QDate::currentDate().toString(QStringLiteral("yyyy"));
         const QString& sArtigo = oItem.Codigo();
         ado::RecordsetRef rsArtigo;
         pArtigoDadosGet(sArtigo, rsArtigo);
@@ -103,7 +104,7 @@ void cFichaEstrutura::CalculoParaExplosao(cItem& oItem, double& dValor) {
         rs.SetValue(QStringLiteral("ArtigoFilho"), sArtigo);
         rs.SetValue(QStringLiteral("QtdTeorica"), dValor);
         rs.SetValue(QStringLiteral("QtdReal"), 0.0);
-        rs.SetValue(QStringLiteral("AnoPP"), sAnoPP);
+        rs.SetValue(QStringLiteral("AnoPP"), m_sAnoPP);
         rs.SetValue(QStringLiteral("AnoOF"), m_sAnoOF);
         rs.SetValue(QStringLiteral("Armazem"), sArmazem);
         rs.SetValue(QStringLiteral("PrCusto"), 0.0);

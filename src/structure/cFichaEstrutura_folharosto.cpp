@@ -89,7 +89,8 @@ QString cFichaEstrutura::pPortaGet(bool bOrcamento, const QString& sSerie, const
                       QStringLiteral(" não existe, ou problemas no acesso."),
                   sFonte);
     }
-    if (!existe(sArtigo, true)) RaiseSemFicha(sArtigo, sFonte);
+    // Load finds the sheet as existe with loading does, with one read of the sheet fewer.
+    if (!Load(sArtigo)) RaiseSemFicha(sArtigo, sFonte);
     return sArtigo;
 }
 
