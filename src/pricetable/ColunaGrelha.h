@@ -4,6 +4,7 @@
 #include <QString>
 #include <vector>
 
+#include "ado/DataType.h"
 #include "runtime/Variant.h"
 
 struct ColunaGrelha {
@@ -12,9 +13,12 @@ struct ColunaGrelha {
 
     QString campo;
     QString caption;
-    vb::VarType tipo = vb::VarType::String;
-    int larguraTwips = 0;
-    QString formato;  // "" shows the value as text
+    vb::VarType tipo = vb::VarType::Empty;  // Empty: the field's own
+    int larguraTwips = 0;                   // 0: never set
+    QString formato;                        // "" shows the value as text
+
+    // True for a column of numbers (shown to the right, exported as numbers) over a field of that type.
+    bool Numerica(ado::DataType tipoCampo) const;
 };
 
 using ColunasGrelha = std::vector<ColunaGrelha>;

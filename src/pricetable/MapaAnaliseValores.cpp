@@ -106,3 +106,12 @@ vb::Currency MapaAnaliseValores::DesvioPercentagem(vb::Currency cVendaCalc, vb::
     if (cVendaTab == vb::Currency()) return {};
     return Arredondado((cVendaCalc - cVendaTab).ToDouble() / cVendaTab.ToDouble() * 100.0);
 }
+
+QStringList MapaAnaliseValores::FolhasLivro() { return {QStringLiteral("Análise")}; }
+
+QStringList MapaAnaliseValores::TitulosLivro(const QString& sGrupo, const QString& sFamilia,
+                                             const QString& sSubFamilia, const QDate& data) {
+    return {QStringLiteral("Análise Precos de Venda"), QStringLiteral("Grupo: ") + sGrupo,
+            QStringLiteral("Família: ") + sFamilia, QStringLiteral("Sub Família: ") + sSubFamilia,
+            QStringLiteral("Data: ") + data.toString(QStringLiteral("dd-MM-yyyy"))};
+}

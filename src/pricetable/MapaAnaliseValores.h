@@ -1,7 +1,9 @@
 #pragma once
 // The analysis map's rows: for every row of the price table, the average class cost and sale
 // price, the margin, the ERP's average table price of the article's variants and the deviation.
+#include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include "ado/Recordset.h"
 #include "ado/SessaoDados.h"
@@ -29,6 +31,12 @@ class MapaAnaliseValores {
     // The average PVPSIVA of the ERP articles whose code is LIKE sCodigo followed by the wildcard
     // (the code's own '_' and '%' keep their meaning) and longer than six characters; 0 when none.
     static vb::Currency VendaTabela(SessaoDados& mybd, const QString& sCodigo);
+
+    // The workbook's sheet names ("Análise") and its five title lines: "Análise Precos de Venda",
+    // then the group, family and sub-family descriptions and the date (dd-MM-yyyy) after their labels.
+    static QStringList FolhasLivro();
+    static QStringList TitulosLivro(const QString& sGrupo, const QString& sFamilia,
+                                    const QString& sSubFamilia, const QDate& data);
 
     // ("Venda Calc" − "Venda Tab.") ÷ "Venda Tab." × 100, rounded to two decimals; 0 when "Venda Tab." is 0.
     static vb::Currency DesvioPercentagem(vb::Currency cVendaCalc, vb::Currency cVendaTab);

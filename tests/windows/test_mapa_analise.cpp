@@ -4,7 +4,7 @@
 #include <QLabel>
 
 #include "MapaTeste.h"
-#include "pricetable/windows/Twips.h"
+#include "pricetable/Twips.h"
 #include "runtime/Conversions.h"
 
 namespace {
@@ -16,18 +16,18 @@ class MapaAnalise : public MapaTeste {};
 TEST_F(MapaAnalise, TheWindowAsDesigned) {
     frmMapaAnalise& m = Abre(Tabela(1));
     EXPECT_EQ(m.windowTitle(), QStringLiteral("Mapa Análise"));
-    EXPECT_EQ(m.size(), QSize(windows::Pixels(17340), windows::Pixels(9015)));
+    EXPECT_EQ(m.size(), QSize(Pixels(17340), Pixels(9015)));
     EXPECT_EQ(m.palette().color(QPalette::Window), QColor(196, 218, 250));
     EXPECT_FALSE(m.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(m.windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(m.Grelha().geometry(), windows::TwipRect(120, 1680, 17100, 6660));
+    EXPECT_EQ(m.Grelha().geometry(), TwipRect(120, 1680, 17100, 6660));
     EXPECT_EQ(m.btSair().text(), QStringLiteral("&Sair"));
     EXPECT_EQ(m.btSair().toolTip(), QStringLiteral("Abandonar a opção."));
     EXPECT_EQ(m.btExcel().text(), QStringLiteral("&Excel"));
     EXPECT_EQ(m.btExcel().toolTip(), QStringLiteral("Excel."));
     EXPECT_EQ(m.btImp().text(), QStringLiteral("&Imprimir"));
     EXPECT_EQ(m.btImp().toolTip(), QStringLiteral("Imprimir"));
-    EXPECT_EQ(m.btImp().geometry(), windows::TwipRect(120, 8520, 1095, 360));
+    EXPECT_EQ(m.btImp().geometry(), TwipRect(120, 8520, 1095, 360));
     EXPECT_FALSE(m.Visualizador().isVisible());
     EXPECT_EQ(m.piclogo().pixmap().size(), QSize(114, 114));
     EXPECT_TRUE(m.Titulo(0).font().bold());

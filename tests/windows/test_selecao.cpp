@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "JanelaTeste.h"
-#include "pricetable/windows/ConsultasVelmora.h"
+#include "pricetable/ConsultasVelmora.h"
 #include "pricetable/windows/DialogoLista.h"
 #include "support/DatabaseTest.h"
 
@@ -142,7 +142,7 @@ TEST_F(Selecao, ACodeWithAnApostropheIsCheckedAsAParameterAndListedDoubled) {
 TEST_F(Selecao, AGroupChosenInTheListIsTypedInAndChecked) {
     Lista(0, [](windows::DialogoLista& lista) { EscolheLinha(lista, 1); });
     EXPECT_EQ(titulo, "Grupos");
-    EXPECT_EQ(consulta, windows::ConsultasVelmora::ListaGrupos(bd->Dialect()));
+    EXPECT_EQ(consulta, ConsultasVelmora::ListaGrupos(bd->Dialect()));
     EXPECT_EQ(cabecalhos, (QStringList{"Grupo", "Descrição"}));
     EXPECT_EQ(linhas, 3);
     EXPECT_EQ(larguras, (std::vector<int>{67, 200}));  // 1000 and 3000 twips

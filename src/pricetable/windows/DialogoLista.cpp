@@ -8,7 +8,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "pricetable/windows/Twips.h"
+#include "pricetable/Twips.h"
 #include "runtime/VbError.h"
 
 namespace windows {

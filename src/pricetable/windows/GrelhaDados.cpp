@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 
-#include "pricetable/windows/ExportadorExcel.h"
-#include "pricetable/windows/Twips.h"
+#include "pricetable/Twips.h"
+#include "pricetable/workbook/ExportadorExcel.h"
 
 namespace windows {
 
@@ -79,6 +79,8 @@ void GrelhaDados::TerminaEdicao(const QModelIndex& index, const QString& text) {
     if (!cancel && !editedByCheck_) model_->setData(index, text, Qt::EditRole);
 }
 
-void GrelhaDados::ExportaExcel(const QString& fileName) const { ExportadorExcel(*model_).Grava(fileName); }
+void GrelhaDados::ExportaExcel(const QString& fileName) const {
+    ExportadorExcel(model_->DataSource(), model_->Colunas()).Grava(fileName);
+}
 
 }  // namespace windows

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <numeric>
 
+#include "pricetable/Twips.h"
 #include "pricetable/windows/GrelhaDados.h"
 #include "pricetable/windows/RecordsetModel.h"
-#include "pricetable/windows/Twips.h"
 
 namespace windows {
 namespace {

@@ -16,7 +16,8 @@ void RecordsetModel::DataSource(ado::RecordsetRef recordset) {
     if (recordset_ != nullptr) {
         const ado::RowStore& store = *recordset_->Store();
         for (int field = 0; field < store.FieldCount(); ++field)
-            columns_.push_back({store.FieldAt(field).name, {}, 0});
+            columns_.push_back(
+                {store.FieldAt(field).name, store.FieldAt(field).name, vb::VarType::Empty, 0, {}});
     }
     endResetModel();
 }
@@ -58,11 +59,7 @@ QString RecordsetModel::Texto(int row, int column) const {
 }
 
 bool RecordsetModel::Numerico(int column) const {
-    const vb::VarType kind = columns_.at(static_cast<size_t>(column)).tipo;
-    if (kind != vb::VarType::Empty) return kind != vb::VarType::String && kind != vb::VarType::Date;
-    const ado::DataType type = recordset_->Store()->FieldAt(column).type;
-    return !ado::IsTextType(type) && type != ado::adDate && type != ado::adDBTimeStamp &&
-           type != ado::adVariant;
+    return columns_.at(static_cast<size_t>(column)).Numerica(recordset_->Store()->FieldAt(column).type);
 }
 
 int RecordsetModel::rowCount(const QModelIndex& parent) const {

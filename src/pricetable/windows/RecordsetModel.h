@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ado/Recordset.h"
+#include "pricetable/ColunaGrelha.h"
 
 namespace windows {
 
@@ -29,8 +30,10 @@ class RecordsetModel : public QAbstractTableModel {
     // The kind of value the column shows (text, money, ...); Empty takes the field's own.
     void Tipo(int column, vb::VarType type) { columns_.at(static_cast<size_t>(column)).tipo = type; }
     // The column's width in twips as the grid was told it (0 when never set).
-    void Largura(int column, int twips) { columns_.at(static_cast<size_t>(column)).largura = twips; }
-    int Largura(int column) const { return columns_.at(static_cast<size_t>(column)).largura; }
+    void Largura(int column, int twips) { columns_.at(static_cast<size_t>(column)).larguraTwips = twips; }
+    int Largura(int column) const { return columns_.at(static_cast<size_t>(column)).larguraTwips; }
+    // Every column as set up, one per field in the fields' order.
+    const ColunasGrelha& Colunas() const { return columns_; }
 
     // A cell's value, and a new value for it (converted by the field); rows and columns from 0.
     vb::Variant Value(int row, int column) const;
@@ -48,15 +51,8 @@ class RecordsetModel : public QAbstractTableModel {
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
   private:
-    struct Coluna {
-        QString caption;
-        QString formato;
-        int largura = 0;
-        vb::VarType tipo = vb::VarType::Empty;
-    };
-
     ado::RecordsetRef recordset_;
-    std::vector<Coluna> columns_;
+    ColunasGrelha columns_;
 };
 
 }  // namespace windows

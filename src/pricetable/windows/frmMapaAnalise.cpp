@@ -7,10 +7,10 @@
 
 #include "pricetable/MapaAnaliseValores.h"
 #include "pricetable/Tools.h"
+#include "pricetable/Twips.h"
 #include "pricetable/windows/AspetoJanelas.h"
 #include "pricetable/windows/LogotipoCliente.h"
 #include "pricetable/windows/RelatorioErro.h"
-#include "pricetable/windows/Twips.h"
 
 namespace windows {
 frmMapaAnalise::frmMapaAnalise(QWidget* parent)

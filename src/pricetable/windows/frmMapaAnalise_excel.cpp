@@ -1,20 +1,19 @@
 // The analysis map's workbook: the file choice, the writer and the opening of the file.
 #include <QDate>
 
+#include "pricetable/MapaAnaliseValores.h"
 #include "pricetable/Tools.h"
-#include "pricetable/windows/LivroRecordset.h"
 #include "pricetable/windows/SelecaoFicheiro.h"
 #include "pricetable/windows/frmMapaAnalise.h"
+#include "pricetable/workbook/LivroRecordset.h"
 #include "runtime/UiServices.h"
 
 namespace windows {
 
 void frmMapaAnalise::btExcel_Click() {
-    const QString data = QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"));
-    const QStringList Nome{QStringLiteral("Análise")};
-    const QStringList Titulo{QStringLiteral("Análise Precos de Venda"), QStringLiteral("Grupo: ") + sGrupo,
-                             QStringLiteral("Família: ") + sFamilia,
-                             QStringLiteral("Sub Família: ") + sSubFamilia, QStringLiteral("Data: ") + data};
+    const QStringList Nome = MapaAnaliseValores::FolhasLivro();
+    const QStringList Titulo =
+        MapaAnaliseValores::TitulosLivro(sGrupo, sFamilia, sSubFamilia, QDate::currentDate());
     const QString Fx = SelecionaFicheiro(kFiltroExcel);
     if (Fx.isEmpty()) return;
     pGravaLivroExcel(Nome, Titulo, Fx);

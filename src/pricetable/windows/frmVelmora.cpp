@@ -8,9 +8,9 @@
 #include <cstdlib>
 
 #include "pricetable/PriceTableLayout.h"
+#include "pricetable/Twips.h"
 #include "pricetable/windows/AspetoJanelas.h"
 #include "pricetable/windows/RelatorioErro.h"
-#include "pricetable/windows/Twips.h"
 
 namespace windows {
 namespace {

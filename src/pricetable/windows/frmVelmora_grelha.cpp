@@ -2,10 +2,10 @@
 // the percentage edit of the sale prices of classes 1 to 3, and the export to Excel.
 #include <QPushButton>
 
+#include "pricetable/PrecosGrelha.h"
 #include "pricetable/PriceTableLayout.h"
 #include "pricetable/Tools.h"
 #include "pricetable/windows/AspetoJanelas.h"
-#include "pricetable/windows/PrecosGrelha.h"
 #include "pricetable/windows/RelatorioErro.h"
 #include "pricetable/windows/SelecaoFicheiro.h"
 #include "pricetable/windows/frmVelmora.h"

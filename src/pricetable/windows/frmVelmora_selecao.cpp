@@ -2,9 +2,9 @@
 // when the focus leaves a field, clearing, and the analysis map's launch.
 #include <QLabel>
 
+#include "pricetable/ConsultasVelmora.h"
 #include "pricetable/PriceTableLayout.h"
 #include "pricetable/Tools.h"
-#include "pricetable/windows/ConsultasVelmora.h"
 #include "pricetable/windows/DialogoLista.h"
 #include "pricetable/windows/MapaAnalise.h"
 #include "pricetable/windows/RelatorioErro.h"

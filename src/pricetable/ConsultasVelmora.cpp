@@ -1,8 +1,8 @@
-#include "pricetable/windows/ConsultasVelmora.h"
+#include "pricetable/ConsultasVelmora.h"
 
 #include "runtime/Conversions.h"
 
-namespace windows::ConsultasVelmora {
+namespace ConsultasVelmora {
 namespace {
 
 std::optional<QString> Descricao(SessaoDados& bd, const QString& sql, const ado::Params& params) {
@@ -55,4 +55,4 @@ std::optional<QString> SubFamilia(SessaoDados& bd, const QString& sGrupo, const 
                      {vb::Variant(sCodigo), vb::Variant(sGrupo), vb::Variant(sFamilia)});
 }
 
-}  // namespace windows::ConsultasVelmora
+}  // namespace ConsultasVelmora

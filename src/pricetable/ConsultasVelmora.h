@@ -8,7 +8,7 @@
 #include "ado/SessaoDados.h"
 #include "ado/SqlDialect.h"
 
-namespace windows::ConsultasVelmora {
+namespace ConsultasVelmora {
 
 QString ListaGrupos(const ado::SqlDialect& dialecto);
 QString ListaFamilias(const ado::SqlDialect& dialecto, const QString& sGrupo);
@@ -20,4 +20,4 @@ std::optional<QString> Familia(SessaoDados& bd, const QString& sGrupo, const QSt
 std::optional<QString> SubFamilia(SessaoDados& bd, const QString& sGrupo, const QString& sFamilia,
                                   const QString& sCodigo);
 
-}  // namespace windows::ConsultasVelmora
+}  // namespace ConsultasVelmora

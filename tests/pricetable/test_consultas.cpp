@@ -2,11 +2,11 @@
 // apostrophes doubled.
 #include <gtest/gtest.h>
 
-#include "pricetable/windows/ConsultasVelmora.h"
+#include "pricetable/ConsultasVelmora.h"
 
 namespace {
 
-using namespace windows::ConsultasVelmora;
+using namespace ConsultasVelmora;
 
 const ado::SqlDialect kServidor(ado::Backend::SqlServer);
 

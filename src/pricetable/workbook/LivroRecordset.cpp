@@ -1,4 +1,4 @@
-#include "pricetable/windows/LivroRecordset.h"
+#include "pricetable/workbook/LivroRecordset.h"
 
 #include <xlsxwriter.h>
 
@@ -7,7 +7,6 @@
 #include "runtime/Conversions.h"
 #include "runtime/VbError.h"
 
-namespace windows {
 namespace {
 
 const QString kSource = QStringLiteral("pGravaLivroExcel");
@@ -154,5 +153,3 @@ void LivroRecordset::Grava(const QStringList& nomesFolhas, const QStringList& ti
     }
     Verifica(workbook_close(livro), ficheiro);
 }
-
-}  // namespace windows

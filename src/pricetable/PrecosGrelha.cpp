@@ -1,9 +1,9 @@
-#include "pricetable/windows/PrecosGrelha.h"
+#include "pricetable/PrecosGrelha.h"
 
 #include "pricetable/PriceTableLayout.h"
 #include "runtime/Conversions.h"
 
-namespace windows::PrecosGrelha {
+namespace PrecosGrelha {
 
 void RecalculaPVP(ado::Recordset& rs, vb::Currency margem) {
     using PriceTableLayout::Campo;
@@ -25,4 +25,4 @@ vb::Currency PrecoComPercentagem(const vb::Variant& custoMP, const QString& perc
     return vb::Currency::FromDouble(vb::RoundHalfEven(vb::CDbl(custoMP) * (1.0 + t / 100.0), 2));
 }
 
-}  // namespace windows::PrecosGrelha
+}  // namespace PrecosGrelha

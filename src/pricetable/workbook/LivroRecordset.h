@@ -9,13 +9,9 @@
 
 #include "ado/Recordset.h"
 
-namespace windows {
-
 class LivroRecordset {
   public:
     // Raises vb::Error (number 1004, source "pGravaLivroExcel") when the workbook cannot be written.
     static void Grava(const QStringList& nomesFolhas, const QStringList& titulos, ado::Recordset& rs,
                       const QString& ficheiro);
 };
-
-}  // namespace windows
