@@ -1,11 +1,14 @@
 // Formula benchmark: typical door formulas through our VBScript engine, the way the script host
 // drives it (the library function's text added again before every run, inline expressions
-// evaluated), and the same formulas as Lua run by lua5.4; prints both times and their ratio.
+// evaluated), and the same formulas as Lua run by lua5.4; then the engine's other workloads
+// (EngineWorkloads.cpp). Prints the times and their ratios.
 #include <QCoreApplication>
-#include <QProcess>
 #include <QTextStream>
 #include <chrono>
+#include <cmath>
 
+#include "EngineWorkloads.h"
+#include "LuaRunner.h"
 #include "runtime/Conversions.h"
 #include "runtime/Object.h"
 #include "script/NumericMembers.h"
@@ -16,6 +19,7 @@ namespace {
 constexpr int kIterations = 100000;
 // The machine may be shared: both sides run in alternating rounds and the best round counts.
 constexpr int kRounds = 5;
+constexpr int kWorkloadRounds = 3;
 
 // Like the program's cAmbiente: the variables and constants lent to scripts as plain Doubles.
 class Ambiente final : public vb::HostObject, public vbs::NumericMembers {
@@ -100,11 +104,6 @@ end
 io.write(string.format("%.6f %.6f\n", os.clock() - start, sum))
 )";
 
-struct Timing {
-    double seconds = 0;
-    double checksum = 0;
-};
-
 Timing RunOurs() {
     vbs::ScriptControl control;
     auto env = std::make_shared<Ambiente>();
@@ -127,17 +126,11 @@ Timing RunOurs() {
     return timing;
 }
 
-std::optional<Timing> RunLua() {
-    QProcess lua;
-    lua.start(QStringLiteral("lua5.4"), {QStringLiteral("-")});
-    if (!lua.waitForStarted(5000)) return std::nullopt;
-    lua.write(QByteArray(kLua).replace("ITERATIONS", QByteArray::number(kIterations)));
-    lua.closeWriteChannel();
-    if (!lua.waitForFinished(120000) || lua.exitCode() != 0) return std::nullopt;
-    const QList<QByteArray> fields = lua.readAllStandardOutput().trimmed().split(' ');
-    if (fields.size() != 2) return std::nullopt;
-    return Timing{fields[0].toDouble(), fields[1].toDouble()};
+std::optional<Timing> RunDoorFormulasInLua() {
+    return RunLua(QByteArray(kLua).replace("ITERATIONS", QByteArray::number(kIterations)));
 }
+
+QString Ratio(double ours, double lua) { return QString::number(ours / lua, 'f', 2); }
 
 }  // namespace
 
@@ -150,7 +143,7 @@ int main(int argc, char** argv) {
         const Timing mine = RunOurs();
         if (!ours || mine.seconds < ours->seconds) ours = mine;
         if (!luaRuns) continue;
-        const std::optional<Timing> theirs = RunLua();
+        const std::optional<Timing> theirs = RunDoorFormulasInLua();
         luaRuns = theirs.has_value();
         if (theirs && (!lua || theirs->seconds < lua->seconds)) lua = theirs;
     }
@@ -164,6 +157,18 @@ int main(int argc, char** argv) {
     }
     out << "lua5.4:          " << lua->seconds << " s, checksum " << QString::number(lua->checksum, 'f', 4)
         << '\n';
-    out << "ratio (ours / Lua): " << QString::number(ours->seconds / lua->seconds, 'f', 2) << '\n';
+    out << "ratio (ours / Lua): " << Ratio(ours->seconds, lua->seconds) << '\n';
+
+    out << "\nworkload                          ours (s)   lua5.4 (s)   ratio\n";
+    for (const WorkloadResult& result : RunEngineWorkloads(kWorkloadRounds)) {
+        out << result.name.leftJustified(32)
+            << QString::number(result.ours.seconds, 'f', 4).rightJustified(10)
+            << QString::number(result.lua ? result.lua->seconds : 0, 'f', 4).rightJustified(13)
+            << (result.lua ? Ratio(result.ours.seconds, result.lua->seconds) : QStringLiteral("-"))
+                   .rightJustified(8);
+        if (result.lua && std::abs(result.ours.checksum - result.lua->checksum) > 1e-6)
+            out << "  checksums differ: " << result.ours.checksum << " / " << result.lua->checksum;
+        out << '\n';
+    }
     return 0;
 }

@@ -61,6 +61,13 @@ void Array::Redim(std::vector<Bound> bounds, bool preserve) {
     for (size_t d = 0; d + 1 < bounds.size(); ++d)
         if (bounds[d].lower != bounds_[d].lower || bounds[d].upper != bounds_[d].upper)
             Raise(ErrSubscriptOutOfRange);
+    // One dimension from the same lower bound: the elements stay where they are, and the
+    // vector's spare capacity makes growing by small steps linear.
+    if (bounds.size() == 1 && bounds[0].lower == bounds_[0].lower) {
+        elements_.resize(ElementCount(bounds));
+        bounds_ = std::move(bounds);
+        return;
+    }
     Array resized(bounds);
     const Bound oldLast = bounds_.back();
     const Bound newLast = bounds.back();

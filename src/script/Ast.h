@@ -94,6 +94,8 @@ enum class BinaryOp : uint8_t {
     Greater,
     LessEqual,
     GreaterEqual,
+    Mod,
+    IntDivide,
     Other
 };
 

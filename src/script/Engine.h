@@ -135,6 +135,12 @@ inline void EvalInto(const Expr& arg, Frame& frame, vb::Variant& slot) {
     if (number.plain) StorePlain(slot, number);
 }
 
+// The element of the array in `holder` that the indices select; error 9 for a wrong count or an
+// index out of bounds. The indices are evaluated first, since evaluating them may change the
+// variable; `owner`, when given, receives the array so that the element outlives such changes.
+vb::Variant& ArrayElement(vb::Variant& holder, const ExprList& args, Frame& frame,
+                          vb::ArrayRef* owner = nullptr);
+
 // Runs a block's statements in order; a fault goes through Engine::StatementFault.
 Flow ExecBlock(const Block& block, Frame& frame);
 

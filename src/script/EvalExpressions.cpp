@@ -12,16 +12,25 @@ namespace vbs {
 
 namespace {
 
-// The element of the array in `holder` that the indices select; error 9 for a wrong count or an
-// index out of bounds. The indices are evaluated first, since evaluating them may change the
-// variable; `owner`, when given, receives the array so that the element outlives such changes.
-vb::Variant& ArrayElement(vb::Variant& holder, const ExprList& args, Frame& frame,
-                          vb::ArrayRef* owner = nullptr) {
+// An index as a Long, a plain number without building a Variant.
+int32_t IndexOf(const Expr& arg, Frame& frame) {
+    ScratchVariant value;
+    const PlainNumber n = NumberOf(arg, frame, value.Get());
+    if (n.plain && n.kind != vb::VarType::Boolean) {
+        const double rounded = n.kind == vb::VarType::Double ? std::nearbyint(n.value) : n.value;
+        if (rounded >= INT32_MIN && rounded <= INT32_MAX) return static_cast<int32_t>(rounded);
+    }
+    return vb::CLng(n.plain ? FromPlain(n) : value.Get());
+}
+
+}  // namespace
+
+vb::Variant& ArrayElement(vb::Variant& holder, const ExprList& args, Frame& frame, vb::ArrayRef* owner) {
     int32_t fixed[8];
     std::vector<int32_t> more;
     int32_t* indices = fixed;
     if (args.size() > std::size(fixed)) indices = (more.resize(args.size()), more.data());
-    for (size_t d = 0; d < args.size(); ++d) indices[d] = vb::CLng(args[d]->Eval(frame));
+    for (size_t d = 0; d < args.size(); ++d) indices[d] = IndexOf(*args[d], frame);
     if (!holder.IsArray() || !holder.AsArray()) vb::Raise(vb::ErrTypeMismatch);
     vb::Array& array = *holder.AsArray();
     const auto& bounds = array.Bounds();
@@ -36,6 +45,8 @@ vb::Variant& ArrayElement(vb::Variant& holder, const ExprList& args, Frame& fram
     if (owner) *owner = holder.AsArray();
     return array.Elements()[offset];
 }
+
+namespace {
 
 vb::Variant& Indexed(vb::Variant& holder, const ExprList& args, Frame& frame, const QString& name) {
     if (!holder.IsArray() || !holder.AsArray()) RaiseNamed(vb::ErrTypeMismatch, name);

@@ -20,6 +20,27 @@ VarType IntegerResultKind(const PlainNumber& a, const PlainNumber& b, double r) 
     return VarType::Double;
 }
 
+// Mod and \ on Integer, Long and Double operands: both rounded to Long (halves to even), the
+// result Integer when both are Integer, else Long. Division by zero and a Double beyond Long go
+// to the general operator, which raises the error.
+bool IntegerDivision(BinaryOp op, const PlainNumber& a, const PlainNumber& b, PlainNumber& out) {
+    auto usable = [](VarType kind) {
+        return kind == VarType::Integer || kind == VarType::Long || kind == VarType::Double;
+    };
+    if (!usable(a.kind) || !usable(b.kind)) return false;
+    const double x = std::nearbyint(a.value), y = std::nearbyint(b.value);
+    if (!(x >= INT32_MIN && x <= INT32_MAX && y >= INT32_MIN && y <= INT32_MAX) || y == 0) return false;
+    const auto dividend = static_cast<int64_t>(x), divisor = static_cast<int64_t>(y);
+    const int64_t r = op == BinaryOp::Mod ? dividend % divisor : dividend / divisor;
+    if (a.kind == VarType::Integer && b.kind == VarType::Integer && r >= INT16_MIN && r <= INT16_MAX)
+        out = {static_cast<double>(r), VarType::Integer};
+    else if (r <= INT32_MAX)
+        out = {static_cast<double>(r), VarType::Long};
+    else
+        return false;
+    return true;
+}
+
 bool Compute(BinaryOp op, const PlainNumber& a, const PlainNumber& b, PlainNumber& out) {
     // A Double with a Double or another number (no Boolean), the commonest case in formulas:
     // arithmetic in Double.
@@ -48,6 +69,7 @@ bool Compute(BinaryOp op, const PlainNumber& a, const PlainNumber& b, PlainNumbe
         return std::isfinite(r);
     }
 general:
+    if (op == BinaryOp::Mod || op == BinaryOp::IntDivide) return IntegerDivision(op, a, b, out);
     if (op == BinaryOp::Other || a.kind == VarType::Boolean || b.kind == VarType::Boolean) return false;
     const double x = a.value, y = b.value;
     if (IsComparison(op)) {
@@ -133,6 +155,21 @@ PlainNumber NameExpr::TryNumber(Frame& frame, vb::Variant& value) const {
             const vb::Variant evaluated = std::move(value);
             value = entry.builtin->function(std::span<const vb::Variant>(&evaluated, 1));
             return PlainOrNot(value);
+        }
+    }
+    // An element of an array variable, read without copying it.
+    if (hasArgs && !args.empty() && (bind == Bind::Local || bind == Bind::Global)) {
+        vb::Variant* holder = nullptr;
+        if (bind == Bind::Local)
+            holder = frame.vars[slot];
+        else if (GlobalEntry& entry = *frame.ext[ext]; entry.kind == GlobalEntry::Kind::Variable)
+            holder = &entry.value;
+        if (holder && holder->IsArray() && holder->AsArray()) {
+            const vb::Variant& element = ArrayElement(*holder, args, frame);
+            PlainNumber number;
+            if (ToPlain(element, number)) return number;
+            value = element;
+            return kNotPlain;
         }
     }
     if (const vb::Variant* stored = Peek(frame)) {

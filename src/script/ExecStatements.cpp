@@ -287,6 +287,11 @@ Flow ReDimStmt::Exec(Frame& frame) const {
         std::vector<vb::Array::Bound> bounds = Bounds(item.bounds, frame);
         vb::Variant* place = item.target->Ref(frame);
         if (place && place->IsArray() && place->AsArray()) {
+            // Nothing else holds the array (no element lent ByRef, no For Each over it): in place.
+            if (place->AsArray().use_count() == 1) {
+                place->AsArray()->Redim(std::move(bounds), preserve);
+                continue;
+            }
             // A new array object, so that elements lent ByRef to a running call stay valid.
             auto resized =
                 preserve ? std::make_shared<vb::Array>(*place->AsArray()) : std::make_shared<vb::Array>();

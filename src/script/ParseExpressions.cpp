@@ -34,8 +34,8 @@ const std::array<std::vector<BinaryOperator>, 12>& Levels() {
          {Tok::Keyword, Kw::Is, nullptr, BinaryOp::Other}},
         {{Tok::Ampersand, Kw::None, OpConcat, BinaryOp::Other}},
         {{Tok::Plus, Kw::None, OpAdd, BinaryOp::Add}, {Tok::Minus, Kw::None, OpSubtract, BinaryOp::Subtract}},
-        {{Tok::Keyword, Kw::Mod, OpMod, BinaryOp::Other}},
-        {{Tok::Backslash, Kw::None, OpIntDivide, BinaryOp::Other}},
+        {{Tok::Keyword, Kw::Mod, OpMod, BinaryOp::Mod}},
+        {{Tok::Backslash, Kw::None, OpIntDivide, BinaryOp::IntDivide}},
         {{Tok::Star, Kw::None, OpMultiply, BinaryOp::Multiply},
          {Tok::Slash, Kw::None, OpDivide, BinaryOp::Divide}},
     }};

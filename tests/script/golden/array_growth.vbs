@@ -1,0 +1,41 @@
+' ReDim Preserve: growing by small steps keeps every element, in place or in a new array.
+Dim g(), i, total, v, turns
+ReDim g(0)
+For i = 1 To 1000
+    ReDim Preserve g(i)
+    g(i) = i
+Next
+total = 0
+For i = 0 To UBound(g)
+    total = total + g(i)
+Next
+Echo UBound(g), total
+' expect: 1000 500500
+ReDim Preserve g(2)
+Echo UBound(g), g(2)
+' expect: 2 2
+
+' For Each goes over the elements the array had when the loop began.
+turns = 0
+For Each v In g
+    ReDim Preserve g(UBound(g) + 1)
+    turns = turns + 1
+Next
+Echo turns, UBound(g)
+' expect: 3 5
+
+' An element lent ByRef keeps the call working while the array grows under it.
+Sub GrowWhileLent(x)
+    ReDim Preserve g(5000)
+    x = 42
+End Sub
+GrowWhileLent g(1)
+Echo UBound(g), g(2)
+' expect: 5000 2
+
+' A copy grows on its own.
+Dim h
+h = g
+ReDim Preserve h(6000)
+Echo UBound(g), UBound(h), h(2)
+' expect: 5000 6000 2
