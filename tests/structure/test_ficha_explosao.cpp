@@ -135,6 +135,17 @@ TEST_P(Explosao, TheQuoteOrOrderChoiceAndTheMissingSheet) {
     EXPECT_TRUE(Linhas().isEmpty());
 }
 
+TEST_P(Explosao, ANullWarehouseStopsTheExplosionThroughTheWalk) {
+    db().Executa("UPDATE U_kro_Art SET ARMDEF = NULL WHERE CODIGO = 'PARAFUSO'");
+    const vb::Error erro = ErroDe(
+        [&] { ficha.ExplodeParaProgProducao("PP1", "A", "31", "S1", "", "2026", "15", "2026", 1, 0); });
+    EXPECT_EQ(erro.Number(), vb::ErrInvalidUseOfNull);
+    EXPECT_EQ(erro.Source(), "Ficha de Estrutura::pSimula");
+    EXPECT_FALSE(ficha.ModoGrelha());
+    ficha.ExplosaoTerminar();  // the rows appended before the error stay in the batch
+    EXPECT_EQ(Linhas(), QStringList({"PAINEL=15/-1", "BRANCO=6/-1"}));
+}
+
 TEST_P(Explosao, GridModeIsRestoredAfterAnExplosion) {
     Explode("15");
     EXPECT_TRUE(ficha.ModoGrelha());
