@@ -1,52 +1,60 @@
-// Time of a whole price-table build on SQLite: a selection of 100 doors whose structure sheets have
-// 60 lines each (library functions, inline expressions, quantity requests, a characteristic with a
-// default option), priced over 40 size rows with springs, torsion parts and extra rows.
+// Time of a whole price-table build against its data-read floor, measured in one run: a selection
+// of doors whose structure sheets have 60 lines each (library functions, inline expressions,
+// quantity requests, a characteristic with a default option), priced over a grid of size rows
+// with springs, torsion parts and extra rows (the benchmark catalogue).
 //
-//   bench_price_table [articles] [database file]
-#include <QCoreApplication>
+//   bench_price_table [articles] [widths] [heights] [headless]
+//
+// 100 articles over 8 × 5 size rows unless told. It times the data-read floor (every row the
+// build needs, read once with the plain SQLite library from the same file), the build without
+// windows, the same build in the main window (offscreen) and, when VELMORA_TEST_PG names a server
+// (scripts/pg-throwaway.sh), the build on PostgreSQL. "headless" leaves out the last two.
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <functional>
+#include <memory>
 
 #include "CatalogoBench.h"
+#include "LeituraMinima.h"
 #include "ado/Schema.h"
 #include "ado/SessaoDados.h"
+#include "pricetable/PastaPrograma.h"
 #include "pricetable/PriceTableBuild.h"
+#include "pricetable/windows/QtUiServices.h"
+#include "pricetable/windows/frmVelmora.h"
+#include "pricetable/windows/kro_input.h"
 #include "runtime/Conversions.h"
+#include "runtime/UiServices.h"
+#include "runtime/VbError.h"
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    const int artigos = argc > 1 ? std::atoi(argv[1]) : 100;
-    QTemporaryDir pasta;
-    const QString ficheiro =
-        argc > 2 ? QString::fromLocal8Bit(argv[2]) : pasta.filePath(QStringLiteral("bench.db"));
-    QFile::remove(ficheiro);
+namespace {
 
-    SessaoDados bd;
-    bd.Abre(ado::ConnectionSettings::Sqlite(ficheiro));
-    ado::ApplySchema(bd);
-    CatalogoBench::Carrega(bd, {.artigos = artigos});
+const QString kGrupo = QStringLiteral("G"), kFamilia = QStringLiteral("F"), kSubFamilia = QStringLiteral("S");
 
-    PriceTableBuild build(&bd);
-    build.PastaRegisto(pasta.path());
+double Segundos(const std::function<void()>& trabalho) {
     QElapsedTimer relogio;
     relogio.start();
-    build.Atualizar(QStringLiteral("G"), QStringLiteral("F"), QStringLiteral("S"), QStringLiteral("30"));
-    const double segundos = relogio.nsecsElapsed() / 1e9;
+    trabalho();
+    return relogio.nsecsElapsed() / 1e9;
+}
 
-    const int linhasDimensao = build.Tabelas().Ultima();
-    const double simuladas = double(artigos) * linhasDimensao * CatalogoBench::kLinhasPorSimulacao;
-    std::printf(
-        "price-table build: %d articles x %d size rows (%d lines a simulation), %d rows in the table\n",
-        artigos, linhasDimensao, CatalogoBench::kLinhasPorSimulacao, build.rsValores->RecordCount());
-    std::printf("time %.3f s, %.0f simulated lines per second, %.2f ms per article\n", segundos,
-                simuladas / segundos, 1000 * segundos / artigos);
-    // The sum of every number in the table and the length of its texts: a change of what the build
-    // computes shows here.
+// The best of a few runs: the floor is short and the machine is shared.
+double MelhorDe(int vezes, const std::function<void()>& trabalho) {
+    double melhor = 1e9;
+    for (int i = 0; i < vezes; ++i) melhor = std::min(melhor, Segundos(trabalho));
+    return melhor;
+}
+
+// The sum of every number in the table and the length of its texts: a change of what the build
+// computes shows here.
+void EscreveSoma(const ado::RecordsetRef& rsValores) {
     double soma = 0;
     qint64 texto = 0;
-    ado::Recordset& valores = *build.rsValores;
-    if (valores.RecordCount() > 0) {
+    if (rsValores && rsValores->RecordCount() > 0) {
+        ado::Recordset& valores = *rsValores;
         for (valores.MoveFirst(); !valores.Eof(); valores.MoveNext()) {
             for (int campo = 0; campo < valores.Fields().Count(); ++campo) {
                 const vb::Variant valor = valores.Value(campo);
@@ -57,6 +65,89 @@ int main(int argc, char** argv) {
             }
         }
     }
-    std::printf("checksum %.6f, %lld characters\n", soma, static_cast<long long>(texto));
+    std::printf("  checksum %.6f, %lld characters\n", soma, static_cast<long long>(texto));
+}
+
+// One build without windows; an error that stops it is shown and gives a negative time.
+double ConstroiSemJanela(SessaoDados& bd, const QString& sPastaRegisto) {
+    PriceTableBuild build(&bd);
+    build.PastaRegisto(sPastaRegisto);
+    try {
+        const double segundos = Segundos([&] { build.Atualizar(kGrupo, kFamilia, kSubFamilia, "30"); });
+        EscreveSoma(build.rsValores);
+        return segundos;
+    } catch (const vb::Error& erro) {
+        std::printf("  the build stopped: error %d, %s\n", erro.Number(), qPrintable(erro.Description()));
+        return -1;
+    }
+}
+
+// The same build started by the main window's Atualizar, with the desktop's UI services.
+double ConstroiNaJanela(const std::shared_ptr<SessaoDados>& bd) {
+    windows::QtUiServices servicos;
+    vb::SetUi(&servicos);
+    windows::frmVelmora janela;
+    janela.mybd = bd;
+    janela.show();
+    janela.campo(0).Valor(kGrupo);
+    janela.campo(1).Valor(kFamilia);
+    janela.campo(3).Valor(kSubFamilia);
+    janela.campo(2).Valor(QStringLiteral("30"));
+    QApplication::processEvents();
+    const double segundos = Segundos([&] { janela.btAtual().click(); });
+    EscreveSoma(janela.rsValores);
+    vb::SetUi(nullptr);
+    return segundos;
+}
+
+// The catalogue on the PostgreSQL server, in a schema of its own that is dropped afterwards.
+double ConstroiEmPostgres(const CatalogoBench::Forma& forma, const QString& sPastaRegisto) {
+    SessaoDados bd;
+    bd.Abre(ado::ConnectionSettings::FromText(qEnvironmentVariable("VELMORA_TEST_PG")));
+    const QString esquema = QStringLiteral("bench_%1").arg(QCoreApplication::applicationPid());
+    bd.Executa(QStringLiteral("CREATE SCHEMA %1").arg(esquema));
+    bd.Executa(QStringLiteral("SET search_path TO %1").arg(esquema));
+    ado::ApplySchema(bd);
+    CatalogoBench::Carrega(bd, forma);
+    const double segundos = ConstroiSemJanela(bd, sPastaRegisto);
+    bd.Executa(QStringLiteral("SET client_min_messages TO WARNING"));
+    bd.Executa(QStringLiteral("DROP SCHEMA %1 CASCADE").arg(esquema));
+    return segundos;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    CatalogoBench::Forma forma;
+    if (argc > 1) forma.artigos = std::atoi(argv[1]);
+    if (argc > 2) forma.larguras = std::atoi(argv[2]);
+    if (argc > 3) forma.alturas = std::atoi(argv[3]);
+    const bool soSemJanela = argc > 4 && QByteArray(argv[4]) == "headless";
+
+    QTemporaryDir pasta;
+    DefinePastaPrograma(pasta.path());  // the window's build logs there too
+    const QString ficheiro = pasta.filePath(QStringLiteral("bench.db"));
+    const auto bd = std::make_shared<SessaoDados>();
+    bd->Abre(ado::ConnectionSettings::Sqlite(ficheiro));
+    ado::ApplySchema(*bd);
+    CatalogoBench::Carrega(*bd, forma);
+
+    std::printf("price-table build: %d articles x %d size rows (%d lines a simulation)\n", forma.artigos,
+                forma.larguras * forma.alturas, CatalogoBench::kLinhasPorSimulacao);
+    LeituraMinima::Contagem contagem;
+    const double chao =
+        MelhorDe(3, [&] { contagem = LeituraMinima::Le(ficheiro, kGrupo, kFamilia, kSubFamilia); });
+    std::printf("data-read floor     %8.4f s  (%ld rows, %ld values)\n", chao, contagem.linhas,
+                contagem.colunas);
+    const double semJanela = ConstroiSemJanela(*bd, pasta.path());
+    std::printf("build, headless     %8.4f s  = %6.1f x the floor\n", semJanela, semJanela / chao);
+    if (soSemJanela || semJanela < 0) return 0;
+    const double naJanela = ConstroiNaJanela(bd);
+    std::printf("build, in the window %7.4f s  = %6.2f x headless\n", naJanela, naJanela / semJanela);
+    if (qEnvironmentVariableIsEmpty("VELMORA_TEST_PG")) return 0;
+    const double postgres = ConstroiEmPostgres(forma, pasta.path());
+    std::printf("build, PostgreSQL   %8.4f s  = %6.2f x SQLite\n", postgres, postgres / semJanela);
     return 0;
 }
