@@ -47,6 +47,16 @@ bool cScript::Remove(const QString& sNome) {
 }
 
 QString cScript::Ler(const QString& sNome) {
+    if (mLeituras) {
+        if (const QString* lido = mLeituras->Texto(sNome)) return *lido;
+        const QString sTexto = LerDaTabela(sNome);
+        mLeituras->GuardaTexto(sNome, sTexto);
+        return sTexto;
+    }
+    return LerDaTabela(sNome);
+}
+
+QString cScript::LerDaTabela(const QString& sNome) {
     return vb::WithSource(QStringLiteral("Ler"), [&] {
         ado::RecordsetRef rs;
         Dados().AbreRecordset(QString(), kPorNome, rs, 1, -1, {vb::Variant(sNome)});
@@ -84,8 +94,13 @@ QString cScript::ExtraiNome(const vb::Variant& sText) const {
 bool cScript::FuncoesGet(ado::RecordsetRef& rs) {
     return vb::WithSource(QStringLiteral("FuncoesGet"), [&] {
         rs.reset();
+        if (mLeituras && (rs = mLeituras->Nomes())) return true;
         Dados().AbreRecordset(QString(), QStringLiteral(" SELECT Nome From kro_Formulas ORDER BY Nome "), rs,
                               1, -1);
+        if (mLeituras) {
+            mLeituras->GuardaNomes(rs);
+            rs = mLeituras->Nomes();
+        }
         return true;
     });
 }

@@ -2,8 +2,10 @@
 // The formula library: named VBScript functions kept in the table kro_Formulas, their texts
 // moved in pieces of 1000 characters.
 #include <QString>
+#include <memory>
 
 #include "ado/Recordset.h"
+#include "formula/LeiturasBiblioteca.h"
 #include "runtime/Variant.h"
 
 namespace ado {
@@ -15,6 +17,9 @@ class cScript {
   public:
     void DataAccess(ado::SessaoDados* vData) { mvarDataAccess = vData; }
     ado::SessaoDados* DataAccess() const { return mvarDataAccess; }
+    // The library's reads shared by a run of simulations: Ler and FuncoesGet then read each row
+    // once for the run. None by default: every call reads the table.
+    void Leituras(std::shared_ptr<LeiturasBiblioteca> vData) { mLeituras = std::move(vData); }
 
     // The template text of a new function.
     QString FunctionNew() const;
@@ -34,9 +39,11 @@ class cScript {
     bool FuncoesGet(ado::RecordsetRef& rs);
 
   private:
+    QString LerDaTabela(const QString& sNome);
     bool Inserir(const QString& sNome, const QString& sText);
     bool Alterar(const QString& sNome, const QString& sText);
     ado::SessaoDados& Dados() const;
 
     ado::SessaoDados* mvarDataAccess = nullptr;
+    std::shared_ptr<LeiturasBiblioteca> mLeituras;
 };

@@ -34,7 +34,11 @@ bool PriceTableBuild::Atualizar(const QString& sGrupo, const QString& sFamilia, 
     // The tables must not change under a build that is yielding.
     if (mEmCurso) return false;
     mEmCurso = true;
-    const AoSair fim([this] { mEmCurso = false; });
+    mLeituras = std::make_shared<LeiturasSimulacao>();
+    const AoSair fim([this] {
+        mEmCurso = false;
+        mLeituras.reset();
+    });
     return Construir(sGrupo, sFamilia, sSubFamilia, sMargem);
 }
 

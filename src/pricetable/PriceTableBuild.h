@@ -14,6 +14,7 @@
 #include "pricetable/RegistoConstrucao.h"
 #include "pricetable/TabelasDimensao.h"
 #include "runtime/Currency.h"
+#include "structure/LeiturasSimulacao.h"
 #include "structure/Nodes.h"
 
 class cAmbiente;
@@ -114,4 +115,6 @@ class PriceTableBuild {
     ctl::Nodes mArvore;
     CustosClasse mCustos;          // mCustoPC and mCustoMP of the article being priced
     CustosArtigos mCustosArtigos;  // the unit costs read by this build
+    // The sheets and the formula library as this build has read them; dropped when it ends.
+    std::shared_ptr<LeiturasSimulacao> mLeituras;
 };

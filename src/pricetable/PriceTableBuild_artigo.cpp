@@ -30,6 +30,8 @@ void PriceTableBuild::PreparaArtigoComEstrutura(const QString& sArtigo, const QS
     cFichaEstrutura oFicha;
     oFicha.DataAccess(mybd_);
     oFicha.Hierarquia(&mArvore);
+    // Outside a build the reads are shared by this article's size rows only.
+    oFicha.Leituras(mLeituras ? mLeituras : std::make_shared<LeiturasSimulacao>());
     mCustos.Limpa();
 
     LerOpcoesDefeito(sArtigo, *cOpcoes);

@@ -9,6 +9,7 @@
 #include "ado/Recordset.h"
 #include "ado/SessaoDados.h"
 #include "formula/frmScriptEvents.h"
+#include "structure/LeiturasSimulacao.h"
 #include "structure/cItens.h"
 
 class cAmbiente;
@@ -38,6 +39,10 @@ class cFichaEstrutura : private cItensEvents, private frmScriptEvents {
     // Must be set before any table operation.
     void DataAccess(SessaoDados* vData) { mvarDataAccess = vData; }
     SessaoDados* DataAccess() const { return mvarDataAccess; }
+    // The reads shared by a run of simulations (a price-table build): the sheet and the formula
+    // library are then read once for the run, not at every simulation. None by default: every
+    // operation reads the tables.
+    void Leituras(std::shared_ptr<LeiturasSimulacao> vData) { mLeituras = std::move(vData); }
     const QString& Clipboard() const { return mvarClipboard; }
     void Clipboard(const QString& vData) { mvarClipboard = vData; }
     // Grid mode: while on, Item reads the lines from the editor grid, otherwise from the loaded sheet.
@@ -141,6 +146,7 @@ class cFichaEstrutura : private cItensEvents, private frmScriptEvents {
     ctl::ListaImagensUI* mvarImageList = nullptr;  // held for the host; the sheet does not draw
     QString mvarProduto;
     SessaoDados* mvarDataAccess = nullptr;
+    std::shared_ptr<LeiturasSimulacao> mLeituras;
     QString mvarClipboard;
     bool m_bGrelha = true;
     ado::RecordsetRef m_rsFichaEstrutura;

@@ -51,9 +51,10 @@ bool cFichaEstrutura::SimulacaoParaOrcamento(const QString& sArtigo,
                                              ado::RecordsetRef& rsSimula) {
     static const QString fonte = Fonte("SimulacaoParaOrcamento");
     return vb::WithSource(fonte, [&] {
-        // The sheet's reads and the formula library's reads of the simulation share one snapshot.
+        // The sheet's reads and the formula library's reads of the simulation share one snapshot;
+        // a run that shares its reads has them once, and nothing to group.
         std::optional<ado::LeituraConjunta> leitura;
-        if (mvarDataAccess) leitura.emplace(*mvarDataAccess);
+        if (mvarDataAccess && !mLeituras) leitura.emplace(*mvarDataAccess);
         const bool bGrelha = m_bGrelha;
         m_bGrelha = false;
         if (!existe(sArtigo, true)) RaiseSemFicha(sArtigo);
@@ -71,6 +72,7 @@ void cFichaEstrutura::PreparaScript(const std::shared_ptr<cAmbiente>& oAmbiente)
     m_ofrm->Listener(this);
     m_oScript = std::make_shared<cScript>();
     m_oScript->DataAccess(mvarDataAccess);
+    if (mLeituras) m_oScript->Leituras(mLeituras->Biblioteca());
     m_ofrm->FuncClearAll();
     m_ofrm->Ambiente(oAmbiente);
     ado::RecordsetRef rsFuncoes;

@@ -1,4 +1,5 @@
 // The structure sheet's table operations on kro_FichaEstrutura.
+#include "runtime/Conversions.h"
 #include "runtime/VbError.h"
 #include "structure/OrdemTexto.h"
 #include "structure/cFichaEstrutura.h"
@@ -14,6 +15,9 @@ const QString kSqlFicha = QStringLiteral(
     "A.UNBASE, A.STDISP, A.VLREXIST, A.ULTPRCOM "
     "FROM kro_FichaEstrutura F LEFT JOIN ARTIGOS A ON A.CODIGO = F.CODIGO "
     "WHERE F.PRODUTO = ? ORDER BY F.ORDEM");
+
+const QString kSqlContaFicha =
+    QStringLiteral("SELECT COUNT(*) AS Linhas FROM kro_FichaEstrutura WHERE PRODUTO = ?");
 
 // One line or a subtree, the flags as stored; the condition on the value follows.
 const QString kSqlItem = QStringLiteral(
@@ -47,14 +51,18 @@ SessaoDados& cFichaEstrutura::Dados() const {
     return *mvarDataAccess;
 }
 
+// Counts the rows without reading them; within a run of simulations, the sheet that the load reads
+// anyway answers.
 bool cFichaEstrutura::pExiste(const QString& sProduto) {
     static const QString fonte = Fonte("pExiste");
     return vb::WithSource(fonte, [&] {
         ado::RecordsetRef rs;
-        pLoad(sProduto, rs);
-        const bool existe = rs->RecordCount() > 0;
-        rs->Close();
-        return existe;
+        if (mLeituras) {
+            pLoad(sProduto, rs);
+            return rs->RecordCount() > 0;
+        }
+        Dados().AbreRecordset(QString(), kSqlContaFicha, rs, -1, 0, {sProduto});
+        return vb::CLng(rs->Value(0)) != 0;
     });
 }
 
@@ -62,7 +70,12 @@ bool cFichaEstrutura::pLoad(const QString& sProduto, ado::RecordsetRef& rsFichaE
     static const QString fonte = Fonte("pLoad");
     return vb::WithSource(fonte, [&] {
         rsFichaEstrutura.reset();
+        if (mLeituras && (rsFichaEstrutura = mLeituras->Ficha(sProduto))) return true;
         Dados().AbreRecordset(QString(), kSqlFicha, rsFichaEstrutura, 1, 0, {sProduto});
+        if (mLeituras) {
+            mLeituras->GuardaFicha(sProduto, rsFichaEstrutura);
+            rsFichaEstrutura = mLeituras->Ficha(sProduto);
+        }
         return true;
     });
 }

@@ -1,0 +1,23 @@
+#pragma once
+// What a run of many simulations (a price-table build) has read of the formula library, kept for
+// that run only: the list of names and the text found for every name asked, each read once. The
+// run's owner drops it at the end, so a function saved afterwards is read anew.
+#include <QHash>
+#include <QString>
+
+#include "ado/Recordset.h"
+
+class LeiturasBiblioteca {
+  public:
+    // The text read for that name (empty when the library had none); nothing when not asked yet.
+    const QString* Texto(const QString& sNome) const;
+    void GuardaTexto(const QString& sNome, const QString& sTexto) { mTextos.insert(sNome, sTexto); }
+
+    // A new cursor on the list of names read; none when not read yet.
+    ado::RecordsetRef Nomes() const { return mNomes ? mNomes->Clone() : nullptr; }
+    void GuardaNomes(ado::RecordsetRef rs) { mNomes = std::move(rs); }
+
+  private:
+    QHash<QString, QString> mTextos;
+    ado::RecordsetRef mNomes;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// What a run of many simulations (a price-table build) reads, kept for that run only so that each
+// row is read once: the structure sheet of every product simulated and the formula library. The
+// run's owner creates it, hands it to every structure sheet that it simulates and drops it at the
+// end; a sheet or a function saved afterwards is read anew by the next run.
+#include <QHash>
+#include <QString>
+#include <memory>
+
+#include "ado/Recordset.h"
+#include "formula/LeiturasBiblioteca.h"
+
+class LeiturasSimulacao {
+  public:
+    // A new cursor on the sheet rows of the product as read in this run; none when not read yet.
+    ado::RecordsetRef Ficha(const QString& sProduto) const;
+    void GuardaFicha(const QString& sProduto, ado::RecordsetRef rs) {
+        mFichas.insert(sProduto, std::move(rs));
+    }
+
+    const std::shared_ptr<LeiturasBiblioteca>& Biblioteca() const { return mBiblioteca; }
+
+  private:
+    QHash<QString, ado::RecordsetRef> mFichas;
+    std::shared_ptr<LeiturasBiblioteca> mBiblioteca = std::make_shared<LeiturasBiblioteca>();
+};
