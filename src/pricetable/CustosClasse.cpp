@@ -1,17 +1,20 @@
 #include "pricetable/CustosClasse.h"
 
+#include <algorithm>
+
 #include "pricetable/PriceTableLayout.h"
 #include "runtime/VbError.h"
 
 using vb::Currency;
 
-void CustosClasse::Limpa() {
-    mCustoPC = {};
-    mCustoMP = {};
+void CustosClasse::Limpa(int iUltimaLinha) {
+    const size_t linhas = static_cast<size_t>(std::max(iUltimaLinha, int{kUltimaLinha})) + 1;
+    for (auto* tabela : {&mCustoPC, &mCustoMP})
+        for (std::vector<Currency>& classe : *tabela) classe.assign(linhas, Currency());
 }
 
 void CustosClasse::Define(int c, int k, Currency custoPC, Currency custoMP) {
-    if (c < 0 || c > kUltimaClasse || k < 0 || k > kUltimaLinha) vb::Raise(vb::ErrSubscriptOutOfRange);
+    if (c < 0 || c > kUltimaClasse || k < 0 || k > UltimaLinha()) vb::Raise(vb::ErrSubscriptOutOfRange);
     mCustoPC[c][k] = custoPC;
     mCustoMP[c][k] = custoMP;
 }
@@ -22,7 +25,7 @@ CustosClasse::Medias CustosClasse::CalculaMedias() const {
     for (int c = 1; c <= kUltimaClasse; ++c) {
         Currency somaPC, somaMP;
         int n = 0;
-        for (int k = 1; k <= kUltimaLinha; ++k) {
+        for (int k = 1; k <= UltimaLinha(); ++k) {
             if (mCustoPC[c][k] > Currency()) {
                 somaPC += mCustoPC[c][k];
                 somaMP += mCustoMP[c][k];

@@ -1,7 +1,7 @@
 #pragma once
 // The per-class cost tables of one article (mCustoPC, mCustoMP: price class 0..10 by size row
-// 0..50) and the price-table values derived from them: class averages, rounded costs and sale
-// prices by the margin.
+// 0..50, or 0..n for a build of n > 50 main size rows) and the price-table values derived from
+// them: class averages, rounded costs and sale prices by the margin.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -13,7 +13,9 @@ class CustosClasse {
     static constexpr int kUltimaClasse = 10;
     static constexpr int kUltimaLinha = 50;
 
-    void Limpa();
+    CustosClasse() { Limpa(); }
+    // Every cell zero, with room for the size rows 0..iUltimaLinha (50 at least).
+    void Limpa(int iUltimaLinha = kUltimaLinha);
     // The cost per area with overheads and the materials cost per area of size row k in class c;
     // error 9 outside the tables.
     void Define(int c, int k, vb::Currency custoPC, vb::Currency custoMP);
@@ -33,6 +35,8 @@ class CustosClasse {
     };
     Medias CalculaMedias() const;
 
-    using Tabela = std::array<std::array<vb::Currency, kUltimaLinha + 1>, kUltimaClasse + 1>;
-    Tabela mCustoPC{}, mCustoMP{};
+    int UltimaLinha() const { return static_cast<int>(mCustoPC[0].size()) - 1; }
+
+    using Tabela = std::array<std::vector<vb::Currency>, kUltimaClasse + 1>;
+    Tabela mCustoPC, mCustoMP;
 };

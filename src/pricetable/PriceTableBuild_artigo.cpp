@@ -32,7 +32,7 @@ void PriceTableBuild::PreparaArtigoComEstrutura(const QString& sArtigo, const QS
     oFicha.Hierarquia(&mArvore);
     // Outside a build the reads are shared by this article's size rows only.
     oFicha.Leituras(mLeituras ? mLeituras : std::make_shared<LeiturasSimulacao>());
-    mCustos.Limpa();
+    mCustos.Limpa(mTabelas.Ultima());
 
     LerOpcoesDefeito(sArtigo, *cOpcoes);
     if (cOpcoes->Count() == 0) return;

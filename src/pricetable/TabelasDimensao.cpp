@@ -17,7 +17,7 @@ void TabelasDimensao::Limpa() {
         tabela->assign(1, {});
     for (auto* tabela : {&mMolaEsquerda, &mMolaDireita, &mTorcao}) tabela->assign(1, {});
     for (auto* tabela : {&mClasse, &mPrincipal}) tabela->assign(1, 0);
-    mIdExtra = {};
+    mIdExtra.assign(1, {});
     mExtras = 0;
 }
 
@@ -53,18 +53,19 @@ void TabelasDimensao::AcrescentaPrincipal(const ado::Recordset& rs) {
     mOE.push_back(Tools::ValorMoeda(valor("OE")));
     mPad.push_back(Tools::ValorMoeda(valor("Pad")));
     mPrincipal.push_back(principal);
+    mIdExtra.push_back({});
     mExtras = 0;
 }
 
 void TabelasDimensao::AcrescentaExtra(const ado::Recordset& rs) {
     const int i = Ultima();
     const int j = mExtras + 1;
-    if (i > kUltimaPrincipal || j > kUltimaExtra) vb::Raise(vb::ErrSubscriptOutOfRange);
+    if (j > kUltimaExtra) vb::Raise(vb::ErrSubscriptOutOfRange);
     mIdExtra[i][j] = vb::CLng(rs.Value(QStringLiteral("Id")));
     mExtras = j;
 }
 
 int32_t TabelasDimensao::IdExtra(int i, int j) const {
-    if (i < 0 || i > kUltimaPrincipal || j < 0 || j > kUltimaExtra) return 0;
+    if (i < 0 || i >= static_cast<int>(mIdExtra.size()) || j < 0 || j > kUltimaExtra) return 0;
     return mIdExtra[i][j];
 }

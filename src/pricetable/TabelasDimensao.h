@@ -1,7 +1,7 @@
 #pragma once
 // The size-row tables of a price-table build: one element per main size row of the parameter
 // table (element 0 unused), filled row by row as the build reads them, and the Id of every extra
-// row under the main row before it.
+// row under the main row before it. The tables grow with the rows read, mIdExtra included.
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -12,8 +12,7 @@
 
 class TabelasDimensao {
   public:
-    static constexpr int kUltimaPrincipal = 100;  // mIdExtra's bounds: i 0..100, j 0..20
-    static constexpr int kUltimaExtra = 20;
+    static constexpr int kUltimaExtra = 20;  // extra rows after one main row: j 1..20
 
     TabelasDimensao() { Limpa(); }
 
@@ -26,7 +25,7 @@ class TabelasDimensao {
 
     // n, the upper bound of every table.
     int16_t Ultima() const { return static_cast<int16_t>(mLargura.size() - 1); }
-    // 0 outside the bounds.
+    // 0 outside the bounds (and for a main row without that many extra rows).
     int32_t IdExtra(int i, int j) const;
 
     std::vector<vb::Currency> mLargura, mAltura, mQtdMolas, mDimMola, mOD, mOE, mPad;
@@ -37,6 +36,7 @@ class TabelasDimensao {
     void AcrescentaPrincipal(const ado::Recordset& rs);
     void AcrescentaExtra(const ado::Recordset& rs);
 
-    std::array<std::array<int32_t, kUltimaExtra + 1>, kUltimaPrincipal + 1> mIdExtra{};
+    // mIdExtra(i, j): one row per main row i, 0..n.
+    std::vector<std::array<int32_t, kUltimaExtra + 1>> mIdExtra;
     int mExtras = 0;  // j: extra rows read since the last main row
 };

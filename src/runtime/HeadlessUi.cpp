@@ -11,7 +11,7 @@ int HeadlessUi::MsgBox(const QString& text, int flags, const QString& title) {
 }
 
 void HeadlessUi::DoEvents() {
-    if (QCoreApplication::instance()) QCoreApplication::processEvents();
+    if (QCoreApplication::instance() && mIntervalo.Devida()) QCoreApplication::processEvents();
 }
 
 void HeadlessUi::SetMousePointer(MousePointer) {}

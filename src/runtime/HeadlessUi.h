@@ -1,5 +1,6 @@
 #pragma once
 // The services in force when no window has installed its own: boxes answer their default button.
+#include "runtime/IntervaloCedencia.h"
 #include "runtime/UiServices.h"
 
 namespace vb {
@@ -12,6 +13,9 @@ class HeadlessUi : public UiServices {
     void SendKeys(const QString& keys) override;
     QString ChooseSaveFile(const QString& title, const QString& filter, const QString& initialName) override;
     bool OpenDocument(const QString& path) override;
+
+  private:
+    IntervaloCedencia mIntervalo;
 };
 
 }  // namespace vb

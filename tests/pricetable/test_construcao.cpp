@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "ConstrucaoTeste.h"
 #include "ImpressaoQt.h"
 #include "runtime/Conversions.h"
@@ -211,6 +213,24 @@ TEST_P(ConstrucaoTest, ASecondBuildReplacesTheTablesAndTheRecordset) {
     EXPECT_EQ(Valor("PC_1"), C(11.05));  // (48 / 5 + 3.75 + 30 / 6 + 3.75) / 2
     EXPECT_EQ(Valor("PVP_1"), C(22.10));
     EXPECT_EQ(build.Tabelas().Ultima(), 3);
+}
+
+// The tables grow with the data: 101 main rows of class 1, each costing 10 per area, and after the
+// last one an extra row whose spring (5) is added to it.
+TEST_P(ConstrucaoTest, MoreThanFiftyMainRowsAndAnExtraRowAfterTheHundredthBuild) {
+    base->Porta("P5", "Porta cinco");
+    base->FichaSimples("P5", {"A"}, {"Ambiente.MD1 * Ambiente.MD2"});
+    for (int i = 1; i <= 101; ++i) base->Dimensao({.largura = 2 + 0.01 * i, .altura = 2.5});
+    base->Dimensao({.modo = int32_t{2}, .largura = 3.01, .altura = 2.6, .qtdMolas = 1, .molaEsquerda = "ME"});
+    ASSERT_TRUE(build.Atualizar("G", "F", "S", "0"));
+    EXPECT_EQ(build.Tabelas().Ultima(), 101);
+    EXPECT_GT(build.Tabelas().IdExtra(101, 1), 0);
+    build.rsValores->Filter("Codigo = 'P5'");
+    ASSERT_EQ(build.rsValores->RecordCount(), 1);
+    // (100 × 10.00 + (75.25 + 5) / 7.525 = 10.66) / 101
+    EXPECT_EQ(Valor("MP_1"), C(10.01));
+    EXPECT_EQ(Valor("PC_1"), C(10.01));
+    EXPECT_EQ(LinhasRegisto().filter(QRegularExpression("^P5 ")).size(), 101);
 }
 
 VELMORA_INSTANTIATE_DATABASE_TESTS(ConstrucaoTest);

@@ -103,4 +103,16 @@ TEST(CustosClasse, CellsOutsideTheTables) {
     EXPECT_EQ(custos.CustoPC(10, 50), Currency());
 }
 
+TEST(CustosClasse, TablesClearedForMoreSizeRowsTakeThemAll) {
+    CustosClasse custos;
+    custos.Limpa(60);
+    custos.Define(1, 1, C(20), C(18));
+    custos.Define(1, 60, C(30), C(27));
+    EXPECT_EQ(DaClasse(custos.Valores(5, C(0)), 1).pc, C(25.00));
+    EXPECT_EQ(RaisedNumber([&] { custos.Define(1, 61, C(1), C(1)); }), vb::ErrSubscriptOutOfRange);
+    custos.Limpa(10);  // never fewer than 50
+    custos.Define(1, 50, C(1), C(1));
+    EXPECT_EQ(custos.CustoPC(1, 50), C(1));
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // The user-interface services of the desktop: Qt message boxes with the standard flags, the event
 // loop, the application's cursor, keystrokes to the focused widget, the file dialog and the
 // desktop's document opener. The program installs one with vb::SetUi at start-up.
+#include "runtime/IntervaloCedencia.h"
 #include "runtime/UiServices.h"
 
 namespace windows {
@@ -14,6 +15,9 @@ class QtUiServices : public vb::UiServices {
     void SendKeys(const QString& keys) override;
     QString ChooseSaveFile(const QString& title, const QString& filter, const QString& initialName) override;
     bool OpenDocument(const QString& path) override;
+
+  private:
+    vb::IntervaloCedencia mIntervalo;
 };
 
 // A filter in the form "Caption (*.ext)|*.ext" (pairs separated by "|") as a Qt name filter:
