@@ -116,14 +116,17 @@ Variant FormatPercent(Args args) {
 
 // The amount as FormatNumber writes it, with the locale's currency symbol on the side where the
 // locale puts it.
+// The amount between the texts that the locale writes before and after one unit of its currency
+// ("$1", "R$\u00A01", "1\u00A0€"), so that the symbol keeps its side and its spacing.
 Variant FormatCurrency(Args args) {
     const QLocale& locale = vb::CurrentLocale();
-    const QString symbol = locale.currencySymbol();
+    const QString unit = locale.toCurrencyString(1.0, locale.currencySymbol(), 0);
+    const qsizetype one = unit.indexOf(locale.toString(1));
     Formatted formatted = FormatUnsigned(vb::CDbl(args[0]), args);
-    if (locale.toCurrencyString(1.0).startsWith(symbol))
-        formatted.text = symbol + formatted.text;
+    if (one < 0)
+        formatted.text = locale.currencySymbol() + formatted.text;
     else
-        formatted.text += QChar(0x00A0) + symbol;
+        formatted.text = unit.left(one) + formatted.text + unit.mid(one + 1);
     return Variant(Signed(formatted, args));
 }
 

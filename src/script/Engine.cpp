@@ -56,9 +56,12 @@ class Engine::Activation {
         const uintptr_t here = StackHere();
         engine_.stackFloor_ =
             std::max(ThreadStackFloor(), here > kMaxNativeStack ? here - kMaxNativeStack : 0);
+        engine_.locale.Enter();
     }
     ~Activation() {
-        if (--engine_.activeDepth_ == 0) ThreadDeadlineMs() = engine_.outerDeadline_;
+        if (--engine_.activeDepth_ > 0) return;
+        ThreadDeadlineMs() = engine_.outerDeadline_;
+        engine_.locale.Leave();
     }
     Activation(const Activation&) = delete;
     Activation& operator=(const Activation&) = delete;
@@ -84,6 +87,7 @@ void Engine::Reset() {
     memberObjects_.clear();
     err.Clear();
     lastError_ = {};
+    locale.Reset();
 }
 
 // ---- global names ----

@@ -15,6 +15,7 @@
 #include "script/CompileError.h"
 #include "script/PlainNumber.h"
 #include "script/ScriptControl.h"
+#include "script/ScriptLocale.h"
 #include "script/ScriptStack.h"
 #include "script/Unit.h"
 
@@ -179,6 +180,7 @@ class Engine {
 
     // used by the compiled nodes
     ErrState err;
+    ScriptLocale locale;  // SetLocale's choice, in force while the engine runs
     ScriptStack& Stack() { return *stack_; }
     void Tick() {
         if (--ticks_ <= 0) TickSlow();

@@ -1,5 +1,5 @@
-// The built-ins that need the engine itself (Eval, Execute, ExecuteGlobal) and the running of
-// the code they compile.
+// The built-ins that need the engine itself (Eval, Execute, ExecuteGlobal, GetLocale, SetLocale)
+// and the running of the code they compile.
 #include "runtime/Conversions.h"
 #include "script/Engine.h"
 #include "script/Parser.h"
@@ -21,10 +21,20 @@ vb::Variant ExecuteGlobalFunction(Frame& caller, std::span<vb::Variant> args) {
     return {};
 }
 
+vb::Variant GetLocaleFunction(Frame& caller, std::span<vb::Variant>) {
+    return vb::Variant(caller.engine.locale.Lcid());
+}
+
+vb::Variant SetLocaleFunction(Frame& caller, std::span<vb::Variant> args) {
+    return vb::Variant(caller.engine.locale.Set(args[0]));
+}
+
 constexpr EngineFunctionDef kFunctions[] = {
     {"eval", 1, 1, EvalFunction},
     {"execute", 1, 1, ExecuteFunction},
     {"executeglobal", 1, 1, ExecuteGlobalFunction},
+    {"getlocale", 0, 0, GetLocaleFunction},
+    {"setlocale", 1, 1, SetLocaleFunction},
 };
 
 }  // namespace
