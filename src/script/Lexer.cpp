@@ -45,6 +45,7 @@ class Lexer {
     explicit Lexer(const QString& source) : src_(source) {}
 
     std::vector<Token> Run() {
+        tokens_.reserve(static_cast<size_t>(src_.size() / 4) + 1);  // about one token in four characters
         while (true) {
             SkipBlanksAndContinuations();
             if (at_ >= src_.size()) break;

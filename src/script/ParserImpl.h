@@ -46,7 +46,7 @@ class Parser {
     bool IsKw(Kw keyword) const { return Cur().kind == Tok::Keyword && Cur().keyword == keyword; }
     bool IsWord(const char* lowerWord) const;  // an identifier spelled so, any case
     // The current token, moving past it; the final Tok::End is never passed.
-    Token Take() {
+    const Token& Take() {
         const Token& token = tokens_[at_];
         if (token.kind != Tok::End) ++at_;
         return token;
