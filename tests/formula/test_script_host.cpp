@@ -140,6 +140,19 @@ TEST_F(ScriptHost, ARunTimeErrorInsideAFormulaShowsTheScriptErrorBoxAndTheHostSt
     EXPECT_EQ(resultado, vb::Variant(6.282));
 }
 
+// A library function with a chain of ninety thousand operators: the formula fails with "Out of
+// stack space" in the script error box, and the next formula runs.
+TEST_F(ScriptHost, AFormulaWithAHugeOperatorChainFailsAndTheHostStaysUsable) {
+    const QString texto = Funcao("Longa", "Longa = Ambiente.MD1" + QString(" + 1").repeated(90000));
+    vb::Variant resultado("antes");
+    EXPECT_FALSE(host.FuncExecute("Longa", texto, nullptr, resultado));
+    ExpectScriptErrorBox();
+    EXPECT_EQ(host.scScript().Error().Number, vb::ErrOutOfStackSpace);
+    EXPECT_EQ(resultado, vb::Variant("antes"));
+    EXPECT_TRUE(host.ExpressaoExecute("Ambiente.cPI * 2", nullptr, resultado));
+    EXPECT_EQ(resultado, vb::Variant(6.282));
+}
+
 TEST_F(ScriptHost, AssigningAConstantFromAFormulaFails) {
     vb::Variant resultado;
     EXPECT_FALSE(host.FuncExecute("Muda", Funcao("Muda", "Ambiente.cPI = 3" + kCrLf + "Muda = 1"), nullptr,
