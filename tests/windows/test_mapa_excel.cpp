@@ -88,6 +88,7 @@ TEST_F(MapaExcel, TheWorkbookHasTheTitleBlockTheHeaderRowAndTheRows) {
         const QJsonObject c = CelulaLivro(livro, 8, col);
         EXPECT_EQ(S(c["v"]), cabecalhos[col - 1]);
         EXPECT_TRUE(c["b"].toBool());
+        EXPECT_EQ(c["s"].toDouble(), 11) << col;  // the sheet's normal size, not the titles' 12
         EXPECT_EQ(S(c["h"]), "center");
         EXPECT_EQ(S(c["fill"]), "FFFF0000");
         EXPECT_EQ(S(c["fc"]), "FFFFFFFF");

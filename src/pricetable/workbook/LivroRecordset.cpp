@@ -50,13 +50,20 @@ bool Numerico(ado::DataType tipo) {
     }
 }
 
-lxw_format* Titulo(lxw_workbook* livro, uint8_t alinhamento) {
+// White bold on red, in the sheet's normal size.
+lxw_format* FormatoCabecalho(lxw_workbook* livro, uint8_t alinhamento) {
     lxw_format* formato = workbook_add_format(livro);
     format_set_bold(formato);
-    format_set_font_size(formato, 12);
     format_set_bg_color(formato, kVermelho);
     format_set_font_color(formato, kBranco);
     format_set_align(formato, alinhamento);
+    return formato;
+}
+
+// A title line: the header's look in 12 points.
+lxw_format* Titulo(lxw_workbook* livro, uint8_t alinhamento) {
+    lxw_format* formato = FormatoCabecalho(livro, alinhamento);
+    format_set_font_size(formato, 12);
     return formato;
 }
 
@@ -81,7 +88,7 @@ class Escrita {
     }
 
     void Cabecalho() {
-        lxw_format* formato = Titulo(livro_, LXW_ALIGN_CENTER);
+        lxw_format* formato = FormatoCabecalho(livro_, LXW_ALIGN_CENTER);
         for (int k = 0; k < rs_.Fields().Count(); ++k) {
             const ado::Field campo = rs_.Fields().Item(k);
             const auto col = static_cast<lxw_col_t>(k);
