@@ -3,6 +3,7 @@
 
 #include "pricetable/mod_main.h"
 #include "pricetable/windows/QtUiServices.h"
+#include "pricetable/windows/TraducoesQt.h"
 #include "pricetable/windows/frmVelmora.h"
 #include "runtime/UiServices.h"
 #include "runtime/VbError.h"
@@ -32,6 +33,7 @@ bool Arranca() {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    const windows::TraducoesQt traducoes(QLocale::system());
     windows::QtUiServices ui;
     vb::SetUi(&ui);
     if (!Arranca()) return 1;

@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libqt6sql6-sqlite libsqlite3-dev libqt6sql6-psql libqt6sql6-odbc
   libxlsxwriter-dev libgtest-dev libgmock-dev
   postgresql python3-openpyxl lua5.4 tdsodbc unixodbc-dev
-  fonts-dejavu-core poppler-utils clang-format
+  fonts-dejavu-core poppler-utils clang-format qt6-translations-l10n
 )
 
 missing=()

@@ -37,6 +37,11 @@ int32_t Mensagem(const QString& sCampo, const QString& sTexto, int16_t iTipo) {
     }
 }
 
+void AbreDocumento(const QString& sFicheiro) {
+    if (!vb::Ui().OpenDocument(sFicheiro))
+        Mensagem(QString(), QStringLiteral("Não foi possível abrir o ficheiro ") + sFicheiro + u'.', 2);
+}
+
 void LerArtigo(ado::SessaoDados& oBD, ado::RecordsetRef& rs, const vb::Variant& vCodigo) {
     oBD.AbreRecordset(QString(), QStringLiteral("SELECT * FROM Artigos WHERE Codigo = ?"), rs, -1, 0,
                       {vCodigo});

@@ -25,6 +25,10 @@ void EnviaTeclas(const QString& sTeclas);
 // default (the button: 1 or 2), 4 Yes/No (6 or 7); any other kind shows nothing and returns 0.
 int32_t Mensagem(const QString& sCampo, const QString& sTexto, int16_t iTipo);
 
+// Opens an exported file with the desktop's program for it; when the desktop cannot (no program is
+// associated with the file), says so with the file's path through Mensagem.
+void AbreDocumento(const QString& sFicheiro);
+
 // All columns of the ERP article whose Codigo is vCodigo, into rs (no rows when none has it).
 void LerArtigo(ado::SessaoDados& oBD, ado::RecordsetRef& rs, const vb::Variant& vCodigo);
 

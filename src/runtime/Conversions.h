@@ -49,5 +49,8 @@ QDateTime ToDateTime(DateValue date);
 // the blank between the groups always written, the locale's decimal separator.
 // 1234567.5 -> "1234 567.50"; 12.3 -> " 12.30"; 0 -> " .00".
 QString FormatMask(Currency amount);
+// The same with the mask given: "### ###.00", or "###.00", which writes the integer digits without
+// the blank (12345.5 -> "12345.50", 0 -> ".00"). Any other mask is error 5.
+QString FormatMask(Currency amount, const QString& mask);
 
 }  // namespace vb

@@ -251,7 +251,7 @@ QString CurrencyText(Currency amount, const QString& point) {
     return text.ToString();
 }
 
-QString MaskText(Currency rounded, const QString& point) {
+QString MaskText(Currency rounded, const QString& point, bool groupBlank) {
     const auto [whole, fraction] = PartsOf(rounded);
     Text text;
     if (rounded.Units() < 0) text.Add('-');
@@ -261,7 +261,7 @@ QString MaskText(Currency rounded, const QString& point) {
     const char* end = whole == 0 ? digits : std::to_chars(digits, digits + sizeof digits, whole).ptr;
     const char* split = end - digits > 3 ? end - 3 : digits;
     text.Add(digits, split);
-    text.Add(' ');
+    if (groupBlank) text.Add(' ');
     text.Add(split, end);
     text.Add(point);
     char cents[2];
@@ -311,11 +311,15 @@ QString CStr(const Variant& v) {
     }
 }
 
-QString FormatMask(Currency amount) {
+QString FormatMask(Currency amount) { return FormatMask(amount, QStringLiteral("### ###.00")); }
+
+QString FormatMask(Currency amount, const QString& mask) {
+    const bool groupBlank = mask == u"### ###.00";
+    if (!groupBlank && mask != u"###.00") Raise(ErrInvalidProcedureCall);
     const Currency rounded = amount.Rounded(2);
     const QString& point = CurrentDecimalPoint();
-    if (!FitsText(point)) return WithPoint(MaskText(rounded, QStringLiteral(".")), point);
-    return MaskText(rounded, point);
+    if (!FitsText(point)) return WithPoint(MaskText(rounded, QStringLiteral("."), groupBlank), point);
+    return MaskText(rounded, point, groupBlank);
 }
 
 }  // namespace vb

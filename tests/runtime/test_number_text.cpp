@@ -2,6 +2,7 @@
 
 #include "LocaleGuard.h"
 #include "runtime/Conversions.h"
+#include "runtime/VbError.h"
 
 using namespace vb;
 
@@ -87,4 +88,27 @@ TEST(NumberText, DisplayMask) {
         LocaleGuard guard(LocaleGuard::Portuguese());
         EXPECT_EQ(FormatMask(Currency::FromUnits(c.units)), QString::fromUtf8(c.comma)) << c.units;
     }
+}
+
+TEST(NumberText, TheMarginFieldsMaskWritesNoBlank) {
+    const struct {
+        int64_t units;
+        const char* point;
+        const char* comma;
+    } cases[] = {
+        {250000, "25.00", "25,00"}, {12345675000, "1234567.50", "1234567,50"},
+        {0, ".00", ",00"},          {-50000, "-5.00", "-5,00"},
+        {123450, "12.34", "12,34"},
+    };
+    for (const auto& c : cases) {
+        {
+            LocaleGuard guard(LocaleGuard::English());
+            EXPECT_EQ(FormatMask(Currency::FromUnits(c.units), "###.00"), QString::fromUtf8(c.point))
+                << c.units;
+        }
+        LocaleGuard guard(LocaleGuard::Portuguese());
+        EXPECT_EQ(FormatMask(Currency::FromUnits(c.units), "###.00"), QString::fromUtf8(c.comma)) << c.units;
+    }
+    EXPECT_EQ(FormatMask(Currency::FromUnits(123000), "### ###.00"), FormatMask(Currency::FromUnits(123000)));
+    EXPECT_THROW(FormatMask(Currency(), "#,##0.00"), vb::Error);
 }

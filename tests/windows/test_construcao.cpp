@@ -114,6 +114,14 @@ TEST_F(Construcao, ABuildOfTheSelectionIsShownInTheGrid) {
     EXPECT_EQ(Celula(0, PVP(1)), Moeda(4));
 }
 
+TEST_F(Construcao, AfterABuildTheFocusIsWhereItWas) {
+    Seleciona("G", "F", "S");
+    Clica(J().btAtual());
+    ASSERT_TRUE(J().Grelha().isVisible());
+    // Not on the sub-family list's button, where holding the commands back had moved it.
+    EXPECT_EQ(Foco(), &J().btAtual());
+}
+
 TEST_F(Construcao, WhileABuildYieldsItShowsItsProgressAndHoldsBackTheCommands) {
     UiQueCede cede;
     struct Estado {

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
@@ -121,7 +122,8 @@ QString QtNameFilter(const QString& filter) {
 }
 
 int QtUiServices::MsgBox(const QString& text, int flags, const QString& title) {
-    QMessageBox box(IconOf(flags), title, text, QMessageBox::NoButton, QApplication::activeWindow());
+    const QPointer<QWidget> owner = QApplication::activeWindow();
+    QMessageBox box(IconOf(flags), title, text, QMessageBox::NoButton, owner);
     const auto buttons = ButtonsOf(flags);
     for (const auto& [button, result] : buttons) box.addButton(button);
     const size_t defaultIndex = static_cast<size_t>((flags & 0x300) >> 8);
@@ -130,6 +132,13 @@ int QtUiServices::MsgBox(const QString& text, int flags, const QString& title) {
     for (const auto& [button, result] : buttons)
         if (result == vb::vbCancel || buttons.size() == 1) box.setEscapeButton(button);
     box.exec();
+    // Without a window manager nothing gives the window its activation back: its fields would get
+    // no focus events (their checks would not run) and a button pressed as the box opened would
+    // keep its press.
+    if (owner && owner->isVisible()) {
+        owner->activateWindow();
+        QApplication::setActiveWindow(owner);
+    }
     for (const auto& [button, result] : buttons)
         if (box.clickedButton() == box.button(button)) return result;
     return vb::DefaultButton(flags);

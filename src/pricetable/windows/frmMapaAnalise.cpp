@@ -55,8 +55,10 @@ void frmMapaAnalise::CriaControlos() {
 
 void frmMapaAnalise::LigaEventos() {
     connect(btSair_, &QPushButton::clicked, this, [this] { close(); });
-    connect(btImp_, &QPushButton::clicked, this, [this] { Protegido([&] { btImp_Click(); }); });
-    connect(btExcel_, &QPushButton::clicked, this, [this] { Protegido([&] { btExcel_Click(); }); });
+    connect(btImp_, &QPushButton::clicked, this,
+            [this] { Protegido(QStringLiteral("frmMapaAnalise.btImp_Click"), [&] { btImp_Click(); }); });
+    connect(btExcel_, &QPushButton::clicked, this,
+            [this] { Protegido(QStringLiteral("frmMapaAnalise.btExcel_Click"), [&] { btExcel_Click(); }); });
 }
 
 void frmMapaAnalise::Form_Load() {

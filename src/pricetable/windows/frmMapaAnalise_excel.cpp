@@ -6,7 +6,6 @@
 #include "pricetable/windows/SelecaoFicheiro.h"
 #include "pricetable/windows/frmMapaAnalise.h"
 #include "pricetable/workbook/LivroRecordset.h"
-#include "runtime/UiServices.h"
 
 namespace windows {
 
@@ -17,7 +16,7 @@ void frmMapaAnalise::btExcel_Click() {
     const QString Fx = SelecionaFicheiro(kFiltroExcel);
     if (Fx.isEmpty()) return;
     pGravaLivroExcel(Nome, Titulo, Fx);
-    vb::Ui().OpenDocument(Fx);  // also after a reported failure: an older file of the name opens
+    Tools::AbreDocumento(Fx);  // also after a reported failure: an older file of the name opens
 }
 
 void frmMapaAnalise::pGravaLivroExcel(const QStringList& Nome, const QStringList& Titulo, const QString& Fx) {

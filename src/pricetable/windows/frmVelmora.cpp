@@ -88,6 +88,7 @@ void frmVelmora::CriaSelecao() {
     campo_[2]->setGeometry(TwipRect(14040, 240, 1155, 285));
     campo_[2]->setToolTip(QStringLiteral("Margem."));
     campo_[2]->Numerico(true);
+    campo_[2]->FormatoNumerico(QStringLiteral("###.00"));
 }
 
 void frmVelmora::CriaComandos() {
@@ -114,16 +115,24 @@ void frmVelmora::OrdemTabulacao() {
 
 void frmVelmora::LigaEventos() {
     for (int index : {0, 1, 3}) {
-        connect(btLista_[static_cast<size_t>(index)], &QPushButton::clicked, this,
-                [this, index] { Protegido([&] { btLista_Click(index); }); });
+        connect(btLista_[static_cast<size_t>(index)], &QPushButton::clicked, this, [this, index] {
+            Protegido(QStringLiteral("frmVelmora.btLista_Click"), [&] { btLista_Click(index); });
+        });
     }
     for (kro_input* field : campo_) field->Listener(this);
     grelha_->Listener(this);
-    connect(btAtual_, &QPushButton::clicked, this, [this] { Protegido([&] { btAtual_Click(); }); });
-    connect(btCalcular_, &QPushButton::clicked, this, [this] { Protegido([&] { btCalcular_Click(); }); });
-    connect(btExcel_, &QPushButton::clicked, this, [this] { Protegido([&] { btExcel_Click(); }); });
-    connect(btMapa_, &QPushButton::clicked, this, [this] { Protegido([&] { btMapa_Click(); }); });
-    connect(btCancelar_, &QPushButton::clicked, this, [this] { Protegido([&] { btCancelar_Click(); }); });
+    connect(btAtual_, &QPushButton::clicked, this,
+            [this] { Protegido(QStringLiteral("frmVelmora.btAtual_Click"), [&] { btAtual_Click(); }); });
+    connect(btCalcular_, &QPushButton::clicked, this, [this] {
+        Protegido(QStringLiteral("frmVelmora.btCalcular_Click"), [&] { btCalcular_Click(); });
+    });
+    connect(btExcel_, &QPushButton::clicked, this,
+            [this] { Protegido(QStringLiteral("frmVelmora.btExcel_Click"), [&] { btExcel_Click(); }); });
+    connect(btMapa_, &QPushButton::clicked, this,
+            [this] { Protegido(QStringLiteral("frmVelmora.btMapa_Click"), [&] { btMapa_Click(); }); });
+    connect(btCancelar_, &QPushButton::clicked, this, [this] {
+        Protegido(QStringLiteral("frmVelmora.btCancelar_Click"), [&] { btCancelar_Click(); });
+    });
     connect(btSair_, &QPushButton::clicked, this, [this] { btSair_Click(); });
 }
 

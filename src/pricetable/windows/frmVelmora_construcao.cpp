@@ -1,5 +1,7 @@
 // Atualizar: the price-table build of the chosen selection, its progress, and the table shown.
+#include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -24,10 +26,17 @@ class FimConstrucao {
 
 void frmVelmora::btAtual_Click() {
     if (construindo_) return;
+    // Holding the commands back moves the focus off Atualizar to the next enabled control; it
+    // returns afterwards, unless the user has put it elsewhere meanwhile.
+    const QPointer<QWidget> focoAntes = QApplication::focusWidget();
     ConstrucaoEmCurso(true);
-    FimConstrucao fim([this] {
+    const QPointer<QWidget> focoDurante = QApplication::focusWidget();
+    FimConstrucao fim([this, focoAntes, focoDurante] {
         rsValores = construcao_.rsValores;
         ConstrucaoEmCurso(false);
+        if (focoAntes && QApplication::focusWidget() == focoDurante && focoAntes->isEnabled() &&
+            focoAntes->isVisible())
+            focoAntes->setFocus(Qt::OtherFocusReason);
     });
     construcao_.mybd(mybd.get());
     construcao_.Eventos(this);

@@ -61,7 +61,7 @@ void frmVelmora::ValidateEdit(int32_t Row, int32_t Col, const vb::Variant& Value
     }
     // A price beyond the money range is reported, and the cell keeps its value.
     Cancel = true;
-    Protegido([&] {
+    Protegido(QStringLiteral("frmVelmora.Grelha_ValidateEdit"), [&] {
         const vb::Variant custoMP =
             grelha_->Cell(Row, PriceTableLayout::Coluna(PriceTableLayout::Valor::MP, classe));
         grelha_->Cell(Row, Col, vb::Variant(PrecosGrelha::PrecoComPercentagem(custoMP, t)));
@@ -82,7 +82,7 @@ void frmVelmora::ExportarExcel(GrelhaDados& grelha) {
         const QString ficheiro = SelecionaFicheiro(kFiltroExcel);
         if (ficheiro.isEmpty()) return;
         grelha.ExportaExcel(ficheiro);
-        vb::Ui().OpenDocument(ficheiro);
+        Tools::AbreDocumento(ficheiro);
     } catch (const vb::Error& erro) {
         vb::Ui().MsgBox(QStringLiteral("Não foi possivel executar a exportação para Excel !") + u'\n' +
                             QStringLiteral("Erro: ") + QString::number(erro.Number()) + u'\n' +

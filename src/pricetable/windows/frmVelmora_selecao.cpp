@@ -60,7 +60,7 @@ void frmVelmora::DefineLista(DialogoLista& lista, int Index) {
 // A code that is not blank is looked up; then the fields below it are emptied, whatever the outcome.
 void frmVelmora::Validate(int Index, bool& Cancel) {
     if (Index == 2) return;
-    Protegido([&] {
+    Protegido(QStringLiteral("frmVelmora.campo_Validate"), [&] {
         if (!campo(Index).Valor().trimmed().isEmpty()) VerificaCodigo(Index, Cancel);
         if (Index == 0) EsvaziaCampo(1);
         if (Index == 0 || Index == 1) EsvaziaCampo(3);

@@ -4,6 +4,9 @@
 #include <QRegularExpressionValidator>
 #include <QTimer>
 
+#include "runtime/Conversions.h"
+#include "runtime/VbError.h"
+
 namespace windows {
 namespace {
 // The field that is being given the focus back after a refused check: the widget that loses the
@@ -37,6 +40,40 @@ void kro_input::Numerico(bool numeric) {
         setValidator(nullptr);
 }
 
+void kro_input::Valor(const QString& value) {
+    formatado_ = false;
+    setText(value);
+    if (!hasFocus()) MostraFormatado();
+}
+
+void kro_input::FormatoNumerico(const QString& formato) {
+    const QString valor = Valor();
+    formato_ = formato;
+    Valor(valor);
+}
+
+void kro_input::MostraFormatado() {
+    if (formato_.isEmpty() || formatado_) return;
+    valor_ = text();
+    QString mostrado = valor_;
+    try {
+        if (vb::IsNumeric(vb::Variant(valor_)))
+            mostrado = vb::FormatMask(vb::CCur(vb::Variant(valor_)), formato_);
+    } catch (const vb::Error&) {
+        // a number beyond the money range shows as typed
+    }
+    formatado_ = true;
+    setText(mostrado);
+}
+
+void kro_input::focusInEvent(QFocusEvent* event) {
+    if (formatado_) {
+        formatado_ = false;
+        setText(valor_);
+    }
+    QLineEdit::focusInEvent(event);
+}
+
 void kro_input::SetFocus() {
     if (validating_)
         focusWanted_ = true;
@@ -50,6 +87,7 @@ void kro_input::focusOutEvent(QFocusEvent* event) {
     const bool leaving = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
                          reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason ||
                          reason == Qt::OtherFocusReason;
+    if (leaving) MostraFormatado();
     if (!leaving || validating_ || listener_ == nullptr || (reclaiming != nullptr && reclaiming != this))
         return;
     bool cancel = false;
