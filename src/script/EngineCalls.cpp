@@ -59,7 +59,9 @@ vb::Variant Engine::CallProcedure(const GlobalEntry& entry, const ExprList& args
     ScriptStack::Block block(*stack_, proc.slotCount);
     std::vector<vb::ArrayRef> arraysLent;  // arrays whose elements are passed ByRef
     for (size_t i = 0; i < args.size(); ++i) {
-        if (proc.params[i].byRef) {
+        // A literal or an operation is never a variable: it goes by value without asking.
+        const Shape shape = args[i]->shape;
+        if (proc.params[i].byRef && shape != Shape::Literal && shape != Shape::Binary) {
             vb::ArrayRef owner;
             if (vb::Variant* variable = args[i]->RefKeeping(caller, &owner)) {
                 block.refs[i] = variable;

@@ -28,10 +28,18 @@ bool IntegerDivision(BinaryOp op, const PlainNumber& a, const PlainNumber& b, Pl
         return kind == VarType::Integer || kind == VarType::Long || kind == VarType::Double;
     };
     if (!usable(a.kind) || !usable(b.kind)) return false;
-    const double x = std::nearbyint(a.value), y = std::nearbyint(b.value);
+    auto whole = [](const PlainNumber& n) {
+        return n.kind == VarType::Double ? std::nearbyint(n.value) : n.value;
+    };
+    const double x = whole(a), y = whole(b);
     if (!(x >= INT32_MIN && x <= INT32_MAX && y >= INT32_MIN && y <= INT32_MAX) || y == 0) return false;
-    const auto dividend = static_cast<int64_t>(x), divisor = static_cast<int64_t>(y);
-    const int64_t r = op == BinaryOp::Mod ? dividend % divisor : dividend / divisor;
+    // 32-bit division, much quicker than 64-bit; -1 apart, as the lowest Long divided by it overflows.
+    const auto dividend = static_cast<int32_t>(x), divisor = static_cast<int32_t>(y);
+    int64_t r;
+    if (divisor == -1)
+        r = op == BinaryOp::Mod ? 0 : -int64_t{dividend};
+    else
+        r = op == BinaryOp::Mod ? dividend % divisor : dividend / divisor;
     if (a.kind == VarType::Integer && b.kind == VarType::Integer && r >= INT16_MIN && r <= INT16_MAX)
         out = {static_cast<double>(r), VarType::Integer};
     else if (r <= INT32_MAX)
