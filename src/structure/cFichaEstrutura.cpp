@@ -33,6 +33,7 @@ bool cFichaEstrutura::Load(const QString& sNome) {
     return vb::WithSource(fonte, [&] {
         if (!pExiste(sNome) || !pLoad(sNome, m_rsFichaEstrutura)) return false;
         m_rsLinha = m_rsFichaEstrutura->Clone();
+        m_itensDaTabela.clear();
         IndexaColunasDaTabela();
         mCatalogo->LoadFromTable(sNome, *m_rsFichaEstrutura);
         mvarProduto = sNome;

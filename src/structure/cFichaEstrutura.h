@@ -3,6 +3,7 @@
 // memory as an item tree whose nodes live in an attached node store. It loads a sheet, reads its
 // lines, simulates it for one door and one set of selected options, and answers the item tree's
 // and the script host's events while a walk runs.
+#include <QHash>
 #include <QString>
 #include <memory>
 
@@ -125,6 +126,7 @@ class cFichaEstrutura : private cItensEvents, private frmScriptEvents {
     // Lines (cFichaEstrutura_item.cpp)
     std::shared_ptr<cItem> ItemDaGrelha(const QString& Id) const;
     std::shared_ptr<cItem> ItemDaTabela(const QString& Id);
+    std::shared_ptr<cItem> LeItemDaTabela(const QString& Id);
     int LinhaDaTabela(const QString& Id);
     static int PrimeiraLinha(const ado::Recordset& rs, const QString& sCampo, const QString& sValor);
     void IndexaColunasDaTabela();
@@ -162,6 +164,9 @@ class cFichaEstrutura : private cItensEvents, private frmScriptEvents {
     std::shared_ptr<frmScript> m_ofrm;
 
     ColunasDaTabela m_colunas;
+    // In a run that shares its reads the loaded sheet never changes: each line read from it is
+    // kept until the next load, and Item hands out copies.
+    QHash<QString, std::shared_ptr<const cItem>> m_itensDaTabela;
 
     // ---- A missing sheet, quote or manufacturing order: one error number (&H8013423F)
     static constexpr int32_t kErroNaoEncontrado = -2146221505;

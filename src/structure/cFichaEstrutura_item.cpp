@@ -78,6 +78,15 @@ int cFichaEstrutura::LinhaDaTabela(const QString& Id) {
 }
 
 std::shared_ptr<cItem> cFichaEstrutura::ItemDaTabela(const QString& Id) {
+    if (!mLeituras) return LeItemDaTabela(Id);
+    if (const std::shared_ptr<const cItem> lido = m_itensDaTabela.value(Id))
+        return std::make_shared<cItem>(*lido);
+    std::shared_ptr<cItem> oItem = LeItemDaTabela(Id);
+    m_itensDaTabela.insert(Id, std::make_shared<const cItem>(*oItem));
+    return oItem;
+}
+
+std::shared_ptr<cItem> cFichaEstrutura::LeItemDaTabela(const QString& Id) {
     const int linha = LinhaDaTabela(Id);
     ado::Recordset& rs = *m_rsLinha;
     rs.Bookmark(linha);

@@ -233,6 +233,25 @@ TEST_P(ConstrucaoTest, MoreThanFiftyMainRowsAndAnExtraRowAfterTheHundredthBuild)
     EXPECT_EQ(LinhasRegisto().filter(QRegularExpression("^P5 ")).size(), 101);
 }
 
+// A build keeps what it has read only while it runs: a sheet line and a library function changed
+// after one build are read anew by the next.
+TEST_P(ConstrucaoTest, WhatABuildReadIsReadAnewByTheNextBuild) {
+    base->Formula("Pecas", "Function Pecas()\r\n  Pecas = 2\r\nEnd Function");
+    base->Porta("P5", "Porta cinco");
+    base->FichaSimples("P5", {"A", "A"}, {"Pecas", ""});
+    base->Dimensao({.largura = 2, .altura = 2.5});
+    auto custoP5 = [&] {
+        EXPECT_TRUE(build.Atualizar("G", "F", "S", "0"));
+        build.rsValores->Filter("Codigo = 'P5'");
+        return Valor("MP_1");
+    };
+    EXPECT_EQ(custoP5(), C(6));  // (2 + 1) × 10 / 5
+    base->bd().Executa("UPDATE kro_Formulas SET TEXTFUNCAO = ? WHERE Nome = 'Pecas'",
+                       {QStringLiteral("Function Pecas()\r\n  Pecas = 3\r\nEnd Function")});
+    base->bd().Executa("UPDATE kro_FichaEstrutura SET QUANTIDADE = 4 WHERE PRODUTO = 'P5' AND ID = '5_'");
+    EXPECT_EQ(custoP5(), C(14));  // (3 + 4) × 10 / 5
+}
+
 VELMORA_INSTANTIATE_DATABASE_TESTS(ConstrucaoTest);
 
 }  // namespace
