@@ -19,6 +19,7 @@ enum ErrorNumber : int32_t {
     ErrOutOfStackSpace = 28,
     ErrSubOrFunctionNotDefined = 35,
     ErrInternal = 51,
+    ErrObjectVariableNotSet = 91,
     ErrObjectRequired = 424,
     ErrInvalidUseOfNull = 94,
     ErrObjectDoesntSupport = 438,

@@ -21,6 +21,9 @@ struct BuiltinDef {
     bool (*number)(const PlainNumber& argument, PlainNumber& result) = nullptr;
 };
 
+// The value that stands for an argument left out of a call, as OLE passes it.
+inline vb::ErrorValue MissingArgument() { return vb::ErrorValue{static_cast<int32_t>(0x80020004)}; }
+
 struct ConstantDef {
     const char* name;
     vb::Variant (*value)();

@@ -5,15 +5,10 @@
 
 namespace vbs::builtins {
 
-namespace {
-constexpr int32_t kParameterNotFound =
-    static_cast<int32_t>(0x80020004);  // what OLE passes for an omitted argument
-}
-
 bool IsMissing(Args args, size_t index) {
     if (index >= args.size()) return true;
     const vb::Variant& v = args[index];
-    return v.Type() == vb::VarType::Error && v.AsError().code == kParameterNotFound;
+    return v.Type() == vb::VarType::Error && v.AsError() == MissingArgument();
 }
 
 void InvalidCall() { vb::Raise(vb::ErrInvalidProcedureCall); }
@@ -48,6 +43,7 @@ vb::Variant MakeArray(std::vector<vb::Variant> elements) {
 
 const vb::Array& ArrayArg(const vb::Variant& v) {
     if (v.IsNull()) vb::Raise(vb::ErrInvalidUseOfNull);
+    if (v.IsNothing()) vb::Raise(vb::ErrObjectVariableNotSet);
     if (!v.IsArray()) vb::Raise(vb::ErrTypeMismatch);
     static const vb::Array kUndimensioned;  // an array declared without bounds: no dimension yet
     return v.AsArray() ? *v.AsArray() : kUndimensioned;

@@ -9,6 +9,7 @@ namespace vbs {
 namespace {
 
 vb::Variant EvalFunction(Frame& caller, std::span<vb::Variant> args) {
+    if (args[0].IsNull()) return args[0];
     return caller.engine.EvalInScope(caller, vb::CStr(args[0]), UnitKind::Expression);
 }
 

@@ -180,8 +180,9 @@ class Lexer {
                 return;
             }
         }
+        // The text is well formed here: a failure is a range error, and a value too small is 0.
         const double value = text.toDouble(&ok);
-        if (!ok || !std::isfinite(value)) ThrowCompile(CeInvalidNumber, pos);
+        if (!std::isfinite(value)) ThrowCompile(CeInvalidNumber, pos);
         Push(Tok::Literal, pos, text, vb::Variant(value));
     }
 

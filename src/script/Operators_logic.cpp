@@ -103,9 +103,18 @@ Variant OpXor(const Variant& a, const Variant& b) {
     return Logical(a, b, Absorbing::None, [](int32_t x, int32_t y) { return x ^ y; });
 }
 
-// a Eqv b is Not (a Xor b), a Imp b is (Not a) Or b: the Null rules follow from those.
+// a Eqv b is Not (a Xor b): its Null rules follow from Xor's.
 Variant OpEqv(const Variant& a, const Variant& b) { return OpNot(OpXor(a, b)); }
 
-Variant OpImp(const Variant& a, const Variant& b) { return OpOr(OpNot(a), b); }
+// a Imp b is (Not a) Or b. Beside Null, a side that decides some bits gives them: a Imp Null is
+// Not a and Null Imp b is b, unless those are 0 (then nothing is decided and the result is Null).
+Variant OpImp(const Variant& a, const Variant& b) {
+    if (a.IsNull() && b.IsNull()) return Variant::Null();
+    if (a.IsNull() || b.IsNull()) {
+        const Bits known = a.IsNull() ? ToBits(b) : ToBits(OpNot(a));
+        return known.value == 0 ? Variant::Null() : Make(known.kind, known.value);
+    }
+    return OpOr(OpNot(a), b);
+}
 
 }  // namespace vbs

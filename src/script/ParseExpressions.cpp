@@ -1,6 +1,7 @@
 #include <array>
 
 #include "runtime/VbError.h"
+#include "script/Builtins.h"
 #include "script/Operators.h"
 #include "script/ParserImpl.h"
 
@@ -123,38 +124,32 @@ ExprPtr Parser::ParseNot() {
     return node;
 }
 
-// unary -> ('-' | '+') unary | power
+// unary -> 'Not' not | power   (Not may stand as the operand of any operator: "True <> Not True")
 ExprPtr Parser::ParseUnary() {
-    if (Is(Tok::Minus) || Is(Tok::Plus)) {
-        const Token sign = Take();
-        EnterNesting();
-        ExprPtr operand = ParseUnary();
-        --nesting_;
-        return sign.kind == Tok::Minus ? Negate(std::move(operand), sign.pos) : std::move(operand);
-    }
+    if (IsKw(Kw::Not)) return ParseNot();
     return ParsePower();
 }
 
-// power -> postfix {'^' poweroperand}
+// power -> signed {'^' signed}   (a sign binds tighter than '^': -3^2 is 9)
 ExprPtr Parser::ParsePower() {
-    ExprPtr left = ParsePostfix();
+    ExprPtr left = ParseSigned();
     while (Is(Tok::Caret)) {
         const SourcePos pos = Take().pos;
         auto node = Node<BinaryExpr>(pos);
         node->fn = OpPower;
         node->left = std::move(left);
-        node->right = ParsePowerOperand();
+        node->right = ParseSigned();
         left = std::move(node);
     }
     return left;
 }
 
-// poweroperand -> ('-' | '+') poweroperand | postfix
-ExprPtr Parser::ParsePowerOperand() {
+// signed -> ('-' | '+') signed | postfix
+ExprPtr Parser::ParseSigned() {
     if (Is(Tok::Minus) || Is(Tok::Plus)) {
         const Token sign = Take();
         EnterNesting();
-        ExprPtr operand = ParsePowerOperand();
+        ExprPtr operand = ParseSigned();
         --nesting_;
         return sign.kind == Tok::Minus ? Negate(std::move(operand), sign.pos) : std::move(operand);
     }
@@ -264,14 +259,25 @@ ExprPtr Parser::ParseMembers(ExprPtr object) {
     return object;
 }
 
-// args -> '(' [expr {',' expr}] ')'
+// args -> '(' [arg {',' arg}] ')';  arg -> [expr]   (an argument left out: "FormatCurrency(x,,,-1)")
 void Parser::ParseArguments(ExprList& args) {
     Expect(Tok::LParen, CeExpectedLParen);
     if (Accept(Tok::RParen)) return;
-    do {
-        args.push_back(ParseExpression());
-    } while (Accept(Tok::Comma));
+    ParseArgumentList(args, Tok::RParen);
     Expect(Tok::RParen, CeExpectedRParen);
+}
+
+// arglist -> arg {',' arg}   up to `closing`; an empty place stands for a missing argument
+void Parser::ParseArgumentList(ExprList& args, Tok closing) {
+    do {
+        if (Is(Tok::Comma) || Is(closing) || (closing == Tok::NewLine && AtStatementEnd())) {
+            auto missing = Node<LiteralExpr>(Cur().pos);
+            missing->value = vb::Variant(MissingArgument());
+            args.push_back(std::move(missing));
+        } else {
+            args.push_back(ParseExpression());
+        }
+    } while (Accept(Tok::Comma));
 }
 
 // literal -> ['-' | '+'] (number | string | date | 'True' | 'False' | 'Empty' | 'Null' | 'Nothing')

@@ -9,7 +9,10 @@ void Parser::ParseStatement(Block& block) {
     EnterNesting();
     const SourcePos pos = Cur().pos;
     StmtPtr stmt;
-    if (Cur().kind != Tok::Keyword) {
+    if (IsWord("stop") && (PeekToken().kind == Tok::NewLine || PeekToken().kind == Tok::Colon ||
+                           PeekToken().kind == Tok::End)) {
+        ++at_;  // a breakpoint for a debugger, which this engine does not have
+    } else if (Cur().kind != Tok::Keyword) {
         if (!Is(Tok::Identifier) && !Is(Tok::Dot)) ThrowCompile(CeExpectedStatement, pos);
         stmt = ParseAssignOrCall(pos, false, false);
     } else {
@@ -21,7 +24,10 @@ void Parser::ParseStatement(Block& block) {
             case Kw::Public:
             case Kw::Private:
                 if (scope_->proc) ThrowCompile(CeSyntax, pos);
-                stmt = ParseDim(pos);
+                if (AcceptKw(Kw::Const))
+                    ParseConst();
+                else
+                    stmt = ParseDim(pos);
                 break;
             case Kw::ReDim:
                 stmt = ParseReDim(pos);
@@ -95,7 +101,7 @@ ExprPtr InParentheses(ExprPtr inner) {
 // In a call statement without Call, "Name (x)" passes x by value, as the parentheses make it an
 // expression; more than one argument in parentheses is an error there.
 StmtPtr Parser::ParseAssignOrCall(SourcePos pos, bool isSet, bool isCall) {
-    ExprPtr target = ParseChain();
+    ExprPtr target = isCall && Is(Tok::LParen) ? ParseParenthesisedCallee() : ParseChain();
     if (!isCall && Accept(Tok::Equal)) {
         auto stmt = Node<AssignStmt>(pos);
         stmt->target = std::move(target);
@@ -121,17 +127,29 @@ StmtPtr Parser::ParseAssignOrCall(SourcePos pos, bool isSet, bool isCall) {
         }
         *hasArgs = true;
         if (!args->empty()) Expect(Tok::Comma, CeExpectedEndOfStatement);
-        do {
-            args->push_back(ParseExpression());
-        } while (Accept(Tok::Comma));
+        ParseArgumentList(*args, Tok::NewLine);
     }
     auto stmt = Node<CallStmt>(pos);
     stmt->call = std::move(target);
     return stmt;
 }
 
+// callee -> '(' chain ')' [args] {members}   after Call: "Call (f) (x)"
+ExprPtr Parser::ParseParenthesisedCallee() {
+    Expect(Tok::LParen, CeExpectedLParen);
+    ExprPtr callee = Is(Tok::LParen) ? ParseParenthesisedCallee() : ParseChain();
+    Expect(Tok::RParen, CeExpectedRParen);
+    bool* hasArgs = nullptr;
+    ExprList* args = ArgumentsOf(*callee, hasArgs);
+    if (Is(Tok::LParen) && args && !*hasArgs) {
+        *hasArgs = true;
+        ParseArguments(*args);
+    }
+    return ParseMembers(std::move(callee));
+}
+
 // if -> 'If' expr 'Then' NEWLINE block {'ElseIf' expr 'Then' block} ['Else' block] 'End' 'If'
-//     | 'If' expr 'Then' inlinestats ['Else' inlinestats]
+//     | 'If' expr 'Then' inlinestats ['Else' inlinestats] ['End' 'If']
 StmtPtr Parser::ParseIf(SourcePos pos) {
     auto stmt = Node<IfStmt>(pos);
     IfStmt::Arm first;
@@ -141,6 +159,7 @@ StmtPtr Parser::ParseIf(SourcePos pos) {
         ParseInlineStatements(first.body);
         stmt->arms.push_back(std::move(first));
         if (AcceptKw(Kw::Else)) ParseInlineStatements(stmt->elseBody);
+        if (AtInlineEndIf()) at_ += 2;
         return stmt;
     }
     first.body = ParseBlock();
@@ -163,7 +182,7 @@ void Parser::ParseInlineStatements(Block& block) {
     while (true) {
         while (Accept(Tok::Colon)) {
         }
-        if (Is(Tok::NewLine) || Is(Tok::End) || IsKw(Kw::Else)) return;
+        if (Is(Tok::NewLine) || Is(Tok::End) || IsKw(Kw::Else) || AtInlineEndIf()) return;
         ParseStatement(block);
         if (!AtStatementEnd()) ThrowCompile(CeExpectedEndOfStatement, Cur().pos);
     }

@@ -103,7 +103,12 @@ QString Parser::ExpectMemberName() {
 }
 
 bool Parser::AtStatementEnd() const {
-    return Is(Tok::NewLine) || Is(Tok::Colon) || Is(Tok::End) || IsKw(Kw::Else);
+    return Is(Tok::NewLine) || Is(Tok::Colon) || Is(Tok::End) || IsKw(Kw::Else) || AtInlineEndIf();
+}
+
+// The "End If" that may close a single-line If.
+bool Parser::AtInlineEndIf() const {
+    return IsKw(Kw::End) && PeekToken().kind == Tok::Keyword && PeekToken().keyword == Kw::If;
 }
 
 void Parser::SkipLineBreaks() {
@@ -132,9 +137,7 @@ void Parser::ParseProgram() {
             if (!IsWord("explicit")) ThrowCompile(CeSyntax, Cur().pos);
             ++at_;
             unit_->optionExplicit = true;
-        } else if (IsKw(Kw::Function) || IsKw(Kw::Sub) ||
-                   ((IsKw(Kw::Public) || IsKw(Kw::Private)) &&
-                    (PeekToken().keyword == Kw::Function || PeekToken().keyword == Kw::Sub))) {
+        } else if (AtProcedureStart()) {
             ParseProcedure();
         } else if (IsKw(Kw::Next)) {
             ThrowCompile(CeUnexpectedNext, Cur().pos);
@@ -147,6 +150,12 @@ void Parser::ParseProgram() {
         }
         EndOfStatement();
     }
+}
+
+bool Parser::AtProcedureStart() const {
+    const bool visibility = IsKw(Kw::Public) || IsKw(Kw::Private);
+    const Token& word = visibility ? PeekToken() : Cur();
+    return word.kind == Tok::Keyword && (word.keyword == Kw::Function || word.keyword == Kw::Sub);
 }
 
 void Parser::EndOfStatement() {
@@ -182,10 +191,12 @@ void Parser::ParseProcedure() {
     }
     if (!Is(Tok::NewLine) && !Is(Tok::Colon)) ThrowCompile(CeExpectedEndOfStatement, Cur().pos);
     const int outerDo = doDepth_, outerFor = forDepth_;
+    std::vector<int32_t> outerWith = std::exchange(withSlots_, {});
     doDepth_ = forDepth_ = 0;
     proc->body = ParseBlock();
     doDepth_ = outerDo;
     forDepth_ = outerFor;
+    withSlots_ = std::move(outerWith);
     ExpectKw(Kw::End, CeExpectedEnd);
     ExpectKw(isFunction ? Kw::Function : Kw::Sub, isFunction ? CeExpectedFunction : CeExpectedSub);
     scope_ = outer;
@@ -234,8 +245,13 @@ Block Parser::ParseBlock() {
     while (true) {
         SkipLineBreaks();
         if (AtBlockEnd()) break;
-        if (IsKw(Kw::Function) || IsKw(Kw::Sub) || IsKw(Kw::Option)) ThrowCompile(CeSyntax, Cur().pos);
-        ParseStatement(block);
+        // A procedure may be declared inside a block of the global code; it is global all the same.
+        if (AtProcedureStart() && !scope_->proc && !inside_)
+            ParseProcedure();
+        else if (AtProcedureStart() || IsKw(Kw::Option))
+            ThrowCompile(CeSyntax, Cur().pos);
+        else
+            ParseStatement(block);
         EndOfStatement();
     }
     --nesting_;
@@ -250,7 +266,7 @@ int32_t Parser::NewSlot() { return scope_->slotCount++; }
 int32_t Parser::Declare(const QString& name, SourcePos pos) {
     const QString lower = name.toLower();
     const bool local = scope_->proc || inside_;
-    if (scope_->locals.contains(lower) || scope_->constants.contains(lower) || lower == scope_->resultName) {
+    if (scope_->locals.contains(lower) || scope_->constants.contains(lower) || scope_->IsResult(lower)) {
         if (!inside_) ThrowCompile(CeNameRedefined, pos);
         return scope_->locals.value(lower, -1);
     }
@@ -294,14 +310,14 @@ void Parser::Resolve() {
 // global bound when the text is added (with an implicit local to fall back on inside a procedure).
 void Parser::ResolveName(Scope& scope, NameExpr& name) {
     const QString lower = name.name.toLower();
-    if (lower == scope.resultName && !name.hasArgs) {
+    if (scope.IsResult(lower) && !name.hasArgs) {
         name.bind = NameExpr::Bind::Local;
         name.slot = scope.proc ? scope.proc->resultSlot : scope.locals.value(lower);
         name.shape = Shape::Local;
         return;
     }
     if (const auto it = scope.locals.constFind(lower);
-        it != scope.locals.constEnd() && lower != scope.resultName) {
+        it != scope.locals.constEnd() && !scope.IsResult(lower)) {
         name.bind = NameExpr::Bind::Local;
         name.slot = *it;
         if (!name.hasArgs) name.shape = Shape::Local;

@@ -35,6 +35,9 @@ class Parser {
         QHash<QString, int32_t> implicitLocals;
         QSet<QString> reDimmed;  // names a ReDim of the scope declares
         QString resultName;      // lower-case name of the function being compiled
+        bool IsResult(const QString& lower) const {
+            return proc && proc->resultSlot >= 0 && lower == resultName;
+        }
         int32_t slotCount = 0;
         std::vector<NameExpr*> names;  // to resolve at the end
     };
@@ -58,11 +61,13 @@ class Parser {
     QString ExpectIdentifier();
     QString ExpectMemberName();
     bool AtStatementEnd() const;
+    bool AtInlineEndIf() const;
     void SkipLineBreaks();
     void EnterNesting();
 
     // program and procedures (Parser.cpp)
     void ParseProgram();
+    bool AtProcedureStart() const;
     void ParseProcedure();
     void ParseParameters(Procedure& proc, Scope& scope);
     bool AtBlockEnd() const;
@@ -93,6 +98,7 @@ class Parser {
     StmtPtr ParseOnError(SourcePos pos);
     StmtPtr ParseExit(SourcePos pos);
     StmtPtr ParseAssignOrCall(SourcePos pos, bool isSet, bool isCall);
+    ExprPtr ParseParenthesisedCallee();
     ExprPtr ParseLoopVariable();
 
     // expressions (ParseExpressions.cpp)
@@ -101,13 +107,14 @@ class Parser {
     ExprPtr ParseNot();
     ExprPtr ParseUnary();
     ExprPtr ParsePower();
-    ExprPtr ParsePowerOperand();
+    ExprPtr ParseSigned();
     ExprPtr ParsePostfix();
     ExprPtr ParsePrimary();
     ExprPtr ParseChain();
     ExprPtr ParseNameExpr();
     ExprPtr ParseMembers(ExprPtr object);
     void ParseArguments(ExprList& args);
+    void ParseArgumentList(ExprList& args, Tok closing);
     ExprPtr MakeWithMember(SourcePos pos);
     vb::Variant ParseConstantValue();
 

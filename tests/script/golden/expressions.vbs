@@ -1,6 +1,7 @@
 ' Operator precedence and the Variant rules that expressions meet most.
+' A sign binds tighter than ^, as in Windows' engine.
 Echo -2 ^ 2, 2 ^ 3 ^ 2, 2 ^ -1
-' expect: -4 64 0.5
+' expect: 4 64 0.5
 Echo 1 + 2 * 3, (1 + 2) * 3, 10 - 4 - 3
 ' expect: 7 9 3
 Echo 5 \ 2 * 3, 10 Mod 3 + 1, 7 Mod 2 ^ 2
