@@ -27,6 +27,10 @@ class Object : public std::enable_shared_from_this<Object> {
 
     // Property assignment; error 438 for a read-only member or a method.
     virtual void Assign(int memberId, std::span<Variant> args, const Variant& value) = 0;
+
+    // The member that stands for the object where a value is wanted: "Value" unless the class says
+    // otherwise; -1 when there is none.
+    virtual int DefaultMemberId() const { return MemberId(u"Value"); }
 };
 
 // An Object whose members come from one registration table: each member a getter, an optional

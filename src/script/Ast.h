@@ -42,6 +42,8 @@ struct Expr {
     virtual PlainNumber TryNumber(Frame& frame, vb::Variant& value) const;
     // Assignment to the expression; an expression that names no variable fails.
     virtual void Assign(Frame& frame, vb::Variant&& value) const;
+    // Assignment by Set: differs from Assign only for a property of a class (Property Set).
+    virtual void SetObject(Frame& frame, vb::Variant&& value) const { Assign(frame, std::move(value)); }
     // Evaluation as a call statement, the result discarded.
     virtual void Call(Frame& frame) const { (void)Eval(frame); }
 };
@@ -128,11 +130,14 @@ struct ParenExpr final : Expr {
 
 // A name, with or without arguments: variable, array element, constant, procedure, built-in or object.
 struct NameExpr final : Expr {
-    enum class Bind : uint8_t { Unresolved, Local, Global, Constant };
+    // Field and Member: a variable or a procedure of the class whose method is running (Me).
+    enum class Bind : uint8_t { Unresolved, Local, Global, Constant, Field, Member };
     QString name;  // as written
     Bind bind = Bind::Unresolved;
-    int32_t slot = -1;  // Local: the frame slot; Global: the implicit local slot in a procedure, or -1
-    int32_t ext = -1;   // Global: the unit's external number
+    // Local: the frame slot; Global: the implicit local slot in a procedure, or -1; Field: the field's
+    // place in the instance; Member: the member's number in its class.
+    int32_t slot = -1;
+    int32_t ext = -1;  // Global: the unit's external number
     bool hasArgs = false;
     bool declares = false;  // a ReDim of the scope declares the name, even under Option Explicit
     vb::Variant constant;
@@ -146,13 +151,27 @@ struct NameExpr final : Expr {
     const vb::Variant* Peek(Frame& frame) const override;
     PlainNumber TryNumber(Frame& frame, vb::Variant& value) const override;
     void Assign(Frame& frame, vb::Variant&& value) const override;
+    void SetObject(Frame& frame, vb::Variant&& value) const override;
     void Call(Frame& frame) const override;
+};
+
+// New ClassName: an instance of a class of the scripts or of a class that the engine provides.
+struct NewExpr final : Expr {
+    QString name;      // as written
+    int32_t ext = -1;  // the unit's external number of the class name
+    vb::Variant Eval(Frame& frame) const override;
+};
+
+// Me: the instance whose method is running.
+struct MeExpr final : Expr {
+    vb::Variant Eval(Frame& frame) const override;
 };
 
 // The truth of a condition, through the plain-number path when it applies.
 bool Truth(const Expr& condition, Frame& frame);
 
-// Object.Member [(args)], or .Member inside With (object null, the With value in withSlot).
+// Object.Member [(args)], or .Member inside With (object null, the With value in withSlot; -1
+// outside any With, which fails when it runs).
 struct MemberExpr final : Expr {
     MemberExpr() { shape = Shape::Member; }
     ExprPtr object;
@@ -173,6 +192,7 @@ struct MemberExpr final : Expr {
     // The lent Double of the member, when this site reads one of the object last seen here.
     const double* LentNumber(Frame& frame) const;
     void Assign(Frame& frame, vb::Variant&& value) const override;
+    void SetObject(Frame& frame, vb::Variant&& value) const override;
 };
 
 // Indices applied to the value of a call or an element: Rows(1)(2), Split(s)(0).

@@ -47,8 +47,14 @@ constexpr std::pair<int32_t, const char*> kDescriptions[] = {
     {CeCannotUseParentheses, "Cannot use parentheses when calling a Sub"},
     {CeExpectedLiteral, "Expected literal constant"},
     {CeExpectedIn, "Expected 'In'"},
-    {1047, "Expected 'Class'"},
-    {CeIllegalAssignment, "Illegal assignment"},
+    {CeExpectedClass, "Expected 'Class'"},
+    {CeMustBeInsideClass, "Must be defined inside a Class"},
+    {CeExpectedLetSetGet, "Expected Let or Set or Get in property declaration"},
+    {CeExpectedProperty, "Expected 'Property'"},
+    {1051, "Number of arguments must be consistent across properties specification"},
+    {CeMultipleDefaults, "Cannot have multiple default property/method in a Class"},
+    {CeNoArgumentsAllowed, "Class initialize or terminate do not have arguments"},
+    {1054, "Property set or let must have at least one argument"},
     {CeUnexpectedNext, "Unexpected 'Next'"},
 };
 

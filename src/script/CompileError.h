@@ -42,7 +42,12 @@ enum CompileErrorNumber : int32_t {
     CeCannotUseParentheses = 1044,
     CeExpectedLiteral = 1045,
     CeExpectedIn = 1046,
-    CeIllegalAssignment = 1048,
+    CeExpectedClass = 1047,
+    CeMustBeInsideClass = 1048,
+    CeExpectedLetSetGet = 1049,
+    CeExpectedProperty = 1050,
+    CeMultipleDefaults = 1052,
+    CeNoArgumentsAllowed = 1053,
     CeUnexpectedNext = 1055,
 };
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "script/EngineSupport.h"
+#include "script/NativeClasses.h"
 
 namespace vbs {
 
@@ -72,11 +73,29 @@ class Engine::Activation {
 
 Engine::Engine() : errObject_(MakeErrObject(err)), stack_(&ScriptStack::ForThread()) {}
 
-Engine::~Engine() = default;
+Engine::~Engine() { ReleaseScripts(); }
+
+// Releases the scripts' global variables, running the terminators of the instances they held.
+void Engine::ReleaseScripts() {
+    std::vector<vb::Variant> released;
+    for (GlobalEntry& entry : entries_)
+        if (entry.kind == GlobalEntry::Kind::Variable && !entry.value.IsEmpty())
+            released.push_back(std::exchange(entry.value, vb::Variant()));
+    released.clear();
+    if (terminations_.empty()) return;
+    Activation activation(*this);
+    try {
+        RunTerminations();
+    } catch (...) {
+        terminations_.clear();
+    }
+}
 
 void Engine::Reset() {
     // The running code's names and texts would go away under it.
     if (activeDepth_ > 0) vb::Raise(vb::ErrInvalidProcedureCall);
+    ReleaseScripts();
+    life_ = std::make_shared<int>(0);
     recentRuns_ = {};
     recentTexts_ = {};
     runNames_.clear();
@@ -109,6 +128,9 @@ GlobalEntry& Engine::EntryFor(const QString& lowerName) {
     } else if (const ConstantDef* constant = ConstantIndex().value(lowerName)) {
         entry.kind = GlobalEntry::Kind::Constant;
         entry.value = constant->value();
+    } else if (const NativeClassDef* native = FindNativeClass(lowerName)) {
+        entry.kind = GlobalEntry::Kind::NativeClass;
+        entry.factory = native->factory;
     } else if (lowerName == u"err") {
         entry.kind = GlobalEntry::Kind::Object;
         entry.isErr = true;
@@ -174,6 +196,7 @@ LoadedUnit Engine::Bind(const std::shared_ptr<const Unit>& unit) {
     loaded.ext.reserve(unit->externals.size());
     for (const QString& name : unit->externals) loaded.ext.push_back(&EntryFor(name));
     for (const auto& proc : unit->procedures) loaded.procEntries.push_back(&EntryFor(proc->name.toLower()));
+    for (const auto& def : unit->classes) loaded.classEntries.push_back(&EntryFor(def->name.toLower()));
     for (const auto& constant : unit->constants) loaded.constEntries.push_back(&EntryFor(constant.first));
     for (const QString& name : unit->variables) loaded.varEntries.push_back(&EntryFor(name));
     return loaded;
@@ -208,6 +231,14 @@ void Engine::Define(const LoadedUnit& loaded) {
         entry.kind = GlobalEntry::Kind::Procedure;
         entry.isErr = false;
         entry.proc = unit.procedures[i].get();
+        entry.procUnit = &loaded;
+        entry.value = vb::Variant();
+    }
+    for (size_t i = 0; i < unit.classes.size(); ++i) {
+        GlobalEntry& entry = *loaded.classEntries[i];
+        entry.kind = GlobalEntry::Kind::Class;
+        entry.isErr = false;
+        entry.classDef = unit.classes[i].get();
         entry.procUnit = &loaded;
         entry.value = vb::Variant();
     }
@@ -261,6 +292,7 @@ void Engine::AddCode(const QString& code) {
         const LoadedUnit& loaded = LoadText(code, UnitKind::Code);
         Define(loaded);
         RunGlobalCode(loaded);
+        RunTerminations();
     });
 }
 
@@ -269,6 +301,7 @@ void Engine::ExecuteStatement(const QString& statements) {
         const LoadedUnit& loaded = LoadText(statements, UnitKind::Statements);
         Define(loaded);
         RunGlobalCode(loaded);
+        RunTerminations();
     });
 }
 
@@ -276,7 +309,9 @@ vb::Variant Engine::Run(const QString& name, std::span<vb::Variant> args) {
     return Guarded(QString(), [&] {
         GlobalEntry* entry = FindRunEntry(name);
         if (!entry) RaiseNamed(vb::ErrSubOrFunctionNotDefined, name);
-        return Invoke(*entry, args, name);
+        vb::Variant result = Invoke(*entry, args, name);
+        if (HasPendingTerminations()) RunTerminations();
+        return result;
     });
 }
 
@@ -288,7 +323,9 @@ vb::Variant Engine::Eval(const QString& expression) {
         Frame frame{*this, block.refs, loaded.ext.data(), &unit, nullptr};
         frame.strictNames = true;
         try {
-            return unit.expression->Eval(frame);
+            vb::Variant result = unit.expression->Eval(frame);
+            if (HasPendingTerminations()) RunTerminations();
+            return result;
         } catch (...) {
             NoteFault(&unit, unit.expressionStart);
             throw;

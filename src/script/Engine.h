@@ -22,6 +22,7 @@
 namespace vbs {
 
 class Engine;
+class ClassInstance;
 struct LoadedUnit;
 struct Frame;
 
@@ -39,14 +40,18 @@ struct GlobalEntry {
         HostMember,
         Procedure,
         Builtin,
-        EngineFunction
+        EngineFunction,
+        Class,       // a class of the scripts
+        NativeClass  // a class the engine provides (RegExp)
     };
     Kind kind = Kind::Unset;
     bool isErr = false;  // the Err object: its value is Err.Number where a value is wanted
     QString name;        // lower case
     vb::Variant value;
     const Procedure* proc = nullptr;
-    const LoadedUnit* procUnit = nullptr;
+    const ClassDef* classDef = nullptr;
+    const LoadedUnit* procUnit = nullptr;  // Procedure and Class: the text that defined it
+    vb::ObjectRef (*factory)() = nullptr;  // NativeClass
     const BuiltinDef* builtin = nullptr;
     EngineFunction engineFn = nullptr;
     vb::Object* hostObject = nullptr;  // HostMember: a member of an object added with its members
@@ -60,6 +65,7 @@ struct LoadedUnit {
     std::shared_ptr<const Unit> unit;
     std::vector<GlobalEntry*> ext;
     std::vector<GlobalEntry*> procEntries;
+    std::vector<GlobalEntry*> classEntries;
     std::vector<GlobalEntry*> constEntries;
     std::vector<GlobalEntry*> varEntries;
 };
@@ -74,7 +80,16 @@ struct Frame {
     bool resumeNext = false;
     // The host's Eval: a name that nothing declared or registered is an error, not an Empty variable.
     bool strictNames = false;
-    ScratchVariant scratch{};  // an assignment's value on its way to the variable
+    ScratchVariant scratch{};     // an assignment's value on its way to the variable
+    ClassInstance* me = nullptr;  // a method's instance
+};
+
+// An instance whose last reference went while its class has a Class_Terminate: its fields wait
+// here for the terminator, which runs between two statements.
+struct PendingTermination {
+    const ClassDef* def = nullptr;
+    const LoadedUnit* unit = nullptr;
+    std::vector<vb::Variant> fields;
 };
 
 // The state of VBScript's Err object.
@@ -197,6 +212,28 @@ class Engine {
     }
     vb::Variant CallProcedure(const GlobalEntry& entry, const ExprList& args, Frame& caller,
                               const QString& name);
+    vb::Variant CallProcedure(const Procedure& proc, const LoadedUnit& unit, ClassInstance* me,
+                              const ExprList& args, Frame& caller, const QString& name);
+    // Run's call, and a call through GetRef: the arguments are the caller's own variables.
+    vb::Variant Invoke(const GlobalEntry& entry, std::span<vb::Variant> args, const QString& name);
+
+    // classes (EngineClasses.cpp)
+    vb::ObjectRef NewInstance(const GlobalEntry& entry, const QString& name);
+    vb::Variant CallMember(ClassInstance& me, int32_t member, const ExprList& args, Frame& caller,
+                           const QString& name);
+    void AssignMember(ClassInstance& me, int32_t member, const ExprList& args, Frame& caller,
+                      vb::Variant&& value, bool isSet, const QString& name);
+    vb::Variant InvokeMember(ClassInstance& me, int32_t member, std::span<vb::Variant> args);
+    void AssignMemberValues(ClassInstance& me, int32_t member, std::span<vb::Variant> args,
+                            const vb::Variant& value);
+    // obj(args) on an object: its default member.
+    vb::Variant CallDefault(const vb::Variant& object, const ExprList& args, Frame& caller,
+                            const QString& name);
+    void QueueTermination(PendingTermination&& pending) { terminations_.push_back(std::move(pending)); }
+    bool HasPendingTerminations() const { return !terminations_.empty(); }
+    void RunTerminations();
+    // Expires when the engine is reset or destroyed: instances made before can no longer run.
+    std::weak_ptr<void> Life() const { return life_; }
     vb::Variant CallBuiltin(const GlobalEntry& entry, const ExprList& args, Frame& caller,
                             const QString& name);
     vb::Variant CallHostMember(const GlobalEntry& entry, const ExprList& args, Frame& caller);
@@ -219,8 +256,11 @@ class Engine {
     const LoadedUnit& LoadText(const QString& text, UnitKind kind);
     void Define(const LoadedUnit& loaded);
     void RunGlobalCode(const LoadedUnit& loaded);
-    vb::Variant Enter(const GlobalEntry& entry, ScriptStack::Block& block);
-    vb::Variant Invoke(const GlobalEntry& entry, std::span<vb::Variant> args, const QString& name);
+    vb::Variant Enter(const Procedure& proc, const LoadedUnit& unit, ClassInstance* me,
+                      ScriptStack::Block& block);
+    void BindArguments(const Procedure& proc, const ExprList& args, Frame& caller, ScriptStack::Block& block,
+                       std::vector<vb::ArrayRef>& arraysLent);
+    void ReleaseScripts();
     void TickSlow();
     [[noreturn]] static void StackExhausted();
     void NoteFault(const Unit* unit, SourcePos pos);
@@ -229,6 +269,8 @@ class Engine {
     template <class Operation>
     auto Guarded(const QString& text, Operation&& operation);
 
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+    std::deque<PendingTermination> terminations_;
     std::deque<GlobalEntry> entries_;
     QHash<QString, GlobalEntry*> index_;
     QHash<QString, GlobalEntry*> runNames_;  // names as given to Run

@@ -54,10 +54,21 @@ const QString& CompilationSource() {
 
 vb::Variant Engine::CallProcedure(const GlobalEntry& entry, const ExprList& args, Frame& caller,
                                   const QString& name) {
-    const Procedure& proc = *entry.proc;
+    return CallProcedure(*entry.proc, *entry.procUnit, nullptr, args, caller, name);
+}
+
+vb::Variant Engine::CallProcedure(const Procedure& proc, const LoadedUnit& unit, ClassInstance* me,
+                                  const ExprList& args, Frame& caller, const QString& name) {
     if (args.size() != proc.params.size()) RaiseNamed(vb::ErrWrongNumberOfArguments, name);
     ScriptStack::Block block(*stack_, proc.slotCount);
     std::vector<vb::ArrayRef> arraysLent;  // arrays whose elements are passed ByRef
+    BindArguments(proc, args, caller, block, arraysLent);
+    return Enter(proc, unit, me, block);
+}
+
+// The arguments into the first slots: a variable passed ByRef is the parameter itself.
+void Engine::BindArguments(const Procedure& proc, const ExprList& args, Frame& caller,
+                           ScriptStack::Block& block, std::vector<vb::ArrayRef>& arraysLent) {
     for (size_t i = 0; i < args.size(); ++i) {
         // A literal or an operation is never a variable: it goes by value without asking.
         const Shape shape = args[i]->shape;
@@ -72,14 +83,14 @@ vb::Variant Engine::CallProcedure(const GlobalEntry& entry, const ExprList& args
         EvalInto(*args[i], caller, block.values[i]);
         if (block.values[i].IsArray()) block.values[i] = ByValue(std::move(block.values[i]));
     }
-    return Enter(entry, block);
 }
 
-vb::Variant Engine::Enter(const GlobalEntry& entry, ScriptStack::Block& block) {
+vb::Variant Engine::Enter(const Procedure& proc, const LoadedUnit& unit, ClassInstance* me,
+                          ScriptStack::Block& block) {
     Tick();
     CheckNativeStack();
-    const Procedure& proc = *entry.proc;
-    Frame frame{*this, block.refs, entry.procUnit->ext.data(), proc.unit, &proc};
+    Frame frame{*this, block.refs, unit.ext.data(), proc.unit, &proc};
+    frame.me = me;
     ExecBlock(proc.body, frame);
     return proc.isFunction ? std::move(block.values[proc.resultSlot]) : vb::Variant();
 }
@@ -145,7 +156,7 @@ vb::Variant Engine::Invoke(const GlobalEntry& entry, std::span<vb::Variant> args
         else
             block.values[i] = ByValue(args[i]);
     }
-    return Enter(entry, block);
+    return Enter(proc, *entry.procUnit, nullptr, block);
 }
 
 // ---- limits and faults ----

@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "runtime/Conversions.h"
+#include "script/ClassInstance.h"
 #include "script/Engine.h"
 #include "script/NumericMembers.h"
 #include "script/Operators.h"
@@ -53,9 +54,11 @@ vb::Variant& Indexed(vb::Variant& holder, const ExprList& args, Frame& frame, co
     return ArrayElement(holder, args, frame);
 }
 
-// A variable's value, or its element when the name carries indices.
+// A variable's value, its element when the name carries indices, or the call of its object's
+// default member with the arguments (a GetRef, an instance with a default method).
 vb::Variant ReadVariable(vb::Variant& holder, const NameExpr& name, Frame& frame) {
     if (!name.hasArgs || (name.args.empty() && holder.IsArray())) return holder;
+    if (holder.IsObject()) return frame.engine.CallDefault(holder, name.args, frame, name.name);
     return Indexed(holder, name.args, frame, name.name);
 }
 
@@ -95,6 +98,10 @@ vb::Variant NameExpr::Eval(Frame& frame) const {
         case Bind::Constant:
             if (hasArgs) RaiseNamed(vb::ErrTypeMismatch, name);
             return constant;
+        case Bind::Field:
+            return ReadVariable(frame.me->Field(slot), *this, frame);
+        case Bind::Member:
+            return frame.engine.CallMember(*frame.me, slot, args, frame, name);
         default:
             break;
     }
@@ -116,6 +123,9 @@ vb::Variant NameExpr::Eval(Frame& frame) const {
             return entry.value;
         case GlobalEntry::Kind::HostMember:
             return frame.engine.CallHostMember(entry, args, frame);
+        case GlobalEntry::Kind::Class:
+        case GlobalEntry::Kind::NativeClass:
+            RaiseUndefined(frame, name);
         case GlobalEntry::Kind::Unset:
             break;
     }
@@ -143,8 +153,11 @@ const vb::Variant* NameExpr::Peek(Frame& frame) const {
             return frame.vars[slot];
         case Bind::Constant:
             return &constant;
+        case Bind::Field:
+            return &frame.me->Field(slot);
         case Bind::Global:
             break;
+        case Bind::Member:
         case Bind::Unresolved:
             return nullptr;
     }
@@ -166,6 +179,8 @@ vb::Variant* NameExpr::RefKeeping(Frame& frame, vb::ArrayRef* owner) const {
     vb::Variant* holder = nullptr;
     if (bind == Bind::Local) {
         holder = frame.vars[slot];
+    } else if (bind == Bind::Field) {
+        holder = &frame.me->Field(slot);
     } else if (bind == Bind::Global) {
         GlobalEntry& entry = *frame.ext[ext];
         if (entry.kind == GlobalEntry::Kind::Variable)
@@ -188,6 +203,11 @@ void NameExpr::Assign(Frame& frame, vb::Variant&& value) const {
     vb::Variant* holder = nullptr;
     if (bind == Bind::Local) {
         holder = frame.vars[slot];
+    } else if (bind == Bind::Field) {
+        holder = &frame.me->Field(slot);
+    } else if (bind == Bind::Member) {
+        frame.engine.AssignMember(*frame.me, slot, args, frame, std::move(value), false, name);
+        return;
     } else if (bind == Bind::Global) {
         GlobalEntry& entry = *frame.ext[ext];
         switch (entry.kind) {
@@ -215,6 +235,13 @@ void NameExpr::Assign(Frame& frame, vb::Variant&& value) const {
     *holder = std::move(value);
 }
 
+void NameExpr::SetObject(Frame& frame, vb::Variant&& value) const {
+    if (bind == Bind::Member)
+        frame.engine.AssignMember(*frame.me, slot, args, frame, std::move(value), true, name);
+    else
+        Assign(frame, std::move(value));
+}
+
 void NameExpr::Call(Frame& frame) const {
     if (bind == Bind::Global && frame.ext[ext]->kind == GlobalEntry::Kind::Unset && !(slot >= 0 && hasArgs))
         RaiseUndefined(frame, name);
@@ -230,12 +257,14 @@ struct MemberSite {
     std::optional<vb::Variant> holder;  // keeps an evaluated object alive (rarely needed)
     vb::Object* object;
     int id;
+    ClassInstance* instance = nullptr;  // the object, when it is an instance of a script's class
 };
 
 void ResolveMember(const MemberExpr& member, Frame& frame, MemberSite& site) {
     frame.engine.CheckNativeStack();  // a chain of members recurses once per member
     const vb::Variant* holder = nullptr;
     if (!member.object) {
+        if (member.withSlot < 0) vb::Raise(505);
         holder = frame.vars[member.withSlot];
     } else if (member.object->shape == Shape::Global) {
         // The usual case, a registered object by its name: read its entry directly.
@@ -254,6 +283,14 @@ void ResolveMember(const MemberExpr& member, Frame& frame, MemberSite& site) {
     // The cache key is the object and its class, so a freed object's address reused by another
     // class cannot pick a wrong member.
     const std::type_info* type = &typeid(*object);
+    // An instance's members depend on its class, which its type does not tell: never cached.
+    if (*type == typeid(ClassInstance)) {
+        site.object = object;
+        site.instance = static_cast<ClassInstance*>(object);
+        site.id = object->MemberId(member.name);
+        if (site.id < 0) RaiseNamed(vb::ErrObjectDoesntSupport, MemberTitle(member));
+        return;
+    }
     if (member.cachedObject != object || member.cachedType != type) {
         const int id = object->MemberId(member.name);
         if (id < 0) RaiseNamed(vb::ErrObjectDoesntSupport, MemberTitle(member));
@@ -276,6 +313,7 @@ vb::Variant MemberExpr::Eval(Frame& frame) const {
     if (const double* number = LentNumber(frame)) return vb::Variant(*number);
     MemberSite site;
     ResolveMember(*this, frame, site);
+    if (site.instance) return frame.engine.CallMember(*site.instance, site.id, args, frame, name);
     if (args.empty()) return site.object->Invoke(site.id, {});
     const auto count = static_cast<int32_t>(args.size());
     ScriptStack::Block block(frame.engine.Stack(), count);
@@ -286,10 +324,23 @@ vb::Variant MemberExpr::Eval(Frame& frame) const {
 void MemberExpr::Assign(Frame& frame, vb::Variant&& value) const {
     MemberSite site;
     ResolveMember(*this, frame, site);
+    if (site.instance) {
+        frame.engine.AssignMember(*site.instance, site.id, args, frame, std::move(value), false, name);
+        return;
+    }
     const auto count = static_cast<int32_t>(args.size());
     ScriptStack::Block block(frame.engine.Stack(), count);
     for (int32_t i = 0; i < count; ++i) EvalInto(*args[i], frame, block.values[i]);
     site.object->Assign(site.id, std::span<vb::Variant>(block.values, static_cast<size_t>(count)), value);
+}
+
+void MemberExpr::SetObject(Frame& frame, vb::Variant&& value) const {
+    MemberSite site;
+    ResolveMember(*this, frame, site);
+    if (site.instance)
+        frame.engine.AssignMember(*site.instance, site.id, args, frame, std::move(value), true, name);
+    else
+        Assign(frame, std::move(value));
 }
 
 }  // namespace vbs

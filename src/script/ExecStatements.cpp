@@ -5,6 +5,7 @@
 #include "script/Engine.h"
 #include "script/Limits.h"
 #include "script/Operators.h"
+#include "script/Operators_support.h"
 #include "script/PlainNumber.h"
 
 namespace vbs {
@@ -20,6 +21,8 @@ Flow ExecBlock(const Block& block, Frame& frame) {
             frame.engine.StatementFault(frame, stmt->pos);
             continue;
         }
+        if (frame.engine.HasPendingTerminations()) [[unlikely]]
+            frame.engine.RunTerminations();
         if (flow != Flow::Normal) return flow;
     }
     return Flow::Normal;
@@ -33,7 +36,8 @@ void CheckAssigned(vb::Variant& value, bool isSet) {
         if (!value.IsObject()) vb::Raise(vb::ErrObjectRequired);
         return;
     }
-    if (value.IsObject()) vb::Raise(value.AsObject() ? vb::ErrObjectDoesntSupport : 91);
+    // An object stands for its default member's value.
+    if (value.IsObject()) value = detail::DefaultValue(value);
     if (value.IsArray() && value.AsArray() && value.AsArray().use_count() > 1)
         value = vb::Variant(value.AsArray()->Clone());
 }
@@ -141,6 +145,8 @@ Flow AssignStmt::Exec(Frame& frame) const {
     if (isSet || result.IsObject() || result.IsArray()) CheckAssigned(result, isSet);
     if (vb::Variant* place = target->Ref(frame))
         *place = std::move(result);
+    else if (isSet)
+        target->SetObject(frame, std::move(result));
     else
         target->Assign(frame, std::move(result));
     return Flow::Normal;

@@ -12,19 +12,19 @@ namespace {
 
 const QHash<QString, Kw>& Keywords() {
     static const QHash<QString, Kw> table = {
-        {"and", Kw::And},       {"byref", Kw::ByRef},   {"byval", Kw::ByVal},     {"call", Kw::Call},
-        {"case", Kw::Case},     {"class", Kw::Class},   {"const", Kw::Const},     {"dim", Kw::Dim},
-        {"do", Kw::Do},         {"each", Kw::Each},     {"else", Kw::Else},       {"elseif", Kw::ElseIf},
-        {"empty", Kw::Empty},   {"end", Kw::End},       {"eqv", Kw::Eqv},         {"erase", Kw::Erase},
-        {"exit", Kw::Exit},     {"false", Kw::False},   {"for", Kw::For},         {"function", Kw::Function},
-        {"if", Kw::If},         {"imp", Kw::Imp},       {"in", Kw::In},           {"is", Kw::Is},
-        {"let", Kw::Let},       {"loop", Kw::Loop},     {"mod", Kw::Mod},         {"new", Kw::New},
-        {"next", Kw::Next},     {"not", Kw::Not},       {"nothing", Kw::Nothing}, {"null", Kw::Null},
-        {"on", Kw::On},         {"option", Kw::Option}, {"or", Kw::Or},           {"private", Kw::Private},
-        {"public", Kw::Public}, {"redim", Kw::ReDim},   {"select", Kw::Select},   {"set", Kw::Set},
-        {"sub", Kw::Sub},       {"then", Kw::Then},     {"to", Kw::To},           {"true", Kw::True},
-        {"until", Kw::Until},   {"wend", Kw::Wend},     {"while", Kw::While},     {"with", Kw::With},
-        {"xor", Kw::Xor},
+        {"and", Kw::And},         {"byref", Kw::ByRef},   {"byval", Kw::ByVal},   {"call", Kw::Call},
+        {"case", Kw::Case},       {"class", Kw::Class},   {"const", Kw::Const},   {"dim", Kw::Dim},
+        {"do", Kw::Do},           {"each", Kw::Each},     {"else", Kw::Else},     {"elseif", Kw::ElseIf},
+        {"empty", Kw::Empty},     {"end", Kw::End},       {"eqv", Kw::Eqv},       {"erase", Kw::Erase},
+        {"exit", Kw::Exit},       {"false", Kw::False},   {"for", Kw::For},       {"function", Kw::Function},
+        {"if", Kw::If},           {"imp", Kw::Imp},       {"in", Kw::In},         {"is", Kw::Is},
+        {"let", Kw::Let},         {"loop", Kw::Loop},     {"me", Kw::Me},         {"mod", Kw::Mod},
+        {"new", Kw::New},         {"next", Kw::Next},     {"not", Kw::Not},       {"nothing", Kw::Nothing},
+        {"null", Kw::Null},       {"on", Kw::On},         {"option", Kw::Option}, {"or", Kw::Or},
+        {"private", Kw::Private}, {"public", Kw::Public}, {"redim", Kw::ReDim},   {"select", Kw::Select},
+        {"set", Kw::Set},         {"sub", Kw::Sub},       {"then", Kw::Then},     {"to", Kw::To},
+        {"true", Kw::True},       {"until", Kw::Until},   {"wend", Kw::Wend},     {"while", Kw::While},
+        {"with", Kw::With},       {"xor", Kw::Xor},
     };
     return table;
 }
@@ -47,9 +47,13 @@ class Lexer {
     std::vector<Token> Run() {
         tokens_.reserve(static_cast<size_t>(src_.size() / 4) + 1);  // about one token in four characters
         while (true) {
+            const qsizetype before = at_;
             SkipBlanksAndContinuations();
             if (at_ >= src_.size()) break;
+            const bool blanks = at_ != before;
+            const size_t count = tokens_.size();
             ReadToken();
+            if (tokens_.size() > count) tokens_.back().blankBefore = blanks;
         }
         Push(Tok::End, Here());
         return std::move(tokens_);

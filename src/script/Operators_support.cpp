@@ -20,7 +20,7 @@ constexpr double kLastDate = 2958466.0;   // 10000-01-01, excluded
 Variant DefaultValue(const Variant& object) {
     const vb::ObjectRef& target = object.AsObject();
     if (!target) vb::Raise(91);
-    const int id = target->MemberId(u"Value");
+    const int id = target->DefaultMemberId();
     if (id < 0) vb::Raise(vb::ErrObjectDoesntSupport);
     return target->Invoke(id, {});
 }

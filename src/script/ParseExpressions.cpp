@@ -160,7 +160,7 @@ ExprPtr Parser::ParseSigned() {
 ExprPtr Parser::ParsePostfix() { return ParseMembers(ParsePrimary()); }
 
 // primary -> literal | 'True' | 'False' | 'Empty' | 'Null' | 'Nothing' | '(' expr ')' | name ['(' args ')'] |
-// '.' member
+// '.' member | 'New' name | 'Me'
 ExprPtr Parser::ParsePrimary() {
     if (pendingPrimary_) return std::move(pendingPrimary_);
     const SourcePos pos = Cur().pos;
@@ -186,6 +186,16 @@ ExprPtr Parser::ParsePrimary() {
         }
         case Tok::Keyword:
             switch (Cur().keyword) {
+                case Kw::New: {
+                    ++at_;
+                    auto node = Node<NewExpr>(pos);
+                    node->name = ExpectIdentifier();
+                    node->ext = External(node->name.toLower());
+                    return node;
+                }
+                case Kw::Me:
+                    ++at_;
+                    return Node<MeExpr>(pos);
                 case Kw::True:
                     return literal(vb::Variant(true));
                 case Kw::False:
@@ -206,9 +216,10 @@ ExprPtr Parser::ParsePrimary() {
     ThrowCompile(CeExpectedExpression, pos);
 }
 
-// chain -> (name ['(' args ')'] | '.' member) {'.' member ['(' args ')']}   (the start of a statement)
+// chain -> (name ['(' args ')'] | '.' member | 'Me') {'.' member ['(' args ')']}   (the start of a statement)
 ExprPtr Parser::ParseChain() {
     if (Is(Tok::Dot)) return ParseMembers(MakeWithMember(Cur().pos));
+    if (IsKw(Kw::Me)) return ParseMembers(Node<MeExpr>(Take().pos));
     if (!Is(Tok::Identifier)) ThrowCompile(CeExpectedIdentifier, Cur().pos);
     return ParseMembers(ParseNameExpr());
 }
@@ -224,11 +235,11 @@ ExprPtr Parser::ParseNameExpr() {
     return name;
 }
 
+// Outside any With the member compiles and fails when it runs (error 505).
 ExprPtr Parser::MakeWithMember(SourcePos pos) {
-    if (withSlots_.empty()) ThrowCompile(CeSyntax, pos);
     ++at_;
     auto member = Node<MemberExpr>(pos);
-    member->withSlot = withSlots_.back();
+    member->withSlot = withSlots_.empty() ? -1 : withSlots_.back();
     member->name = ExpectMemberName();
     if (Is(Tok::LParen)) {
         member->hasArgs = true;
@@ -239,7 +250,8 @@ ExprPtr Parser::MakeWithMember(SourcePos pos) {
 
 // members -> {'.' member ['(' args ')'] | '(' args ')'}   (indices only after a call or an element)
 ExprPtr Parser::ParseMembers(ExprPtr object) {
-    while (Is(Tok::Dot) || (Is(Tok::LParen) && HasArguments(*object))) {
+    // A dot after blanks begins a With member of its own ("Echo .Count"), not a member of the object.
+    while ((Is(Tok::Dot) && !Cur().blankBefore) || (Is(Tok::LParen) && HasArguments(*object))) {
         if (Is(Tok::LParen)) {
             auto index = Node<IndexExpr>(Cur().pos);
             ParseArguments(index->args);

@@ -12,8 +12,8 @@ void Parser::ParseStatement(Block& block) {
     if (IsWord("stop") && (PeekToken().kind == Tok::NewLine || PeekToken().kind == Tok::Colon ||
                            PeekToken().kind == Tok::End)) {
         ++at_;  // a breakpoint for a debugger, which this engine does not have
-    } else if (Cur().kind != Tok::Keyword) {
-        if (!Is(Tok::Identifier) && !Is(Tok::Dot)) ThrowCompile(CeExpectedStatement, pos);
+    } else if (Cur().kind != Tok::Keyword || IsKw(Kw::Me)) {
+        if (!Is(Tok::Identifier) && !Is(Tok::Dot) && !IsKw(Kw::Me)) ThrowCompile(CeExpectedStatement, pos);
         stmt = ParseAssignOrCall(pos, false, false);
     } else {
         const Kw keyword = Take().keyword;
@@ -440,7 +440,7 @@ StmtPtr Parser::ParseOnError(SourcePos pos) {
     return stmt;
 }
 
-// exit -> 'Exit' ('Do' | 'For' | 'Function' | 'Sub')
+// exit -> 'Exit' ('Do' | 'For' | 'Function' | 'Sub' | 'Property')
 StmtPtr Parser::ParseExit(SourcePos pos) {
     auto stmt = Node<ExitStmt>(pos);
     const Kw what = Cur().kind == Tok::Keyword ? Take().keyword : Kw::None;
@@ -456,9 +456,17 @@ StmtPtr Parser::ParseExit(SourcePos pos) {
             break;
         case Kw::Function:
         case Kw::Sub:
-            if (!proc || proc->isFunction != (what == Kw::Function)) ThrowCompile(CeInvalidExit, pos);
+            if (!proc || proc->kind != (what == Kw::Function ? ProcKind::Function : ProcKind::Sub))
+                ThrowCompile(CeInvalidExit, pos);
             stmt->flow = Flow::ExitProc;
             break;
+        case Kw::None:
+            if (IsWord("property") && proc && proc->kind >= ProcKind::PropertyGet) {
+                ++at_;
+                stmt->flow = Flow::ExitProc;
+                break;
+            }
+            [[fallthrough]];
         default:
             ThrowCompile(CeSyntax, pos);
     }

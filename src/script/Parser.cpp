@@ -37,6 +37,7 @@ Parser::Parser(const QString& source, UnitKind kind, const Procedure* inside)
     scopes_.push_back(std::make_unique<Scope>());
     scope_ = scopes_.back().get();
     if (inside_) {
+        scope_->klass = inside_->owner;
         scope_->locals = inside_->slotOfName;
         scope_->implicitLocals = inside_->implicitSlotOfName;
         // The function's own name with arguments calls it, as in the function's own code.
@@ -139,6 +140,8 @@ void Parser::ParseProgram() {
             unit_->optionExplicit = true;
         } else if (AtProcedureStart()) {
             ParseProcedure();
+        } else if (IsKw(Kw::Class)) {
+            ParseClass();
         } else if (IsKw(Kw::Next)) {
             ThrowCompile(CeUnexpectedNext, Cur().pos);
         } else if (IsKw(Kw::Loop)) {
@@ -152,10 +155,16 @@ void Parser::ParseProgram() {
     }
 }
 
+// Sub, Function or Property Get/Let/Set, after Public or Private or not.
 bool Parser::AtProcedureStart() const {
     const bool visibility = IsKw(Kw::Public) || IsKw(Kw::Private);
     const Token& word = visibility ? PeekToken() : Cur();
-    return word.kind == Tok::Keyword && (word.keyword == Kw::Function || word.keyword == Kw::Sub);
+    if (word.kind == Tok::Keyword) return word.keyword == Kw::Function || word.keyword == Kw::Sub;
+    if (word.kind != Tok::Identifier || word.text.compare(u"property", Qt::CaseInsensitive) != 0)
+        return false;
+    const Token& next = PeekToken(visibility ? 2 : 1);
+    return (next.kind == Tok::Identifier && next.text.compare(u"get", Qt::CaseInsensitive) == 0) ||
+           (next.kind == Tok::Keyword && (next.keyword == Kw::Let || next.keyword == Kw::Set));
 }
 
 void Parser::EndOfStatement() {
@@ -163,29 +172,35 @@ void Parser::EndOfStatement() {
         ThrowCompile(CeExpectedEndOfStatement, Cur().pos);
 }
 
-// procdecl -> ['Public' | 'Private'] ('Sub' | 'Function') name ['(' params ')'] NEWLINE block 'End' ('Sub' |
-// 'Function')
+// procdecl -> ['Public' | 'Private'] procedure
 void Parser::ParseProcedure() {
     if (IsKw(Kw::Public) || IsKw(Kw::Private)) ++at_;
-    const SourcePos pos = Cur().pos;
-    const bool isFunction = Take().keyword == Kw::Function;
+    unit_->procedures.push_back(ParseProcedureText());
+}
+
+// procedure -> ('Sub' | 'Function' | 'Property' ('Get' | 'Let' | 'Set')) name ['(' params ')'] NEWLINE
+//              block 'End' ('Sub' | 'Function' | 'Property')
+std::unique_ptr<Procedure> Parser::ParseProcedureText() {
     auto proc = std::make_unique<Procedure>();
-    proc->isFunction = isFunction;
-    proc->pos = pos;
+    proc->pos = Cur().pos;
+    proc->kind = ParseProcedureKind();
+    proc->isFunction = proc->kind == ProcKind::Function || proc->kind == ProcKind::PropertyGet;
     proc->unit = unit_.get();
+    proc->owner = klass_;
     const SourcePos namePos = Cur().pos;
     proc->name = ExpectIdentifier();
-    if (!procedureNames_.insert(proc->name.toLower()).second) ThrowCompile(CeNameRedefined, namePos);
+    if (!klass_ && !procedureNames_.insert(proc->name.toLower()).second) ThrowCompile(CeNameRedefined, namePos);
 
     Scope* outer = scope_;
     scopes_.push_back(std::make_unique<Scope>());
     scope_ = scopes_.back().get();
     scope_->proc = proc.get();
+    scope_->klass = klass_;
     if (Accept(Tok::LParen)) {
         ParseParameters(*proc, *scope_);
         Expect(Tok::RParen, CeExpectedRParen);
     }
-    if (isFunction) {
+    if (proc->isFunction) {
         scope_->resultName = proc->name.toLower();
         proc->resultSlot = NewSlot();
     }
@@ -198,9 +213,30 @@ void Parser::ParseProcedure() {
     forDepth_ = outerFor;
     withSlots_ = std::move(outerWith);
     ExpectKw(Kw::End, CeExpectedEnd);
-    ExpectKw(isFunction ? Kw::Function : Kw::Sub, isFunction ? CeExpectedFunction : CeExpectedSub);
+    switch (proc->kind) {
+        case ProcKind::Function:
+            ExpectKw(Kw::Function, CeExpectedFunction);
+            break;
+        case ProcKind::Sub:
+            ExpectKw(Kw::Sub, CeExpectedSub);
+            break;
+        default:
+            if (!IsWord("property")) ThrowCompile(CeExpectedProperty, Cur().pos);
+            ++at_;
+    }
     scope_ = outer;
-    unit_->procedures.push_back(std::move(proc));
+    return proc;
+}
+
+ProcKind Parser::ParseProcedureKind() {
+    if (AcceptKw(Kw::Function)) return ProcKind::Function;
+    if (AcceptKw(Kw::Sub)) return ProcKind::Sub;
+    const SourcePos pos = Take().pos;  // Property
+    if (!klass_) ThrowCompile(CeMustBeInsideClass, pos);
+    if (IsWord("get")) return ++at_, ProcKind::PropertyGet;
+    if (AcceptKw(Kw::Let)) return ProcKind::PropertyLet;
+    if (AcceptKw(Kw::Set)) return ProcKind::PropertySet;
+    ThrowCompile(CeExpectedLetSetGet, Cur().pos);
 }
 
 // params -> [param {',' param}];  param -> ['ByVal' | 'ByRef'] name ['(' ')']
@@ -246,8 +282,11 @@ Block Parser::ParseBlock() {
         SkipLineBreaks();
         if (AtBlockEnd()) break;
         // A procedure may be declared inside a block of the global code; it is global all the same.
-        if (AtProcedureStart() && !scope_->proc && !inside_)
+        const bool global = !scope_->proc && !inside_;
+        if (AtProcedureStart() && global)
             ParseProcedure();
+        else if (IsKw(Kw::Class) && global)
+            ParseClass();
         else if (AtProcedureStart() || IsKw(Kw::Option))
             ThrowCompile(CeSyntax, Cur().pos);
         else
@@ -322,6 +361,15 @@ void Parser::ResolveName(Scope& scope, NameExpr& name) {
         name.slot = *it;
         if (!name.hasArgs) name.shape = Shape::Local;
         return;
+    }
+    if (scope.klass) {
+        if (const auto it = scope.klass->memberOfName.constFind(lower);
+            it != scope.klass->memberOfName.constEnd()) {
+            const ClassMember& member = scope.klass->members[static_cast<size_t>(*it)];
+            name.bind = member.field >= 0 ? NameExpr::Bind::Field : NameExpr::Bind::Member;
+            name.slot = member.field >= 0 ? member.field : *it;
+            return;
+        }
     }
     const Scope& global = *scopes_.front();
     for (const Scope* s : {static_cast<const Scope*>(&scope), &global}) {

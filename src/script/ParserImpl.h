@@ -29,15 +29,15 @@ class Parser {
 
   private:
     struct Scope {
-        Procedure* proc = nullptr;  // null: the global code
+        Procedure* proc = nullptr;        // null: the global code
+        const ClassDef* klass = nullptr;  // the class of a method
         QHash<QString, int32_t> locals;
         QHash<QString, vb::Variant> constants;
         QHash<QString, int32_t> implicitLocals;
         QSet<QString> reDimmed;  // names a ReDim of the scope declares
         QString resultName;      // lower-case name of the function being compiled
-        bool IsResult(const QString& lower) const {
-            return proc && proc->resultSlot >= 0 && lower == resultName;
-        }
+        // The name of the function (or Property Get) whose value the scope computes.
+        bool IsResult(const QString& lower) const { return !resultName.isEmpty() && lower == resultName; }
         int32_t slotCount = 0;
         std::vector<NameExpr*> names;  // to resolve at the end
     };
@@ -69,6 +69,14 @@ class Parser {
     void ParseProgram();
     bool AtProcedureStart() const;
     void ParseProcedure();
+    std::unique_ptr<Procedure> ParseProcedureText();
+    ProcKind ParseProcedureKind();
+
+    // classes (ParseClasses.cpp)
+    void ParseClass();
+    void ParseClassMember(ClassDef& def);
+    void ParseClassFields(ClassDef& def, bool isPublic);
+    void AddMethod(ClassDef& def, std::unique_ptr<Procedure> proc, bool isPublic, bool isDefault);
     void ParseParameters(Procedure& proc, Scope& scope);
     bool AtBlockEnd() const;
     Block ParseBlock();
@@ -122,6 +130,7 @@ class Parser {
     size_t at_ = 0;
     std::shared_ptr<Unit> unit_;
     const Procedure* inside_;
+    ClassDef* klass_ = nullptr;  // the class being read
     std::vector<std::unique_ptr<Scope>> scopes_;
     Scope* scope_ = nullptr;
     QHash<QString, int32_t> externalIndex_;

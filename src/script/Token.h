@@ -68,6 +68,7 @@ enum class Kw : uint8_t {
     Is,
     Let,
     Loop,
+    Me,
     Mod,
     New,
     Next,
@@ -97,8 +98,9 @@ struct Token {
     Tok kind = Tok::End;
     Kw keyword = Kw::None;
     SourcePos pos;
-    QString text;       // identifiers and keywords as written
-    vb::Variant value;  // literals
+    QString text;              // identifiers and keywords as written
+    vb::Variant value;         // literals
+    bool blankBefore = false;  // blanks separate it from the token before: "Echo .Count"
 };
 
 }  // namespace vbs

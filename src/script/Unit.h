@@ -12,15 +12,19 @@
 namespace vbs {
 
 struct Unit;
+struct ClassDef;
 
 struct Parameter {
     QString name;
     bool byRef = true;
 };
 
+enum class ProcKind : uint8_t { Sub, Function, PropertyGet, PropertyLet, PropertySet };
+
 struct Procedure {
     QString name;  // as written
-    bool isFunction = false;
+    ProcKind kind = ProcKind::Sub;
+    bool isFunction = false;  // it has a value: a Function or a Property Get
     SourcePos pos;
     std::vector<Parameter> params;  // in slots 0 .. params.size() - 1
     int32_t resultSlot = -1;        // a function's value
@@ -31,6 +35,30 @@ struct Procedure {
     QHash<QString, int32_t> implicitSlotOfName;
     Block body;
     const Unit* unit = nullptr;
+    const ClassDef* owner = nullptr;  // the class of a method
+};
+
+// A member of a class: a variable of each instance, or the procedures of one name.
+struct ClassMember {
+    QString name;  // as written
+    bool isPublic = true;
+    int32_t field = -1;              // a variable: its place among the instance's fields
+    bool isArray = false;            // a variable declared with parentheses
+    std::vector<int32_t> bounds;     // its upper bounds
+    const Procedure* get = nullptr;  // Function, Sub or Property Get
+    const Procedure* let = nullptr;  // Property Let
+    const Procedure* set = nullptr;  // Property Set
+};
+
+struct ClassDef {
+    QString name;  // as written
+    std::vector<std::unique_ptr<Procedure>> procedures;
+    std::vector<ClassMember> members;
+    QHash<QString, int32_t> memberOfName;  // lower-case names
+    int32_t fieldCount = 0;
+    int32_t defaultMember = -1;
+    const Procedure* initialize = nullptr;
+    const Procedure* terminate = nullptr;
 };
 
 enum class UnitKind : uint8_t { Code, Expression, Statements };
@@ -40,6 +68,7 @@ struct Unit {
     UnitKind kind = UnitKind::Code;
     bool optionExplicit = false;
     std::vector<std::unique_ptr<Procedure>> procedures;
+    std::vector<std::unique_ptr<ClassDef>> classes;
     Block globalCode;                // Code and Statements
     ExprPtr expression;              // Expression
     SourcePos expressionStart;       // where the expression's first token stands

@@ -41,7 +41,13 @@ Expectations ReadExpectations(const QString& text) {
 
 QString Show(const vb::Variant& value) {
     if (value.IsNull()) return QStringLiteral("Null");
-    if (value.IsObject()) return value.AsObject() ? value.AsObject()->TypeName() : QStringLiteral("Nothing");
+    if (value.IsObject()) {
+        const vb::ObjectRef& object = value.AsObject();
+        if (!object) return QStringLiteral("Nothing");
+        // An object with a default member shows its value, as Windows' Echo does.
+        if (const int id = object->DefaultMemberId(); id >= 0) return Show(object->Invoke(id, {}));
+        return object->TypeName();
+    }
     if (value.IsArray()) return QStringLiteral("<array>");
     return vb::CStr(value);
 }

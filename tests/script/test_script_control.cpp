@@ -133,7 +133,10 @@ TEST_F(ScriptControlTest, CompileErrorNumbers) {
         {"While x\nx = 1\n", 1018},
         {"x = 1 +", 1023},
         {"Exit Do", 1039},
-        {"Class C\nEnd Class", 1002},
+        {"Property Get P\nEnd Property", 1048},
+        {"Class C\nPublic Default Function A\nEnd Function\nPublic Default Sub B\nEnd Sub\nEnd Class", 1052},
+        {"Class C\nSub Class_Initialize(a)\nEnd Sub\nEnd Class", 1053},
+        {"Class C\nPublic Sub A\nEnd Function\nEnd Class", 1016},
         {"x = ?", 1032},
         {"Const a = b", 1045},
     };
