@@ -10,6 +10,12 @@ int HeadlessUi::MsgBox(const QString& text, int flags, const QString& title) {
     return DefaultButton(flags);
 }
 
+std::optional<QString> HeadlessUi::InputBox(const QString& prompt, const QString& title,
+                                            const QString& defaultText) {
+    std::fprintf(stderr, "[%s] %s\n", qUtf8Printable(title), qUtf8Printable(prompt));
+    return defaultText;
+}
+
 void HeadlessUi::DoEvents() {
     if (QCoreApplication::instance() && mIntervalo.Devida()) QCoreApplication::processEvents();
 }

@@ -8,6 +8,9 @@ namespace vb {
 class HeadlessUi : public UiServices {
   public:
     int MsgBox(const QString& text, int flags, const QString& title) override;
+    // Nobody can type: the default text is taken.
+    std::optional<QString> InputBox(const QString& prompt, const QString& title,
+                                    const QString& defaultText) override;
     void DoEvents() override;
     void SetMousePointer(MousePointer pointer) override;
     void SendKeys(const QString& keys) override;

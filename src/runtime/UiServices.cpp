@@ -40,6 +40,17 @@ int RecordingUi::MsgBox(const QString& text, int flags, const QString& title) {
     return answer;
 }
 
+std::optional<QString> RecordingUi::InputBox(const QString& prompt, const QString& title,
+                                             const QString& defaultText) {
+    inputs.push_back(Input{prompt, title, defaultText});
+    if (typed.empty()) return defaultText;
+    const bool cancelled = !typed.front().has_value();
+    QString answer = cancelled ? QString() : *typed.front();
+    typed.pop_front();
+    if (cancelled) return std::nullopt;
+    return answer;
+}
+
 void RecordingUi::DoEvents() { ++doEventsCalls; }
 
 void RecordingUi::SetMousePointer(MousePointer pointer) { pointers.push_back(pointer); }

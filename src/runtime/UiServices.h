@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <optional>
 #include <vector>
 
 namespace vb {
@@ -45,6 +46,9 @@ class UiServices {
   public:
     virtual ~UiServices() = default;
     virtual int MsgBox(const QString& text, int flags, const QString& title) = 0;
+    // A line of text the user types, starting from `defaultText`; nothing when the user cancels.
+    virtual std::optional<QString> InputBox(const QString& prompt, const QString& title,
+                                            const QString& defaultText) = 0;
     virtual void DoEvents() = 0;
     virtual void SetMousePointer(MousePointer pointer) = 0;
     virtual void SendKeys(const QString& keys) = 0;
@@ -70,11 +74,19 @@ class RecordingUi : public UiServices {
         QString title;
     };
 
-    std::deque<int> buttons;        // answers for the next boxes
-    std::deque<QString> fileNames;  // answers for the next file choices
+    struct Input {
+        QString prompt;
+        QString title;
+        QString defaultText;
+    };
+
+    std::deque<int> buttons;                   // answers for the next boxes
+    std::deque<std::optional<QString>> typed;  // answers for the next input boxes (default: OK as shown)
+    std::deque<QString> fileNames;             // answers for the next file choices
     bool openSucceeds = true;
 
     std::vector<Box> boxes;
+    std::vector<Input> inputs;
     int doEventsCalls = 0;
     std::vector<MousePointer> pointers;
     QStringList keys;
@@ -82,6 +94,8 @@ class RecordingUi : public UiServices {
     QStringList openedDocuments;
 
     int MsgBox(const QString& text, int flags, const QString& title) override;
+    std::optional<QString> InputBox(const QString& prompt, const QString& title,
+                                    const QString& defaultText) override;
     void DoEvents() override;
     void SetMousePointer(MousePointer pointer) override;
     void SendKeys(const QString& keys) override;

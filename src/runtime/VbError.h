@@ -21,6 +21,7 @@ enum ErrorNumber : int32_t {
     ErrInternal = 51,
     ErrObjectVariableNotSet = 91,
     ErrObjectRequired = 424,
+    ErrCannotCreateObject = 429,
     ErrInvalidUseOfNull = 94,
     ErrObjectDoesntSupport = 438,
     ErrWrongNumberOfArguments = 450,

@@ -13,7 +13,8 @@ std::span<const BuiltinDef> BuiltinFunctions() {
         for (auto group :
              {builtins::MathFunctions(), builtins::ConversionFunctions(), builtins::StringFunctions(),
               builtins::FormatFunctions(), builtins::InspectionFunctions(), builtins::ArrayFunctions(),
-              builtins::DateFunctions(), builtins::InteractionFunctions(), builtins::EscapeFunctions()})
+              builtins::DateFunctions(), builtins::InteractionFunctions(), builtins::EscapeFunctions(),
+              builtins::ByteFunctions()})
             joined.insert(joined.end(), group.begin(), group.end());
         return joined;
     }();

@@ -21,6 +21,7 @@ std::span<const BuiltinDef> ArrayFunctions();
 std::span<const BuiltinDef> DateFunctions();
 std::span<const BuiltinDef> InteractionFunctions();
 std::span<const BuiltinDef> EscapeFunctions();
+std::span<const BuiltinDef> ByteFunctions();
 std::span<const ConstantDef> Constants();
 
 // An argument not given, or given as the Error value that stands for an omitted optional argument.

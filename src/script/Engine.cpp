@@ -176,6 +176,11 @@ GlobalEntry* Engine::FindRunEntryByText(const QString& name) {
     return entry;
 }
 
+const GlobalEntry* Engine::ProcedureNamed(const QString& name) const {
+    const GlobalEntry* entry = index_.value(name.toLower());
+    return entry && entry->kind == GlobalEntry::Kind::Procedure ? entry : nullptr;
+}
+
 void Engine::AddObject(const QString& name, vb::ObjectRef object, bool addMembers) {
     if (name.isEmpty() || !object) vb::Raise(vb::ErrInvalidProcedureCall);
     GlobalEntry& entry = EntryFor(name.toLower());

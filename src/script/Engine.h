@@ -232,6 +232,8 @@ class Engine {
     void QueueTermination(PendingTermination&& pending) { terminations_.push_back(std::move(pending)); }
     bool HasPendingTerminations() const { return !terminations_.empty(); }
     void RunTerminations();
+    // The global entry of a procedure of the scripts by its name; null when there is none.
+    const GlobalEntry* ProcedureNamed(const QString& name) const;
     // Expires when the engine is reset or destroyed: instances made before can no longer run.
     std::weak_ptr<void> Life() const { return life_; }
     vb::Variant CallBuiltin(const GlobalEntry& entry, const ExprList& args, Frame& caller,

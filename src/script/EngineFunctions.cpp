@@ -1,5 +1,5 @@
-// The built-ins that need the engine itself (Eval, Execute, ExecuteGlobal, GetLocale, SetLocale)
-// and the running of the code they compile.
+// The built-ins that need the engine itself (Eval, Execute, ExecuteGlobal, GetLocale, SetLocale,
+// GetRef) and the running of the code they compile.
 #include "runtime/Conversions.h"
 #include "script/Engine.h"
 #include "script/Parser.h"
@@ -30,11 +30,44 @@ vb::Variant SetLocaleFunction(Frame& caller, std::span<vb::Variant> args) {
     return vb::Variant(caller.engine.locale.Set(args[0]));
 }
 
+// What GetRef gives: an object whose default member calls the procedure, whatever defines the
+// name by the time of the call.
+class ProcedureRef final : public vb::Object {
+  public:
+    ProcedureRef(Engine& engine, const GlobalEntry& entry, QString name)
+        : engine_(engine), life_(engine.Life()), entry_(entry), name_(std::move(name)) {}
+    QString TypeName() const override { return QStringLiteral("Object"); }
+    int MemberId(QStringView) const override { return -1; }
+    int DefaultMemberId() const override { return 0; }
+    vb::Variant Invoke(int memberId, std::span<vb::Variant> args) override {
+        if (memberId != 0) vb::Raise(vb::ErrObjectDoesntSupport);
+        if (life_.expired()) vb::Raise(vb::ErrObjectRequired);
+        return engine_.Invoke(entry_, args, name_);
+    }
+    void Assign(int, std::span<vb::Variant>, const vb::Variant&) override {
+        vb::Raise(vb::ErrObjectDoesntSupport);
+    }
+
+  private:
+    Engine& engine_;
+    std::weak_ptr<void> life_;
+    const GlobalEntry& entry_;
+    QString name_;
+};
+
+vb::Variant GetRefFunction(Frame& caller, std::span<vb::Variant> args) {
+    const QString name = vb::CStr(args[0]);
+    const GlobalEntry* entry = caller.engine.ProcedureNamed(name);
+    if (!entry) vb::Raise(vb::ErrInvalidProcedureCall);
+    return vb::Variant(std::make_shared<ProcedureRef>(caller.engine, *entry, name));
+}
+
 constexpr EngineFunctionDef kFunctions[] = {
     {"eval", 1, 1, EvalFunction},
     {"execute", 1, 1, ExecuteFunction},
     {"executeglobal", 1, 1, ExecuteGlobalFunction},
     {"getlocale", 0, 0, GetLocaleFunction},
+    {"getref", 1, 1, GetRefFunction},
     {"setlocale", 1, 1, SetLocaleFunction},
 };
 

@@ -19,3 +19,22 @@ TEST(BuiltinsInteraction, MsgBoxAsksTheUiServices) {
     EXPECT_EQ(ui.boxes[1].text, QStringLiteral("1"));
     EXPECT_EQ(ui.boxes[1].title, QStringLiteral("VBScript"));
 }
+
+TEST(BuiltinsInteraction, InputBoxAsksTheUiServicesAndCancelIsEmpty) {
+    vb::ScopedRecordingUi ui;
+    ui.typed.push_back(QStringLiteral("3,5"));
+    ui.typed.push_back(std::nullopt);
+    const Variant typed = Call("InputBox", {T("Largura?"), T("Porta"), T("2")});
+    const Variant cancelled = Call("InputBox", {T("Altura?")});
+    const Variant taken =
+        Call("InputBox", {T("Q?"), Variant(vb::ErrorValue{static_cast<int32_t>(0x80020004)}), T("1")});
+    EXPECT_EQ(typed, T("3,5"));
+    EXPECT_TRUE(cancelled.IsEmpty());
+    EXPECT_EQ(taken, T("1"));
+    ASSERT_EQ(ui.inputs.size(), 3u);
+    EXPECT_EQ(ui.inputs[0].prompt, QStringLiteral("Largura?"));
+    EXPECT_EQ(ui.inputs[0].title, QStringLiteral("Porta"));
+    EXPECT_EQ(ui.inputs[0].defaultText, QStringLiteral("2"));
+    EXPECT_EQ(ui.inputs[1].title, QStringLiteral("VBScript"));
+    EXPECT_EQ(ui.inputs[2].title, QStringLiteral("VBScript"));
+}

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -161,6 +163,15 @@ void QtUiServices::SetMousePointer(vb::MousePointer pointer) {
 void QtUiServices::SendKeys(const QString& keys) { DeliverKeys(ParseKeys(keys), kActivationRetries); }
 
 // A name typed without an extension gets the filter's first one.
+std::optional<QString> QtUiServices::InputBox(const QString& prompt, const QString& title,
+                                              const QString& defaultText) {
+    bool accepted = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal,
+                                               defaultText, &accepted);
+    if (!accepted) return std::nullopt;
+    return text;
+}
+
 QString QtUiServices::ChooseSaveFile(const QString& title, const QString& filter,
                                      const QString& initialName) {
     QFileDialog dialog(QApplication::activeWindow(), title, initialName, QtNameFilter(filter));

@@ -10,6 +10,8 @@ namespace windows {
 class QtUiServices : public vb::UiServices {
   public:
     int MsgBox(const QString& text, int flags, const QString& title) override;
+    std::optional<QString> InputBox(const QString& prompt, const QString& title,
+                                    const QString& defaultText) override;
     void DoEvents() override;
     void SetMousePointer(vb::MousePointer pointer) override;
     void SendKeys(const QString& keys) override;
