@@ -18,8 +18,13 @@ Variant HostObject::Invoke(int memberId, std::span<Variant> args) {
         return member.method(args);
     }
     if (!member.get) Raise(ErrObjectDoesntSupport);
-    if (!args.empty()) Raise(ErrWrongNumberOfArguments);
-    return member.get();
+    if (args.empty()) return member.get();
+    // Arguments after a property go to the default member of the object it gives: m.SubMatches(0).
+    const Variant value = member.get();
+    if (!value.IsObject() || !value.AsObject()) Raise(ErrWrongNumberOfArguments);
+    const int id = value.AsObject()->DefaultMemberId();
+    if (id < 0) Raise(ErrWrongNumberOfArguments);
+    return value.AsObject()->Invoke(id, args);
 }
 
 void HostObject::Assign(int memberId, std::span<Variant> args, const Variant& value) {

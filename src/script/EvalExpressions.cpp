@@ -351,6 +351,7 @@ namespace vbs {
 vb::Variant IndexExpr::Eval(Frame& frame) const {
     frame.engine.CheckNativeStack();
     vb::Variant holder = target->Eval(frame);
+    if (holder.IsObject()) return frame.engine.CallDefault(holder, args, frame, QString());
     return ArrayElement(holder, args, frame);
 }
 

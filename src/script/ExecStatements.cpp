@@ -3,6 +3,7 @@
 
 #include "runtime/Conversions.h"
 #include "script/Engine.h"
+#include "script/Enumerable.h"
 #include "script/Limits.h"
 #include "script/Operators.h"
 #include "script/Operators_support.h"
@@ -244,13 +245,30 @@ Flow ForStmt::Exec(Frame& frame) const {
     }
 }
 
+namespace {
+
+// The elements For Each walks: an array's, or an enumerable object's as they are when it starts.
+vb::ArrayRef Walked(const vb::Variant& collection) {
+    if (collection.IsArray() && collection.AsArray()) return collection.AsArray();
+    if (collection.IsObject())
+        if (const auto* enumerable = dynamic_cast<const Enumerable*>(collection.AsObject().get())) {
+            auto items = std::make_shared<vb::Array>();
+            items->Elements() = enumerable->Items();
+            return items;
+        }
+    vb::Raise(451, QStringLiteral("Object not a collection"));
+}
+
+}  // namespace
+
 Flow ForEachStmt::Exec(Frame& frame) const {
-    const vb::Variant collection = group->EvalObject(frame);
-    if (!collection.IsArray() || !collection.AsArray())
-        vb::Raise(451, QStringLiteral("Object not a collection"));
-    const vb::ArrayRef array = collection.AsArray();
+    const vb::ArrayRef array = Walked(group->EvalObject(frame));
     for (size_t i = 0; i < array->Size(); ++i) {
-        element->Assign(frame, vb::Variant(array->Elements()[i]));
+        const vb::Variant& item = array->Elements()[i];
+        if (item.IsObject())
+            element->SetObject(frame, vb::Variant(item));
+        else
+            element->Assign(frame, vb::Variant(item));
         Flow flow = ExecBlock(body, frame);
         if (LoopEnds(flow, Flow::ExitFor)) return flow;
         frame.engine.Tick();

@@ -5,14 +5,14 @@ namespace vbs {
 namespace {
 
 constexpr NativeClassDef kClasses[] = {
-    {"regexp", nullptr},
+    {"regexp", MakeRegExp},
 };
 
 }  // namespace
 
 const NativeClassDef* FindNativeClass(const QString& lowerName) {
     for (const NativeClassDef& def : kClasses)
-        if (def.factory && lowerName == QLatin1String(def.name)) return &def;
+        if (lowerName == QLatin1String(def.name)) return &def;
     return nullptr;
 }
 

@@ -11,6 +11,8 @@ struct NativeClassDef {
     vb::ObjectRef (*factory)();
 };
 
+vb::ObjectRef MakeRegExp();
+
 // The class of a lower-case name; null when the engine has none of that name.
 const NativeClassDef* FindNativeClass(const QString& lowerName);
 
