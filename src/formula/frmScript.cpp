@@ -16,6 +16,13 @@ void SemFalha(Chamada&& chamada) {
     }
 }
 
+// After the five lines: the faulty line again with a caret under the error's column.
+QString PonteiroDoErro(const vbs::ScriptError& erro) {
+    if (erro.Text.isEmpty()) return {};
+    return QStringLiteral("\r\n") + erro.Text + QStringLiteral("\r\n") +
+           vbs::CaretLine(erro.Text, erro.Column);
+}
+
 }  // namespace
 
 frmScript::frmScript() : mvarAmbiente(std::make_shared<cAmbiente>()) {
@@ -87,12 +94,12 @@ bool frmScript::ResultadoDoScript() {
 
 void frmScript::ScriptErrorShow() {
     const vbs::ScriptError& erro = m_scScript.Error();
-    const QString sTexto = QStringLiteral("Decrição:        ") + erro.Description + QStringLiteral("\r\n") +
-                           QStringLiteral("Texto com erro:  ") + erro.Text + QStringLiteral("\r\n") +
-                           QStringLiteral("Erro Nº:         ") + QString::number(erro.Number) +
-                           QStringLiteral("\r\n") + QStringLiteral("Linha de Erro:   ") +
-                           QString::number(erro.Line) + QStringLiteral("\r\n") +
-                           QStringLiteral("Coluna de Erro:  ") + QString::number(erro.Column);
+    const QString sTexto =
+        QStringLiteral("Decrição:        ") + erro.Description + QStringLiteral("\r\n") +
+        QStringLiteral("Texto com erro:  ") + erro.Text + QStringLiteral("\r\n") +
+        QStringLiteral("Erro Nº:         ") + QString::number(erro.Number) + QStringLiteral("\r\n") +
+        QStringLiteral("Linha de Erro:   ") + QString::number(erro.Line) + QStringLiteral("\r\n") +
+        QStringLiteral("Coluna de Erro:  ") + QString::number(erro.Column) + PonteiroDoErro(erro);
     vb::Ui().MsgBox(sTexto, vb::vbCritical | vb::vbOKOnly, QStringLiteral("Erro no Script"));
 }
 

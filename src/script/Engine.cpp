@@ -264,6 +264,7 @@ void Engine::RunGlobalCode(const LoadedUnit& loaded) {
     if (unit.globalCode.empty()) return;
     ScriptStack::Block block(*stack_, unit.globalSlotCount);
     Frame frame{*this, block.refs, loaded.ext.data(), &unit, nullptr};
+    const RunningFrame running(*this, frame);
     ExecBlock(unit.globalCode, frame);
 }
 

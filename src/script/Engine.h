@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 #include <typeinfo>
+#include <utility>
 
 #include "runtime/Object.h"
 #include "runtime/VbError.h"
@@ -80,8 +81,9 @@ struct Frame {
     bool resumeNext = false;
     // The host's Eval: a name that nothing declared or registered is an error, not an Empty variable.
     bool strictNames = false;
-    ScratchVariant scratch{};     // an assignment's value on its way to the variable
-    ClassInstance* me = nullptr;  // a method's instance
+    ScratchVariant scratch{};         // an assignment's value on its way to the variable
+    ClassInstance* me = nullptr;      // a method's instance
+    const Stmt* statement = nullptr;  // the statement running now
 };
 
 // An instance whose last reference went while its class has a Class_Terminate: its fields wait
@@ -193,6 +195,26 @@ class Engine {
     void ExecuteStatement(const QString& statements);
     const ScriptError& LastError() const { return lastError_; }
 
+    // The line of the statement running now in the innermost frame, for a host object that a
+    // script calls; 0 outside any statement.
+    int32_t RunningLine() const {
+        return running_ && running_->statement ? running_->statement->pos.line : 0;
+    }
+
+    // Makes a frame the running one for its scope.
+    class RunningFrame {
+      public:
+        RunningFrame(Engine& engine, Frame& frame)
+            : engine_(engine), outer_(std::exchange(engine.running_, &frame)) {}
+        ~RunningFrame() { engine_.running_ = outer_; }
+        RunningFrame(const RunningFrame&) = delete;
+        RunningFrame& operator=(const RunningFrame&) = delete;
+
+      private:
+        Engine& engine_;
+        Frame* outer_;
+    };
+
     // used by the compiled nodes
     ErrState err;
     ScriptLocale locale;  // SetLocale's choice, in force while the engine runs
@@ -243,6 +265,8 @@ class Engine {
                           const vb::Variant& value);
     // A fault in a statement: trapped into Err under On Error Resume Next, else noted and raised again.
     void StatementFault(Frame& frame, SourcePos pos);
+    // A fault no handler traps (time-out, stack) passing a statement: the innermost one is its place.
+    void NoteAbort(Frame& frame, SourcePos pos) { NoteFault(frame.unit, pos); }
     // Code compiled at run time inside scripts: Eval and Execute see the caller's scope.
     vb::Variant EvalInScope(Frame& caller, const QString& text, UnitKind kind);
     void ExecuteGlobal(const QString& text);
@@ -272,6 +296,7 @@ class Engine {
     auto Guarded(const QString& text, Operation&& operation);
 
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
+    Frame* running_ = nullptr;
     std::deque<PendingTermination> terminations_;
     std::deque<GlobalEntry> entries_;
     QHash<QString, GlobalEntry*> index_;

@@ -91,6 +91,7 @@ vb::Variant Engine::Enter(const Procedure& proc, const LoadedUnit& unit, ClassIn
     CheckNativeStack();
     Frame frame{*this, block.refs, unit.ext.data(), proc.unit, &proc};
     frame.me = me;
+    const RunningFrame running(*this, frame);
     ExecBlock(proc.body, frame);
     return proc.isFunction ? std::move(block.values[proc.resultSlot]) : vb::Variant();
 }

@@ -106,6 +106,8 @@ vb::Variant Engine::EvalInScope(Frame& caller, const QString& text, UnitKind kin
     for (int32_t i = 0; i < shared; ++i) vars[i] = caller.vars[i];
     for (int32_t i = shared; i < unit->globalSlotCount; ++i) vars[i] = block.refs[i - shared];
     Frame frame{*this, vars.data(), loaded->ext.data(), unit.get(), caller.proc};
+    frame.me = caller.me;
+    const RunningFrame running(*this, frame);
     if (kind == UnitKind::Expression) return unit->expression->Eval(frame);
     ExecBlock(unit->globalCode, frame);
     return {};

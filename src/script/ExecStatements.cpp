@@ -14,9 +14,11 @@ namespace vbs {
 Flow ExecBlock(const Block& block, Frame& frame) {
     for (const StmtPtr& stmt : block) {
         Flow flow;
+        frame.statement = stmt.get();
         try {
             flow = stmt->Exec(frame);
         } catch (const ScriptAbort&) {
+            frame.engine.NoteAbort(frame, stmt->pos);
             throw;
         } catch (...) {
             frame.engine.StatementFault(frame, stmt->pos);

@@ -38,4 +38,12 @@ void ScriptControl::ExecuteStatement(const QString& statements) { engine_->Execu
 
 const ScriptError& ScriptControl::Error() const { return engine_->LastError(); }
 
+int32_t ScriptControl::RunningLine() const { return engine_->RunningLine(); }
+
+QString CaretLine(const QString& text, int32_t column) {
+    QString line;
+    for (int32_t i = 0; i < column; ++i) line += i < text.size() && text[i] == u'\t' ? u'\t' : u' ';
+    return line + u'^';
+}
+
 }  // namespace vbs

@@ -22,6 +22,10 @@ struct ScriptError {
     int32_t Column = 0;  // 0-based character position in that line
 };
 
+// A line that puts a caret under the column of the source line `text`: blanks (tabs kept, so
+// that the caret stands right under a tabbed line) and "^".
+QString CaretLine(const QString& text, int32_t column);
+
 class Engine;  // the implementation
 
 class ScriptControl {
@@ -57,6 +61,10 @@ class ScriptControl {
     // Each of the four operations above records its outcome here and, on failure, also raises the
     // error (vb::Error with the same number and description).
     const ScriptError& Error() const;
+
+    // The line of the statement running now, for a registered object that a script calls; 0 when
+    // no statement runs.
+    int32_t RunningLine() const;
 
   private:
     std::unique_ptr<Engine> engine_;

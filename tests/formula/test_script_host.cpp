@@ -30,8 +30,13 @@ class ScriptHost : public ::testing::Test {
         EXPECT_EQ(box.title, "Erro no Script");
         EXPECT_EQ(box.flags, vb::vbCritical | vb::vbOKOnly);
         const QStringList linhas = box.text.split(kCrLf);
-        ASSERT_EQ(linhas.size(), 5) << box.text.toStdString();
         const vbs::ScriptError& erro = host.scScript().Error();
+        // The five labelled lines, then the faulty line with a caret under the column.
+        ASSERT_EQ(linhas.size(), erro.Text.isEmpty() ? 5 : 7) << box.text.toStdString();
+        if (!erro.Text.isEmpty()) {
+            EXPECT_EQ(linhas[5], erro.Text);
+            EXPECT_EQ(linhas[6], QString(erro.Column, u' ') + u'^');
+        }
         EXPECT_NE(erro.Number, 0);
         const std::pair<QString, QString> esperadas[] = {
             {QStringLiteral("Decrição:        "), erro.Description},

@@ -20,18 +20,31 @@ struct Expectation {
 struct Expectations {
     std::vector<Expectation> output;
     int errorNumber = 0;
-    int errorLine = 0;
+    int errorLine = 0;  // where the expectation stands
+    int faultLine = 0;  // where the error must arise
 };
+
+// The line an "expect error" comment speaks of: its own when code stands before it, else the
+// nearest line of code above it.
+int LineOfCodeAt(const QStringList& lines, int index) {
+    for (int i = index; i >= 0; --i) {
+        const QString code = lines[i].section(u'\'', 0, 0).trimmed();
+        if (!code.isEmpty()) return i + 1;
+    }
+    return index + 1;
+}
 
 Expectations ReadExpectations(const QString& text) {
     static const QRegularExpression output(QStringLiteral(R"('\s*expect:\s?(.*)$)"));
-    static const QRegularExpression error(QStringLiteral(R"('\s*expect error:\s*(-?\d+))"));
+    static const QRegularExpression error(
+        QStringLiteral(R"('\s*expect error:\s*(-?\d+)(?:\s+at line\s+(\d+))?)"));
     Expectations found;
     const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
     for (int i = 0; i < lines.size(); ++i) {
         if (const auto m = error.match(lines[i]); m.hasMatch()) {
             found.errorNumber = m.captured(1).toInt();
             found.errorLine = i + 1;
+            found.faultLine = m.capturedLength(2) ? m.captured(2).toInt() : LineOfCodeAt(lines, i);
         } else if (const auto m2 = output.match(lines[i]); m2.hasMatch()) {
             found.output.push_back({i + 1, m2.captured(1).trimmed()});
         }
@@ -52,12 +65,32 @@ QString Show(const vb::Variant& value) {
     return vb::CStr(value);
 }
 
-// The runner's global procedures: Echo prints its arguments, ok records a check.
+// An error as a reader wants it: number, place, description, and the line with a caret.
+QString Describe(const ScriptError& error) {
+    QString text = QStringLiteral("error %1 at %2:%3: %4")
+                       .arg(error.Number)
+                       .arg(error.Line)
+                       .arg(error.Column)
+                       .arg(error.Description);
+    if (!error.Text.isEmpty())
+        text += QStringLiteral("\n    ") + error.Text + QStringLiteral("\n    ") +
+                CaretLine(error.Text, error.Column);
+    return text;
+}
+
+struct Check {
+    bool passed = false;
+    QString message;
+    int line = 0;
+};
+
+// The runner's global procedures: Echo prints its arguments, ok records a check and its line.
 class Harness final : public vb::Object {
   public:
     explicit Harness(QTextStream* echo) : echo_(echo) {}
+    const ScriptControl* control = nullptr;
     QStringList echoed;
-    std::vector<std::pair<bool, QString>> checks;
+    std::vector<Check> checks;
 
     QString TypeName() const override { return QStringLiteral("Harness"); }
     int MemberId(QStringView name) const override {
@@ -74,7 +107,8 @@ class Harness final : public vb::Object {
             return {};
         }
         if (args.size() != 2) vb::Raise(vb::ErrWrongNumberOfArguments);
-        checks.emplace_back(!args[0].IsNull() && vb::CBool(args[0]), Show(args[1]));
+        checks.push_back(
+            {!args[0].IsNull() && vb::CBool(args[0]), Show(args[1]), control ? control->RunningLine() : 0});
         return {};
     }
     void Assign(int, std::span<vb::Variant>, const vb::Variant&) override {
@@ -96,28 +130,33 @@ Outcome RunScript(const QString& name, const QString& text, QTextStream* echo) {
     const Expectations expected = ReadExpectations(text);
     auto harness = std::make_shared<Harness>(echo);
     ScriptControl control;
+    harness->control = &control;
     control.AddObject(QStringLiteral("Harness"), harness, true);
-    int errorNumber = 0;
+    int errorNumber = 0, errorLine = 0;
     try {
         control.AddCode(text);
     } catch (const vb::Error&) {
         const ScriptError& error = control.Error();
         errorNumber = error.Number;
-        if (errorNumber != expected.errorNumber)
-            fail(error.Line,
-                 QStringLiteral("error %1: %2 [%3]").arg(error.Number).arg(error.Description, error.Text));
+        errorLine = error.Line;
+        if (errorNumber != expected.errorNumber) fail(error.Line, Describe(error));
     }
     if (expected.errorNumber != 0) {
-        if (errorNumber == expected.errorNumber)
+        if (errorNumber == expected.errorNumber && errorLine == expected.faultLine)
             ++outcome.passed;
+        else if (errorNumber == expected.errorNumber)
+            fail(expected.errorLine, QStringLiteral("expected error %1 at line %2, got it at line %3")
+                                         .arg(expected.errorNumber)
+                                         .arg(expected.faultLine)
+                                         .arg(errorLine));
         else if (errorNumber == 0)
             fail(expected.errorLine, QStringLiteral("expected error %1").arg(expected.errorNumber));
     }
-    for (const auto& [passed, message] : harness->checks) {
-        if (passed)
+    for (const Check& check : harness->checks) {
+        if (check.passed)
             ++outcome.passed;
         else
-            fail(0, QStringLiteral("not ok: ") + message);
+            fail(check.line, QStringLiteral("not ok: ") + check.message);
     }
     const size_t count =
         std::max<size_t>(expected.output.size(), static_cast<size_t>(harness->echoed.size()));

@@ -1,6 +1,7 @@
 #pragma once
 // Runs golden scripts: each states its expected output in comments ("' expect: text", one per
-// Echo line, in order; "' expect error: N" when the script must stop with error N) and checks
+// Echo line, in order; "' expect error: N" when the script must stop with error N on the line of
+// code that the comment ends or follows, "' expect error: N at line L" elsewhere) and checks
 // conditions with ok(condition, message). The script sees Echo and ok as global procedures.
 #include <QString>
 #include <QStringList>

@@ -34,3 +34,40 @@ TEST(GoldenRunner, EchoPrintsItsArguments) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GoldenRunner, AnExpectedErrorMustAriseOnTheLineItNames) {
+    const struct {
+        const char* script;
+        int passed;
+        int failed;
+    } cases[] = {
+        {"x = 1\nx = 1 / 0 ' expect error: 11\n", 1, 0},
+        {"x = 1 / 0\n\n' a comment\n' expect error: 11\n", 1, 0},
+        {"x = 1 / 0\ny = 2\n' expect error: 11\n", 0, 1},
+        {"Sub S\n  x = 1 / 0\nEnd Sub\nS\n' expect error: 11 at line 2\n", 1, 0},
+        {"Sub S\n  x = 1 / 0\nEnd Sub\nS\n' expect error: 11\n", 0, 1},
+    };
+    for (const auto& c : cases) {
+        const auto outcome = RunScript("t", c.script);
+        EXPECT_EQ(outcome.passed, c.passed) << c.script;
+        EXPECT_EQ(outcome.failed, c.failed) << c.script;
+    }
+    const auto wrongLine = RunScript("t", "x = 1 / 0\ny = 2\n' expect error: 11\n");
+    ASSERT_EQ(wrongLine.failures.size(), 1);
+    EXPECT_TRUE(wrongLine.failures[0].contains("expected error 11 at line 2, got it at line 1"));
+}
+
+TEST(GoldenRunner, AFailedCheckNamesItsLineAndAnErrorShowsItsCaret) {
+    auto outcome = RunScript("t", "x = 1\n\nok x = 2, \"two\"\n");
+    ASSERT_EQ(outcome.failures.size(), 1);
+    EXPECT_TRUE(outcome.failures[0].startsWith("t:3: not ok: two")) << outcome.failures[0].toStdString();
+    outcome = RunScript("t", "x = 1\n  y = (1 +\n");
+    ASSERT_EQ(outcome.failures.size(), 1);
+    EXPECT_TRUE(outcome.failures[0].contains("error 1023 at 2:10")) << outcome.failures[0].toStdString();
+    EXPECT_TRUE(outcome.failures[0].endsWith("\n      y = (1 +\n              ^"))
+        << outcome.failures[0].toStdString();
+}
+
+}  // namespace

@@ -5,5 +5,5 @@ End Function
 On Error Resume Next
 Dim x
 x = Deep(1)
-' expect error: 28
+' expect error: 28 at line 3
 Echo "not reached"
