@@ -189,7 +189,8 @@ std::unique_ptr<Procedure> Parser::ParseProcedureText() {
     proc->owner = klass_;
     const SourcePos namePos = Cur().pos;
     proc->name = ExpectIdentifier();
-    if (!klass_ && !procedureNames_.insert(proc->name.toLower()).second) ThrowCompile(CeNameRedefined, namePos);
+    if (!klass_ && !procedureNames_.insert(proc->name.toLower()).second)
+        ThrowCompile(CeNameRedefined, namePos);
 
     Scope* outer = scope_;
     scopes_.push_back(std::make_unique<Scope>());
