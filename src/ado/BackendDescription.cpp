@@ -22,6 +22,7 @@ const std::array<BackendDescription, 3>& Backends() {
             {},
             u'"',
             QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE pk > 0 ORDER BY pk"),
+            false,
         },
         {
             Backend::Postgres,
@@ -40,6 +41,7 @@ const std::array<BackendDescription, 3>& Backends() {
                 "SELECT a.attname FROM pg_index i JOIN pg_attribute a ON a.attrelid = i.indrelid AND "
                 "a.attnum = ANY(i.indkey) WHERE i.indisprimary AND "
                 "i.indrelid = CAST(CAST(? AS TEXT) AS regclass)"),
+            true,
         },
         {
             Backend::SqlServer,
@@ -53,6 +55,7 @@ const std::array<BackendDescription, 3>& Backends() {
             {QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 nvarchar (%3) NULL ")},
             u'\'',
             {},
+            false,
         },
     }};
     return backends;

@@ -25,6 +25,7 @@ struct BackendDescription {
     // The key columns of the table bound as the one parameter, in key order; empty when the
     // driver's own primary index gives them.
     QString keyColumnsQuery;
+    bool foldsUnquotedToLower;  // an identifier written without quotes is kept in lower case
 };
 
 const BackendDescription& Describe(Backend backend);

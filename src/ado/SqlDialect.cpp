@@ -35,6 +35,10 @@ QStringList SqlDialect::AlterColumnToText(const QString& table, const QString& c
     return statements;
 }
 
+QString SqlDialect::UnquotedIdentifier(const QString& name) const {
+    return description_->foldsUnquotedToLower ? name.toLower() : name;
+}
+
 QString SqlDialect::Alias(const QString& name) const { return Enclosed(name, description_->aliasQuote); }
 
 QString SqlDialect::TextLiteral(const QString& value) { return Enclosed(value, u'\''); }

@@ -31,6 +31,10 @@ class SqlDialect {
     // columns take any width.
     QStringList AlterColumnToText(const QString& table, const QString& column, int width) const;
 
+    // The name under which the database keeps an identifier written without quotes: folded to
+    // lower case on PostgreSQL, as written elsewhere.
+    QString UnquotedIdentifier(const QString& name) const;
+
     // A column alias with letters outside the plain identifier rules ("Descrição"): SQL Server's
     // "'Descrição'" or the standard "\"Descrição\"".
     QString Alias(const QString& name) const;

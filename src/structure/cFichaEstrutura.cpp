@@ -1,7 +1,7 @@
 #include "structure/cFichaEstrutura.h"
 
-#include "runtime/UiServices.h"
 #include "runtime/VbError.h"
+#include "structure/GrelhaUI.h"
 #include "structure/cItem.h"
 
 cFichaEstrutura::cFichaEstrutura() : mCatalogo(std::make_unique<cItens>()) { mCatalogo->Listener(this); }
@@ -35,6 +35,8 @@ bool cFichaEstrutura::Load(const QString& sNome) {
         m_rsLinha = m_rsFichaEstrutura->Clone();
         m_itensDaTabela.clear();
         IndexaColunasDaTabela();
+        // The grid follows the tree, which the load rebuilds: the rows of a sheet open before go.
+        if (m_bGrelha && m_oGrelha) m_oGrelha->Limpa(false);
         mCatalogo->LoadFromTable(sNome, *m_rsFichaEstrutura);
         mvarProduto = sNome;
         mvarAlterada = false;
@@ -44,11 +46,6 @@ bool cFichaEstrutura::Load(const QString& sNome) {
 
 void cFichaEstrutura::ItemInfo(const QString& sId, std::shared_ptr<cItem>& oItem, bool& /*bErro*/) {
     oItem = Item(sId);
-}
-
-// One loaded line: the windows stay responsive while a sheet loads.
-void cFichaEstrutura::AddItemFromTable(ctl::Node& /*oNode*/, ado::Recordset& /*rsFichTec*/, bool& /*bErro*/) {
-    vb::Ui().DoEvents();
 }
 
 void cFichaEstrutura::CalcularFormula(const QString& sNomeFormula, double& dResult, cAmbiente& oAmbiente) {

@@ -11,6 +11,7 @@
 #include "ado/SessaoDados.h"
 #include "formula/frmScriptEvents.h"
 #include "structure/LeiturasSimulacao.h"
+#include "structure/cFichaEstruturaEvents.h"
 #include "structure/cItens.h"
 
 class cAmbiente;
@@ -18,6 +19,7 @@ class cItem;
 class cScript;
 class frmScript;
 class colOpcFichEstr;
+class colUsaGetOrdemItem;
 namespace ctl {
 class GrelhaUI;
 class ListaImagensUI;
@@ -97,6 +99,44 @@ class cFichaEstrutura : private cItensEvents, private frmScriptEvents {
     // Stores the batch's rows in kro_Programa, all of them or none.
     void ExplosaoTerminar();
 
+    // ---- Editor grid (cFichaEstrutura_grelha.cpp) ----
+    // Binds the editor grid and gives it its columns and sort keys; the image list must be set before.
+    bool Inicializar(ctl::GrelhaUI* oGrd);
+
+    // ---- Editing (cFichaEstrutura_edicao.cpp, cFichaEstrutura_copia.cpp) ----
+    // The host that hears BeforeInsertItemComGetOrdemItem and BeforeDeleteItemComGetOrdemItem.
+    void Listener(cFichaEstruturaEvents* oListener) { m_oListener = oListener; }
+    // A new line of the assembly kit ("KE") or of the structure ("ES"): Relacao 1 a child of the line
+    // in row PosicaoRelativa, otherwise a sibling; Onde where; Tipo its kind. None when no line was added.
+    std::shared_ptr<cItem> KitEntregaAddNew(int32_t Relacao, int32_t Onde, int32_t PosicaoRelativa,
+                                            int32_t Tipo);
+    std::shared_ptr<cItem> EstruturaAddNew(int32_t Relacao, int32_t Onde, int32_t PosicaoRelativa,
+                                           int32_t Tipo);
+    // Removes the line with its subtree; a top line fails (error 20001).
+    bool DeleteItem(const QString& sId);
+    bool ItemTemFilhos(const QString& sId);
+    // The saved line sId of a product ("" the open one), without touching the tree or the grid.
+    std::shared_ptr<cItem> LoadItemFromTable(const QString& sProduto, const QString& sId);
+    // Copies the saved line sOrdem of product sNome ("" the open one) with its subtree to the place
+    // given by lSelRow, Relacao and Onde, into the assembly kit when sGrupoDest is "KE".
+    bool ItemCopiar(const QString& sNome, const QString& sOrdem, int32_t lSelRow, const QString& sGrupoDest,
+                    int32_t Relacao, int32_t Onde);
+    // Collects the formulas of the rows from lSelRow down into oColForm; sUsadas receives the
+    // report of those that name that row's line or a line after it. True when any names an order.
+    bool UsaGetOrdemItem(const int32_t& lSelRow, colUsaGetOrdemItem& oColForm, QString& sUsadas);
+
+    // ---- Persistence (cFichaEstrutura_persistencia.cpp, cFichaEstrutura_conversao.cpp) ----
+    // Opens a new sheet for a code that has none (error 20001 otherwise).
+    bool Novo(const QString& sNome);
+    bool Delete();
+    // Writes the open sheet in one transaction and closes it.
+    bool Save();
+    // Writes the open sheet under another code, replacing that code's sheet, and closes it.
+    bool SaveAs(const QString& sAsName);
+    bool Cancelar();
+    // Brings kro_FichaEstrutura and kro_Formulas to their current columns.
+    bool ConverteTabelas();
+
   private:
     friend class cFichaEstruturaTestAccess;
 
@@ -131,6 +171,35 @@ class cFichaEstrutura : private cItensEvents, private frmScriptEvents {
     static int PrimeiraLinha(const ado::Recordset& rs, const QString& sCampo, const QString& sValor);
     void IndexaColunasDaTabela();
 
+    // ---- Editor grid (cFichaEstrutura_grelha.cpp) ----
+    ctl::GrelhaUI& Grelha() const;  // the bound grid; none fails (error 91)
+    void ConfiguraGrelha();
+    void ConfiguraOrdenacao();
+    int32_t IndiceImagem(const QString& sKey) const;
+    bool ProcuraLinha(const QString& sId, int32_t& lRow) const;
+    static int16_t ContaPontos(const QString& s);
+    void PreencheNiveis(const ctl::Node& oNode, int32_t lRow, int16_t& iNivel, QString& sOrdem);
+    void InsereLinhaGrelha(ctl::Node& oNode, int32_t& lRow, QString& sKey);
+    // Brings every row's order and level cells up to date with the tree.
+    void RenumeraLinhas();
+    void PreencheLinhaGrelha(int32_t lRow, const QString& sKey, ado::Recordset& rsFichTec, bool& bErro);
+
+    // ---- Editing (cFichaEstrutura_edicao.cpp, cFichaEstrutura_copia.cpp) ----
+    std::shared_ptr<cItem> AddNew(const QString& sGrupo, int32_t Relacao, int32_t Onde,
+                                  int32_t PosicaoRelativa, int32_t Tipo);
+    bool pAddIrmao(int16_t iPosicao, int32_t& lSelRow, int32_t& lNewRow, QString& sNewId);
+    bool pAddFilho(int16_t Onde, int32_t& lSelRow, int32_t& lNewRow, QString& sNewId);
+    // The order-reference check before an insertion next to or below oReferencia; false when cancelled.
+    bool VerificaReferencias(const ctl::Node& oReferencia);
+    ctl::Node& NoDaLinha(int32_t lRow) const;  // the node of the key in the row's "Id" cell
+    void RemoveLinhasDe(const QString& sOrdem);
+
+    // ---- Persistence (cFichaEstrutura_persistencia.cpp) ----
+    bool pNovo(const QString& sProduto);
+    void LimpaEditor();
+    // Replaces the rows of sProduto with the tree in one transaction; the editor is cleared after the commit.
+    void GravaFicha(const QString& sProduto);
+
     // Events of the item tree and of the script host
     void ItemInfo(const QString& sId, std::shared_ptr<cItem>& oItem, bool& bErro) override;
     void AddItemFromTable(ctl::Node& oNode, ado::Recordset& rsFichTec, bool& bErro) override;
@@ -145,7 +214,7 @@ class cFichaEstrutura : private cItensEvents, private frmScriptEvents {
     };
 
     ctl::GrelhaUI* m_oGrelha = nullptr;
-    ctl::ListaImagensUI* mvarImageList = nullptr;  // held for the host; the sheet does not draw
+    ctl::ListaImagensUI* mvarImageList = nullptr;
     QString mvarProduto;
     SessaoDados* mvarDataAccess = nullptr;
     std::shared_ptr<LeiturasSimulacao> mLeituras;
@@ -195,4 +264,8 @@ class cFichaEstrutura : private cItensEvents, private frmScriptEvents {
     bool m_bExplosaoPreparada = false;
     QString m_sPP, m_sSerie, m_sNoOF, m_sSectorOF, m_sArtigo, m_sAnoOF, m_sAnoPP;
     int16_t m_iPremontagem = 0;
+
+    // ---- Editor grid and editing ----
+    int16_t m_iNiveis = 0;
+    cFichaEstruturaEvents* m_oListener = nullptr;
 };

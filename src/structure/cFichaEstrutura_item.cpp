@@ -16,27 +16,12 @@ QString CriterioIgual(const QString& sCampo, const QString& sValor) {
     return sCampo + QStringLiteral(" = '") + valor + u'\'';
 }
 
-int16_t ContaPontos(const QString& s) { return static_cast<int16_t>(s.count(u'.')); }
-
 // Grid cells that received a Null read back as an empty text or 0.
 QString TextoDaCelula(const vb::Variant& v) { return v.IsNull() || v.IsEmpty() ? QString() : vb::CStr(v); }
 
 double NumeroDaCelula(const vb::Variant& v) {
     if (v.IsNull() || v.IsEmpty() || (v.IsString() && v.AsString().isEmpty())) return 0;
     return vb::CDbl(v);
-}
-
-// The first grid row whose "Id" cell holds Id; 0 when there is none.
-int32_t LinhaDaGrelha(const ctl::GrelhaUI& grelha, const QString& Id) {
-    const int32_t colunaId = grelha.ColunaIndice(QStringLiteral("Id"));
-    for (int32_t r = 1; r <= grelha.Linhas(); ++r)
-        if (TextoDaCelula(grelha.Celula(r, colunaId)) == Id) return r;
-    return 0;
-}
-
-// A flag cell is on when its picture is the "MARKSELECTED" one.
-bool ImagemMarcada(const ctl::GrelhaUI& grelha, int32_t lLinha, int32_t lColuna) {
-    return grelha.CelulaImagem(lLinha, lColuna) == QLatin1String("MARKSELECTED");
 }
 
 }  // namespace
@@ -123,10 +108,11 @@ std::shared_ptr<cItem> cFichaEstrutura::LeItemDaTabela(const QString& Id) {
 }
 
 std::shared_ptr<cItem> cFichaEstrutura::ItemDaGrelha(const QString& Id) const {
-    if (!m_oGrelha) vb::Raise(91);
-    const ctl::GrelhaUI& g = *m_oGrelha;
-    const int32_t linha = LinhaDaGrelha(g, Id);
-    if (linha == 0) return nullptr;
+    const ctl::GrelhaUI& g = Grelha();
+    int32_t linha = 0;
+    if (!ProcuraLinha(Id, linha)) return nullptr;
+    // A flag cell is on when its picture is the one of "MARKSELECTED".
+    const int32_t marcado = IndiceImagem(QStringLiteral("MARKSELECTED"));
 
     auto celula = [&](const char* chave) -> const vb::Variant& {
         return g.Celula(linha, g.ColunaIndice(QString::fromLatin1(chave)));
@@ -134,7 +120,7 @@ std::shared_ptr<cItem> cFichaEstrutura::ItemDaGrelha(const QString& Id) const {
     auto texto = [&](const char* chave) { return TextoDaCelula(celula(chave)); };
     auto numero = [&](const char* chave) { return NumeroDaCelula(celula(chave)); };
     auto marca = [&](const char* chave) {
-        return ImagemMarcada(g, linha, g.ColunaIndice(QString::fromLatin1(chave)));
+        return g.CelulaImagem(linha, g.ColunaIndice(QString::fromLatin1(chave))) == marcado;
     };
 
     auto oItem = std::make_shared<cItem>();

@@ -4,6 +4,7 @@
 #include "ado/AdoError.h"
 #include "runtime/UiServices.h"
 #include "structure/GrelhaUI.h"
+#include "structure/ListaImagensUI.h"
 #include "structure/cItem.h"
 
 namespace {
@@ -147,9 +148,14 @@ TEST_P(FichaCarga, ItemFromTheEditorGrid) {
     escreve(2, "Descr", QString("Painel"));
     escreve(2, "Grupo", QString("ES"));
     grelha.AdicionaLinha();  // a row just added: its Id cell is still empty
-    grelha.CelulaImagem(2, grelha.ColunaIndice("IMPRIME"), "MARKSELECTED");
-    grelha.CelulaImagem(2, grelha.ColunaIndice("OPDEFEITO"), "MARKSELECTED");
-    grelha.CelulaImagem(2, grelha.ColunaIndice("COMERCIAL"), "MARKUNSELECTED");
+    // Pictures are indices into the image list, counted from 0: "MARKSELECTED" is 1, "MARKUNSELECTED" 0.
+    ctl::ListaImagensUI imagens;
+    imagens.Adiciona("MARKUNSELECTED", QString());
+    imagens.Adiciona("MARKSELECTED", QString());
+    ficha.ImageList(&imagens);
+    grelha.CelulaImagem(2, grelha.ColunaIndice("IMPRIME"), 1);
+    grelha.CelulaImagem(2, grelha.ColunaIndice("OPDEFEITO"), 1);
+    grelha.CelulaImagem(2, grelha.ColunaIndice("COMERCIAL"), 0);
     cFichaEstruturaTestAccess::Grelha(ficha, &grelha);
 
     EXPECT_EQ(ficha.Item("9_"), nullptr);
