@@ -62,3 +62,8 @@ QString EditorTeste::Linhas() const {
     for (int32_t r = 1; r <= grelha.Linhas(); ++r) linhas << Texto(r, "Ordem") + u':' + Texto(r, "Descr");
     return linhas.join(u' ');
 }
+
+QString FuncaoQuePede(const QString& nome, const QString& ordem) {
+    return "Function " + nome + "()\n" + nome + " = Ambiente.QuantidadeDoItem(\"" + ordem +
+           "\")\nEnd Function";
+}

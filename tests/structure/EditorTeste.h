@@ -35,6 +35,9 @@ class EditorTeste : public FichaTeste {
     ctl::ListaImagensUI imagens;
 };
 
+// A library function whose text asks for the quantity of the line at `ordem`.
+QString FuncaoQuePede(const QString& nome, const QString& ordem);
+
 // Stops every insertion or deletion, or lets it go, and keeps the reports it heard.
 struct OuvinteFicha : cFichaEstruturaEvents {
     bool cancelaInsercao = false, cancelaRemocao = false;

@@ -51,8 +51,8 @@ class FichaCaracteristicas : public FichaTeste {
 
 TEST_P(FichaCaracteristicas, RowsComeInPreOrderWithTheLinesValues) {
     InsereFicha();
+    ficha.ModoGrelha(false);  // no editor grid is bound: the lines come from the loaded sheet
     ASSERT_TRUE(ficha.Load("PORTA"));
-    ficha.ModoGrelha(false);
     ado::RecordsetRef rs = ficha.Caracteristicas();
     // The childless characteristic and everything below the separator give no row.
     EXPECT_EQ(Ids(*rs), QStringList({"4_", "5_", "6_", "7_"}));
