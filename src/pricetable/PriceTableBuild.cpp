@@ -34,10 +34,10 @@ bool PriceTableBuild::Atualizar(const QString& sGrupo, const QString& sFamilia, 
     // The tables must not change under a build that is yielding.
     if (mEmCurso) return false;
     mEmCurso = true;
-    mLeituras = std::make_shared<LeiturasSimulacao>();
+    mBiblioteca = std::make_shared<LeiturasBiblioteca>();
     const AoSair fim([this] {
         mEmCurso = false;
-        mLeituras.reset();
+        mBiblioteca.reset();
     });
     return Construir(sGrupo, sFamilia, sSubFamilia, sMargem);
 }

@@ -8,13 +8,13 @@
 
 #include "ado/Recordset.h"
 #include "ado/SessaoDados.h"
+#include "formula/LeiturasBiblioteca.h"
 #include "pricetable/CustosArtigos.h"
 #include "pricetable/CustosClasse.h"
 #include "pricetable/PriceTableLayout.h"
 #include "pricetable/RegistoConstrucao.h"
 #include "pricetable/TabelasDimensao.h"
 #include "runtime/Currency.h"
-#include "structure/LeiturasSimulacao.h"
 #include "structure/Nodes.h"
 
 class cAmbiente;
@@ -115,6 +115,7 @@ class PriceTableBuild {
     ctl::Nodes mArvore;
     CustosClasse mCustos;          // mCustoPC and mCustoMP of the article being priced
     CustosArtigos mCustosArtigos;  // the unit costs read by this build
-    // The sheets and the formula library as this build has read them; dropped when it ends.
-    std::shared_ptr<LeiturasSimulacao> mLeituras;
+    // The formula library as this build has read it; dropped when it ends. Each door's sheet is
+    // kept only while that door is priced, so that memory stays flat however many doors there are.
+    std::shared_ptr<LeiturasBiblioteca> mBiblioteca;
 };

@@ -7,6 +7,7 @@
 #include "runtime/Conversions.h"
 #include "runtime/UiServices.h"
 #include "runtime/VbError.h"
+#include "structure/LeiturasSimulacao.h"
 #include "structure/cFichaEstrutura.h"
 #include "structure/colOpcFichEstr.h"
 
@@ -30,8 +31,10 @@ void PriceTableBuild::PreparaArtigoComEstrutura(const QString& sArtigo, const QS
     cFichaEstrutura oFicha;
     oFicha.DataAccess(mybd_);
     oFicha.Hierarquia(&mArvore);
-    // Outside a build the reads are shared by this article's size rows only.
-    oFicha.Leituras(mLeituras ? mLeituras : std::make_shared<LeiturasSimulacao>());
+    // The size rows share the sheet's reads, and the build's whole run the library's (outside a
+    // build, this article's size rows only).
+    oFicha.Leituras(mBiblioteca ? std::make_shared<LeiturasSimulacao>(mBiblioteca)
+                                : std::make_shared<LeiturasSimulacao>());
     mCustos.Limpa(mTabelas.Ultima());
 
     LerOpcoesDefeito(sArtigo, *cOpcoes);

@@ -1,8 +1,9 @@
 #pragma once
-// What a run of many simulations (a price-table build) reads, kept for that run only so that each
-// row is read once: the structure sheet of every product simulated and the formula library. The
-// run's owner creates it, hands it to every structure sheet that it simulates and drops it at the
-// end; a sheet or a function saved afterwards is read anew by the next run.
+// What a run of many simulations (the size rows of one door in a price-table build) reads, kept
+// for that run only so that each row is read once: the structure sheets simulated and the formula
+// library, which longer runs (the whole build) may share. The run's owner creates it, hands it to
+// every structure sheet that it simulates and drops it at the end; a sheet or a function saved
+// afterwards is read anew by the next run.
 #include <QHash>
 #include <QString>
 #include <memory>
@@ -12,6 +13,10 @@
 
 class LeiturasSimulacao {
   public:
+    explicit LeiturasSimulacao(
+        std::shared_ptr<LeiturasBiblioteca> biblioteca = std::make_shared<LeiturasBiblioteca>())
+        : mBiblioteca(std::move(biblioteca)) {}
+
     // A new cursor on the sheet rows of the product as read in this run; none when not read yet.
     ado::RecordsetRef Ficha(const QString& sProduto) const;
     void GuardaFicha(const QString& sProduto, ado::RecordsetRef rs) {
@@ -22,5 +27,5 @@ class LeiturasSimulacao {
 
   private:
     QHash<QString, ado::RecordsetRef> mFichas;
-    std::shared_ptr<LeiturasBiblioteca> mBiblioteca = std::make_shared<LeiturasBiblioteca>();
+    std::shared_ptr<LeiturasBiblioteca> mBiblioteca;
 };
