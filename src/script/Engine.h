@@ -251,6 +251,9 @@ class Engine {
     // obj(args) on an object: its default member.
     vb::Variant CallDefault(const vb::Variant& object, const ExprList& args, Frame& caller,
                             const QString& name);
+    // obj(args) = value: the default member assigned.
+    void AssignDefault(const vb::Variant& object, const ExprList& args, Frame& caller, vb::Variant&& value,
+                       const QString& name);
     void QueueTermination(PendingTermination&& pending) { terminations_.push_back(std::move(pending)); }
     bool HasPendingTerminations() const { return !terminations_.empty(); }
     void RunTerminations();

@@ -189,6 +189,21 @@ vb::Variant Engine::CallDefault(const vb::Variant& object, const ExprList& args,
     return target->Invoke(id, std::span<vb::Variant>(block.values, static_cast<size_t>(count)));
 }
 
+void Engine::AssignDefault(const vb::Variant& object, const ExprList& args, Frame& caller,
+                           vb::Variant&& value, const QString& name) {
+    const vb::ObjectRef target = object.AsObject();
+    if (!target) RaiseNamed(vb::ErrObjectVariableNotSet, name);
+    const int id = target->DefaultMemberId();
+    if (id < 0) RaiseNamed(vb::ErrObjectDoesntSupport, name);
+    if (typeid(*target) == typeid(ClassInstance))
+        return AssignMember(static_cast<ClassInstance&>(*target), id, args, caller, std::move(value), false,
+                            name);
+    const auto count = static_cast<int32_t>(args.size());
+    ScriptStack::Block block(*stack_, count);
+    for (int32_t i = 0; i < count; ++i) EvalInto(*args[i], caller, block.values[i]);
+    target->Assign(id, std::span<vb::Variant>(block.values, static_cast<size_t>(count)), value);
+}
+
 // ---- termination ----
 
 // Each terminator runs on a new instance over the fields of the one that went, so that Me works;

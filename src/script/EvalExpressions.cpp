@@ -231,6 +231,8 @@ void NameExpr::Assign(Frame& frame, vb::Variant&& value) const {
         }
     }
     if (!holder) RaiseNamed(501, name);
+    if (hasArgs && holder->IsObject())
+        return frame.engine.AssignDefault(*holder, args, frame, std::move(value), name);
     if (hasArgs) holder = &Indexed(*holder, args, frame, name);
     *holder = std::move(value);
 }

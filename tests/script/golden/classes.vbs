@@ -156,3 +156,29 @@ Echo Err.Number
 Err.Clear
 Set z = Nothing
 ' expect: terminate unnamed
+
+' A default property with an index, read and assigned through the object itself; Exit Property.
+Class List
+    Private items(3)
+    Public Default Property Get Item(i)
+        If IsEmpty(items(i)) Then
+            Item = "none"
+            Exit Property
+        End If
+        Item = items(i)
+    End Property
+    Public Property Let Item(i, v)
+        items(i) = v
+    End Property
+End Class
+Dim l
+Set l = New List
+l(1) = "one"
+l.Item(2) = "two"
+Echo l(1), l.Item(2), l(3)
+' expect: one two none
+
+' A class on one line.
+Class Tiny: Public v: End Class
+Dim t: Set t = New Tiny: t.v = 1: Echo TypeName(t), t.v
+' expect: Tiny 1
