@@ -101,14 +101,28 @@ class RegExpObject final : public vb::HostObject {
     }
 
     // Every match when Global is set, else the first one only.
+    // After an empty match the search goes on one character further, as ECMAScript's does, where
+    // PCRE's global search would first try a longer match at the same place.
     std::vector<QRegularExpressionMatch> Matches(const QString& subject) {
         std::vector<QRegularExpressionMatch> found;
-        QRegularExpressionMatchIterator it = Compiled().globalMatch(subject);
-        while (it.hasNext()) {
-            found.push_back(it.next());
+        const QRegularExpression& expression = Compiled();
+        qsizetype from = 0;
+        while (from <= subject.size()) {
+            QRegularExpressionMatch match = expression.match(subject, from);
+            if (!match.hasMatch()) break;
+            from = match.capturedEnd(0);
+            if (match.capturedLength(0) == 0) from += NextCharacterLength(subject, from);
+            found.push_back(std::move(match));
             if (!global_) break;
         }
         return found;
+    }
+
+    // A surrogate pair is one character to PCRE, which cannot start inside it.
+    static qsizetype NextCharacterLength(const QString& subject, qsizetype at) {
+        const bool pair =
+            at + 1 < subject.size() && subject[at].isHighSurrogate() && subject[at + 1].isLowSurrogate();
+        return pair ? 2 : 1;
     }
 
     Variant Execute(const QString& subject) {

@@ -5,11 +5,15 @@
 
 namespace vbs {
 
-// The pattern with ECMAScript's forms that PCRE2 reads otherwise translated: \uXXXX, \v, the
-// empty classes [] and [^], and $ outside Multiline (the very end only, not before a final line break).
+// The PCRE2 pattern that matches the same texts as the ECMAScript one: ^ and $ at the text's ends
+// (with Multiline also beside a line feed or a return), the dot short of a line feed, \v, \uhhhh,
+// \xhh, \cX, octal and identity escapes, [] and [^], "[" and "{" as plain characters where
+// ECMAScript reads them so, and references to groups that have not matched matching nothing.
+// VBScript's errors for a pattern that it refuses: 5017 syntax, 5018 unexpected quantifier,
+// 5019 expected ']', 5020 expected ')', 5021 invalid range in character set.
 QString ToPcrePattern(const QString& pattern, bool multiline);
 
-// The compiled expression; error 5017 (or 5019, 5020) for a pattern that is no regular expression.
+// The compiled expression, or the errors of ToPcrePattern.
 QRegularExpression CompileRegExp(const QString& pattern, bool ignoreCase, bool multiline);
 
 // The replacement text of one match: $1..$99, $& the match, $` before it, $' after it, $$ a dollar.

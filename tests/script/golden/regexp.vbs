@@ -64,7 +64,7 @@ s = re.Test("abc")
 Echo Err.Number
 ' expect: 5020
 Err.Clear
-re.Pattern = "a**"
+re.Pattern = "a**"  ' a quantifier with nothing to repeat
 s = re.Test("abc")
 Echo Err.Number
-' expect: 5017
+' expect: 5018
