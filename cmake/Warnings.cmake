@@ -1,6 +1,11 @@
-# Strict warnings for the project's own targets only.
+# Strict warnings for the project's own targets only. The fuzz build (clang) turns -Werror off:
+# the normal build is the one that holds the code to its warnings.
+option(VELMORA_WERROR "Treat warnings as errors" ON)
 function(velmora_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(VELMORA_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # A library target of the project: sources, public include root and warnings.

@@ -6,8 +6,9 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libqt6sql6-sqlite libsqlite3-dev libqt6sql6-psql libqt6sql6-odbc
   libxlsxwriter-dev libgtest-dev libgmock-dev
-  postgresql python3-openpyxl lua5.4 tdsodbc unixodbc-dev
+  postgresql python3-openpyxl lua5.4 tdsodbc unixodbc-dev libpq-dev
   fonts-dejavu-core poppler-utils clang-format qt6-translations-l10n
+  clang-14 libclang-rt-14-dev odbc-postgresql
 )
 
 missing=()

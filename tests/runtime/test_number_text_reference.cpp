@@ -185,7 +185,9 @@ std::vector<double> Doubles() {
 std::vector<int64_t> CurrencyUnits() {
     std::vector<int64_t> u;
     for (int64_t i = -30000; i <= 30000; ++i) u.push_back(i);
-    for (int64_t p = 1; p <= 1000000000000000000; p *= 10) {
+    // Each power of ten that 64 bits hold, and its multiples that they hold too.
+    constexpr int64_t kMost = std::numeric_limits<int64_t>::max();
+    for (int64_t p = 1;; p *= 10) {
         for (int64_t d = -3; d <= 3; ++d) {
             u.push_back(p + d);
             u.push_back(-p + d);
@@ -193,8 +195,9 @@ std::vector<int64_t> CurrencyUnits() {
             u.push_back(-(p * 9) + d);
         }
         u.push_back(p * 5);
-        u.push_back(p * 15);
+        if (p <= kMost / 15) u.push_back(p * 15);
         u.push_back(-p * 5);
+        if (p > kMost / 10) break;
     }
     for (int64_t d = 0; d < 100; ++d) {
         u.push_back(std::numeric_limits<int64_t>::max() - d);

@@ -1,0 +1,4 @@
+Function F(a)
+  F = a * 2 + Len("abc")
+End Function
+x = F(3)
