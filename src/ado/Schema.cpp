@@ -1,6 +1,7 @@
 #include "ado/Schema.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include "ado/SessaoDados.h"
 #include "runtime/VbError.h"
@@ -51,6 +52,25 @@ QStringList SplitStatements(const QString& script) {
     }
     endStatement();
     return statements;
+}
+
+QStringList MissingTables(SessaoDados& session) {
+    static const QRegularExpression createTable(QStringLiteral("^CREATE TABLE (\\w+)"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    // Reading the catalogue first: a file that is no database fails here, with the driver's reason.
+    if (session.backend() == Backend::Sqlite)
+        session.AbreRecordset(QStringLiteral("SELECT 1 FROM sqlite_master"));
+    QStringList missing;
+    for (const QString& statement : SplitStatements(SchemaScript(BackendName(session.backend())))) {
+        const QRegularExpressionMatch match = createTable.match(statement);
+        if (!match.hasMatch()) continue;
+        try {
+            session.AbreRecordset(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(match.captured(1)));
+        } catch (const vb::Error&) {
+            missing << match.captured(1);
+        }
+    }
+    return missing;
 }
 
 void ApplySchema(SessaoDados& session) {

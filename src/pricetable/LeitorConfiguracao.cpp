@@ -1,6 +1,7 @@
 #include "pricetable/LeitorConfiguracao.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTextStream>
 
@@ -10,6 +11,13 @@ namespace {
 const QString kFonte = QStringLiteral("LeitorConfiguracao");
 constexpr int32_t kErroFicheiro = 53;  // file not found / not readable
 constexpr int32_t kErroFormato = 20001;
+// A line quoted in a message keeps its start only: a message box must stay readable.
+constexpr qsizetype kLinhaMostrada = 80;
+
+QString LinhaMostrada(const QString& linha) {
+    if (linha.size() <= kLinhaMostrada) return linha;
+    return linha.left(kLinhaMostrada) + QStringLiteral("… (%1 caracteres)").arg(linha.size());
+}
 }  // namespace
 
 void LeitorConfiguracao::Ficheiro(const QString& sFicheiro) {
@@ -22,8 +30,14 @@ void LeitorConfiguracao::Le() { LeFicheiro(mOpcao == 0 ? mFicheiroAlternativo : 
 void LeitorConfiguracao::LeFicheiro(const QString& sFicheiro) {
     mDefinicoes = {};
     mFicheiroLido = sFicheiro;
+    const QFileInfo info(sFicheiro);
+    if (!info.exists()) return;
+    // Opening a FIFO or a device would wait for a writer, or read without end.
+    if (!info.isFile())
+        vb::Raise(kErroFicheiro,
+                  QStringLiteral("O ficheiro de configuração %1 não é um ficheiro normal.").arg(sFicheiro),
+                  kFonte);
     QFile file(sFicheiro);
-    if (!file.exists()) return;
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         vb::Raise(kErroFicheiro,
                   QStringLiteral("O ficheiro de configuração %1 não pode ser lido: %2")
@@ -42,7 +56,7 @@ void LeitorConfiguracao::LeFicheiro(const QString& sFicheiro) {
                                      "uma definição: %3")
                           .arg(sFicheiro)
                           .arg(lineNumber)
-                          .arg(line),
+                          .arg(LinhaMostrada(line)),
                       kFonte);
         mDefinicoes[match.captured(1).toInt() - 1] = match.captured(2).trimmed();
     }

@@ -1,5 +1,6 @@
 #include "pricetable/mod_main.h"
 
+#include "ado/Schema.h"
 #include "pricetable/ConstrutorLigacao.h"
 #include "pricetable/LeitorConfiguracao.h"
 #include "pricetable/PastaComum.h"
@@ -14,6 +15,7 @@ std::shared_ptr<SessaoDados> gAcessoDados;
 
 namespace {
 const QString kFonte = QStringLiteral("mod_main");
+constexpr int32_t kErroBaseSemTabelas = 20001;
 
 // The reason of a failed opening, with the settings file it came from.
 [[noreturn]] void FalhaAbertura(const vb::Error& erro, const QString& sFicheiro, const QString& sLigacao) {
@@ -21,6 +23,25 @@ const QString kFonte = QStringLiteral("mod_main");
     if (!sLigacao.isEmpty()) texto += QStringLiteral(" ") + sLigacao;
     texto += QStringLiteral(" (definições de %1): %2").arg(sFicheiro, erro.Description());
     vb::Raise(erro.Number(), texto, kFonte);
+}
+
+// An embedded database file must be a database with the program's tables: the driver opens any file,
+// and every later action would fail without naming it.
+void VerificaFicheiroBase(SessaoDados& sessao, const QString& sFicheiro) {
+    QStringList faltam;
+    try {
+        faltam = ado::MissingTables(sessao);
+    } catch (const vb::Error& erro) {
+        vb::Raise(erro.Number(),
+                  QStringLiteral("O ficheiro %1 não é uma base de dados SQLite: %2")
+                      .arg(sFicheiro, erro.Description()),
+                  kFonte);
+    }
+    if (!faltam.isEmpty())
+        vb::Raise(kErroBaseSemTabelas,
+                  QStringLiteral("O ficheiro %1 não tem as tabelas do programa (faltam %2).")
+                      .arg(sFicheiro, faltam.join(QStringLiteral(", "))),
+                  kFonte);
 }
 }  // namespace
 
@@ -54,8 +75,10 @@ void AbreLigacao() {
     QString sLigacao;
     try {
         sLigacao = construtor.TextoLigacao();
+        const ado::ConnectionSettings ligacao = construtor.Ligacao();
         auto sessao = std::make_shared<SessaoDados>();
-        sessao->Abre(construtor.Ligacao());
+        sessao->Abre(ligacao);
+        if (ligacao.backend == ado::Backend::Sqlite) VerificaFicheiroBase(*sessao, ligacao.database);
         gAcessoDados = std::move(sessao);
     } catch (const vb::Error& erro) {
         FalhaAbertura(erro, leitor.FicheiroLido(), sLigacao);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QTemporaryDir>
 
 #include "PastaTemporaria.h"
+#include "ado/Schema.h"
 #include "pricetable/ConstrutorLigacao.h"
 #include "pricetable/LeitorConfiguracao.h"
 #include "pricetable/PastaComum.h"
@@ -35,6 +37,15 @@ class VariavelAmbiente {
 };
 
 QString MensagemDeErro(const std::function<void()>& operacao) { return RaisedError(operacao).Description(); }
+
+// An SQLite file with the program's tables, empty.
+QString BaseComTabelas(const QString& sFicheiro) {
+    SessaoDados bd;
+    bd.Abre(ado::ConnectionSettings::Sqlite(sFicheiro));
+    ado::ApplySchema(bd);
+    bd.Fecha();
+    return sFicheiro;
+}
 
 TEST(PastaComum, TheFirstSystemWideConfigurationFolder) {
     {
@@ -91,6 +102,31 @@ TEST(LeitorConfiguracao, ALineThatIsNoSettingNamesFileAndLine) {
     const QString mensagem = MensagemDeErro([&] { leitor.Ficheiro(ficheiro); });
     EXPECT_TRUE(mensagem.contains(ficheiro)) << mensagem.toStdString();
     EXPECT_TRUE(mensagem.contains("linha 2")) << mensagem.toStdString();
+}
+
+TEST(LeitorConfiguracao, AFileThatIsNotRegularIsRefusedWithoutWaiting) {
+    PastaTemporaria pasta;
+    const QString fifo = pasta.Caminho("fila.kro");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& ficheiro : {fifo, pasta.Caminho()}) {
+        LeitorConfiguracao leitor;
+        const vb::Error erro = RaisedError([&] { leitor.Ficheiro(ficheiro); });
+        EXPECT_EQ(erro.Number(), 53);
+        EXPECT_TRUE(erro.Description().contains(ficheiro)) << erro.Description().toStdString();
+        EXPECT_TRUE(leitor.Definicao1().isEmpty());
+    }
+}
+
+TEST(LeitorConfiguracao, ALongFaultyLineIsShownShortened) {
+    PastaTemporaria pasta;
+    const QByteArray linha = "Definicao9=" + QByteArray(2 * 1024 * 1024, 'x');
+    const QString ficheiro = pasta.Escreve("c.kro", "Definicao1=SQLite\n" + linha + "\n");
+    LeitorConfiguracao leitor;
+    const QString mensagem = MensagemDeErro([&] { leitor.Ficheiro(ficheiro); });
+    EXPECT_TRUE(mensagem.contains(ficheiro) && mensagem.contains("linha 2"))
+        << mensagem.left(300).toStdString();
+    EXPECT_TRUE(mensagem.contains("Definicao9=xxx"));
+    EXPECT_LT(mensagem.size(), 400);
 }
 
 TEST(LeitorConfiguracao, OptionZeroRereadsFromTheFallbackFile) {
@@ -234,7 +270,7 @@ TEST_F(AbreLigacaoTest, NoConfigurationAndAnEmptyFallbackEndWithAClearMessage) {
 }
 
 TEST_F(AbreLigacaoTest, OpensTheFallbacksDatabase) {
-    programa.Escreve("Catalogos/alternativa.db", "");
+    BaseComTabelas(programa.Caminho("Catalogos/alternativa.db"));
     mod_main::gFicheiroConfig = programa.Caminho("QOR_100c.kro");
     mod_main::AbreLigacao();
     ASSERT_NE(mod_main::gAcessoDados, nullptr);
@@ -242,11 +278,39 @@ TEST_F(AbreLigacaoTest, OpensTheFallbacksDatabase) {
     mod_main::gAcessoDados.reset();
 }
 
+// Start-up stops on an embedded database file that is not one of the program's, naming it.
+TEST_F(AbreLigacaoTest, AFileThatIsNoDatabaseOfTheProgramStopsStartUp) {
+    struct Caso {
+        const char* conteudo;
+        const char* razao;
+    };
+    const Caso casos[] = {
+        {"isto não é uma base de dados, é texto com mais de cem caracteres para que o SQLite leia o "
+         "cabeçalho "
+         "inteiro e o recuse",
+         "não é uma base de dados SQLite"},
+        {"", "não tem as tabelas do programa"},
+    };
+    for (const Caso& caso : casos) {
+        const QString base = programa.Escreve("Catalogos/alternativa.db", caso.conteudo);
+        const QString mensagem = Falha("Definicao1=SQLite\nDefinicao2=local\n");
+        EXPECT_TRUE(mensagem.contains(base) && mensagem.contains(caso.razao)) << mensagem.toStdString();
+        EXPECT_EQ(mod_main::gAcessoDados, nullptr);
+    }
+    SessaoDados bd;
+    bd.Abre(ado::ConnectionSettings::Sqlite(programa.Caminho("Catalogos/alternativa.db")));
+    bd.Executa("CREATE TABLE Grupos (Cod TEXT)");
+    bd.Fecha();
+    const QString mensagem = Falha("Definicao1=SQLite\nDefinicao2=local\n");
+    EXPECT_TRUE(mensagem.contains("Familia, SubFamil")) << mensagem.toStdString();
+    EXPECT_FALSE(mensagem.contains("Grupos")) << mensagem.toStdString();
+}
+
 TEST(Main, ReadsTheConfigurationInTheMakersFolderAndOpensItsDatabase) {
     PastaTemporaria programa;
     QTemporaryDir comum;
     QDir().mkpath(comum.filePath("Tervon"));
-    const QString base = programa.Escreve("outra.db", "");
+    const QString base = BaseComTabelas(programa.Caminho("outra.db"));
     QFile config(comum.filePath("Tervon/QOR_100c.kro"));
     ASSERT_TRUE(config.open(QIODevice::WriteOnly));
     config.write("Definicao1=SQLite\nDefinicao2=local\nDefinicao3=" + base.toUtf8() + "\n");
