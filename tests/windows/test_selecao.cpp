@@ -261,6 +261,38 @@ TEST_P(SelecaoEmCadaBase, TheListsAndChecksOfTheSelection) {
     EXPECT_TRUE(ui.boxes.empty());
 }
 
+// A control character pasted into a code field (a NUL cuts a bound value short on PostgreSQL) gives
+// the field's own message, as a code that does not exist, with no error of the database.
+TEST_P(SelecaoEmCadaBase, AControlCharacterInACodeIsACodeThatDoesNotExist) {
+    struct Caso {
+        int campo;
+        QString codigo;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {0, QStringLiteral("G1") + QChar(0), "Grupo não existente!"},
+        {0, QStringLiteral("G\x7F1"), "Grupo não existente!"},
+        {1, QStringLiteral("F1\x01"), "Família não existente!"},
+        {3, QStringLiteral("S\t1"), "Sub Família não existente!"},
+    };
+    for (const Caso& caso : casos) {
+        ui.boxes.clear();
+        if (caso.campo > 0) EscreveESai(0, "G1");
+        if (caso.campo > 1) EscreveESai(1, "F1");
+        windows::kro_input& campo = J().campo(caso.campo);
+        campo.setFocus(Qt::MouseFocusReason);
+        Processa();
+        campo.selectAll();
+        campo.insert(caso.codigo);  // as a paste does
+        ASSERT_EQ(campo.Valor(), caso.codigo);
+        Tab();
+        ASSERT_EQ(ui.boxes.size(), 1u) << caso.mensagem.toStdString();
+        EXPECT_EQ(ui.boxes[0].text, caso.mensagem);
+        EXPECT_EQ(J().Tit(caso.campo).text(), "");
+        EXPECT_EQ(Foco(), &campo);
+    }
+}
+
 VELMORA_INSTANTIATE_DATABASE_TESTS(SelecaoEmCadaBase);
 
 }  // namespace
