@@ -24,6 +24,8 @@ QString AdoDescription(int32_t number) {
             return QStringLiteral("Application uses a value of the wrong type for the current operation.");
         case adErrObjectClosed:
             return QStringLiteral("Operation is not allowed when the object is closed.");
+        case adErrStillExecuting:
+            return QStringLiteral("Operation cannot be performed while executing asynchronously.");
         case adErrObjectOpen:
             return QStringLiteral("Operation is not allowed when the object is open.");
         default:

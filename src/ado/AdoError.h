@@ -13,6 +13,7 @@ enum AdoErrorNumber : int32_t {
     adErrDataConversion = 3421,  // "Application uses a value of the wrong type for the current operation."
     adErrObjectClosed = 3704,    // "Operation is not allowed when the object is closed."
     adErrObjectOpen = 3705,      // "Operation is not allowed when the object is open."
+    adErrStillExecuting = 3711,  // "Operation cannot be performed while executing asynchronously."
     adErrProviderFailed = 3000,  // a database statement failed: the driver's message is the description
 };
 

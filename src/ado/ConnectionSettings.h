@@ -16,6 +16,10 @@ struct ConnectionSettings {
     QString user;
     QString password;
     QString odbcDriver = QStringLiteral("FreeTDS");  // SQL Server: ODBC driver name
+    // Servers: seconds to wait for the connection and for the answer to one statement; past them
+    // the operation fails with a message that names the server.
+    int connectTimeout = 15;
+    int statementTimeout = 60;
 
     // Reads "key=value" pairs separated by ';' (backend= one of the backends' names, host, port,
     // dbname or database, user, password, driver); a text without a known backend names a

@@ -1,8 +1,13 @@
 #include "ado/SessaoDadosImpl.h"
 
+#include <libpq-fe.h>
+#include <sys/socket.h>
+
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlIndex>
+#include <QSqlResult>
+#include <algorithm>
 
 #include "ado/AdoError.h"
 #include "ado/RecordsetLoader.h"
@@ -44,6 +49,15 @@ void Configure(QSqlDatabase& db, const ConnectionSettings& s) {
         db.setDatabaseName(s.database);
     }
     if (s.backend == Backend::Sqlite) return;
+    // The server itself ends a statement past the time-out; a silent server is left by ServerWait.
+    if (s.backend == Backend::Postgres)
+        db.setConnectOptions(QStringLiteral("connect_timeout=%1;options='-c statement_timeout=%2'")
+                                 .arg(s.connectTimeout)
+                                 .arg(s.statementTimeout * 1000));
+    else
+        db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%2")
+                                 .arg(s.connectTimeout)
+                                 .arg(s.statementTimeout));
     db.setHostName(s.host);
     if (s.port > 0) db.setPort(s.port);
     db.setUserName(s.user);
@@ -71,29 +85,64 @@ void TuneSqlite(QSqlQuery& query) {
     query.finish();
 }
 
+// The libpq connection under Qt's PostgreSQL driver; nullptr for other drivers.
+PGconn* PostgresConnection(const QSqlDatabase& db) {
+    if (!db.isValid() || db.driver() == nullptr) return nullptr;
+    const QVariant handle = db.driver()->handle();
+    if (qstrcmp(handle.typeName(), "PGconn*") != 0) return nullptr;
+    return *static_cast<PGconn* const*>(handle.constData());
+}
+
+// Past the statement time-out the server ends the statement itself; a server that no longer
+// answers at all is left this much later.
+constexpr std::chrono::seconds kSilentServerMargin{2};
+
+std::chrono::seconds Seconds(int seconds) { return std::chrono::seconds(std::max(seconds, 1)); }
+
 }  // namespace
 
 SessaoDadosImpl::~SessaoDadosImpl() { Close(); }
 
 void SessaoDadosImpl::Open(const ConnectionSettings& settings) {
     Close();
+    OpenConnection(settings);
+    wanted_ = true;
+}
+
+void SessaoDadosImpl::OpenConnection(const ConnectionSettings& settings) {
     settings_ = settings;
     dialect_ = SqlDialect(settings.backend);
-    QSqlDatabase db = QSqlDatabase::addDatabase(Describe(settings.backend).qtDriver, connectionName_);
-    Configure(db, settings);
-    if (!db.open()) {
-        const QString message = db.lastError().text();
-        db = QSqlDatabase();
+    if (settings.backend != Backend::Sqlite && !wait_) wait_ = std::make_unique<ServerWait>();
+    db_ = QSqlDatabase::addDatabase(Describe(settings.backend).qtDriver, connectionName_);
+    Configure(db_, settings);
+    bool opened = false;
+    if (wait_)
+        wait_->Call([&] { opened = db_.open(); }, Seconds(settings.connectTimeout) + kSilentServerMargin);
+    else
+        opened = db_.open();
+    if (!opened) {
+        QString message = db_.lastError().text();
+        if (wait_ && wait_->Elapsed() >= Seconds(settings.connectTimeout))
+            message = QStringLiteral("o servidor não respondeu em %1 s (%2)")
+                          .arg(settings.connectTimeout)
+                          .arg(message);
+        db_ = QSqlDatabase();
         QSqlDatabase::removeDatabase(connectionName_);
         Fail(QStringLiteral("Não foi possível abrir a ligação %1: %2").arg(settings.Describe(), message),
              QStringLiteral("SessaoDados::Abre"));
     }
-    unprepared_ = QSqlQuery(db);
+    lost_ = false;
+    unprepared_ = QSqlQuery(db_);
     unprepared_.setForwardOnly(true);
     if (settings.backend == Backend::Sqlite && !InMemory(settings.database)) TuneSqlite(unprepared_);
 }
 
 void SessaoDadosImpl::Close() {
+    wanted_ = false;
+    CloseConnection();
+}
+
+void SessaoDadosImpl::CloseConnection() {
     if (!QSqlDatabase::contains(connectionName_)) return;
     DropStatements();
     unprepared_ = QSqlQuery();
@@ -101,18 +150,62 @@ void SessaoDadosImpl::Close() {
     inTransaction_ = false;
     readGroups_ = 0;
     readTransaction_ = false;
-    {
-        QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
-        db.close();
-    }
+    db_.close();
+    db_ = QSqlDatabase();
     QSqlDatabase::removeDatabase(connectionName_);
 }
 
-bool SessaoDadosImpl::IsOpen() const {
-    return QSqlDatabase::contains(connectionName_) && Database().isOpen();
+bool SessaoDadosImpl::IsOpen() const { return db_.isValid() && db_.isOpen(); }
+
+QSqlDatabase SessaoDadosImpl::Database() const { return db_; }
+
+void SessaoDadosImpl::OnConnection(const QString& source, const std::function<void()>& calls) {
+    if (!wait_) {
+        calls();
+        return;
+    }
+    ReopenIfLost(source);
+    const auto limit = Seconds(settings_.statementTimeout);
+    try {
+        wait_->Call(calls, limit + kSilentServerMargin, [this] { AbandonCall(); });
+    } catch (const vb::Error& error) {
+        lost_ = ConnectionBroken();
+        if (wait_->Elapsed() >= limit)
+            Fail(QStringLiteral("O servidor %1 não respondeu em %2 s.")
+                     .arg(settings_.Describe())
+                     .arg(limit.count()),
+                 source);
+        if (lost_)
+            Fail(QStringLiteral("A ligação ao servidor %1 perdeu-se: %2")
+                     .arg(settings_.Describe(), error.Description()),
+                 source);
+        throw;
+    }
 }
 
-QSqlDatabase SessaoDadosImpl::Database() const { return QSqlDatabase::database(connectionName_, false); }
+// A connection that the server or the network broke is opened again, unless a transaction was open
+// on it: its changes are gone, and the caller learns it from its next statement or its rollback.
+void SessaoDadosImpl::ReopenIfLost(const QString& source) {
+    if (!wanted_ || (!lost_ && IsOpen())) return;
+    if (inTransaction_)
+        Fail(QStringLiteral("A ligação ao servidor %1 perdeu-se durante uma transação, que não foi gravada.")
+                 .arg(settings_.Describe()),
+             source);
+    const ConnectionSettings settings = settings_;
+    CloseConnection();
+    OpenConnection(settings);
+}
+
+// Shuts the connection's socket under the driver's waiting call, which then returns with an error.
+void SessaoDadosImpl::AbandonCall() {
+    if (PGconn* connection = PostgresConnection(db_)) ::shutdown(PQsocket(connection), SHUT_RDWR);
+}
+
+bool SessaoDadosImpl::ConnectionBroken() const {
+    if (!IsOpen()) return true;
+    PGconn* connection = PostgresConnection(db_);
+    return connection != nullptr && PQstatus(connection) == CONNECTION_BAD;
+}
 
 void SessaoDadosImpl::Fail(const QString& message, const QString& source) const {
     vb::Raise(adErrProviderFailed, message, source);
@@ -129,7 +222,7 @@ QSqlQuery& SessaoDadosImpl::Prepared(const QString& sql, const QString& source) 
     // A program repeats a few texts many times; a script of distinct statements should not pile up.
     constexpr qsizetype kMostKept = 256;
     if (statements_.size() >= kMostKept) DropStatements();
-    auto query = std::make_shared<QSqlQuery>(Database());
+    auto query = std::make_shared<QSqlQuery>(db_);
     query->setForwardOnly(true);
     if (!query->prepare(sql)) Fail(query->lastError().text(), source);
     return *statements_.insert(sql, query).value();
@@ -137,6 +230,14 @@ QSqlQuery& SessaoDadosImpl::Prepared(const QString& sql, const QString& source) 
 
 QSqlQuery& SessaoDadosImpl::Run(const QString& sql, const std::vector<vb::Variant>& params,
                                 const QString& source) {
+    if (!wanted_) RaiseAdo(adErrObjectClosed, source);
+    QSqlQuery* query = nullptr;
+    OnConnection(source, [&] { query = &RunHere(sql, params, source); });
+    return *query;
+}
+
+QSqlQuery& SessaoDadosImpl::RunHere(const QString& sql, const std::vector<vb::Variant>& params,
+                                    const QString& source) {
     if (!IsOpen()) RaiseAdo(adErrObjectClosed, source);
     // A statement that may write runs as it would outside a group of reads: on its own.
     if (readTransaction_ && !IsQuery(sql)) EndReadTransaction();
@@ -165,10 +266,19 @@ QSqlQuery& SessaoDadosImpl::Run(const QString& sql, const std::vector<vb::Varian
 
 std::shared_ptr<RowStore> SessaoDadosImpl::Read(const QString& sql, const std::vector<vb::Variant>& params,
                                                 const QString& source) {
+    if (!wanted_) RaiseAdo(adErrObjectClosed, source);
+    std::shared_ptr<RowStore> store;
+    OnConnection(source, [&] { store = ReadHere(sql, params, source); });
+    return store;
+}
+
+std::shared_ptr<RowStore> SessaoDadosImpl::ReadHere(const QString& sql,
+                                                    const std::vector<vb::Variant>& params,
+                                                    const QString& source) {
     const bool sqliteQuery = settings_.backend == Backend::Sqlite && IsQuery(sql);
     if (sqliteQuery)
         if (auto store = ReadKeptSqliteQuery(sql, params, source)) return store;
-    QSqlQuery& query = Run(sql, params, source);
+    QSqlQuery& query = RunHere(sql, params, source);
     std::shared_ptr<RowStore> store;
     std::optional<SqliteColumns> columns;
     try {
@@ -214,7 +324,8 @@ QStringList SessaoDadosImpl::KeyColumns(const QString& table) {
     QStringList keys;
     const QString& query = Describe(settings_.backend).keyColumnsQuery;
     if (query.isEmpty()) {
-        const QSqlIndex primary = Database().primaryIndex(table);
+        QSqlIndex primary;
+        OnConnection(QStringLiteral("SessaoDados"), [&] { primary = db_.primaryIndex(table); });
         for (int i = 0; i < primary.count(); ++i) keys << primary.fieldName(i);
         return keys;
     }
@@ -224,24 +335,31 @@ QStringList SessaoDadosImpl::KeyColumns(const QString& table) {
 }
 
 void SessaoDadosImpl::Begin(const QString& source) {
-    if (!IsOpen()) RaiseAdo(adErrObjectClosed, source);
-    EndReadTransaction();
-    QSqlDatabase db = Database();
-    if (!db.transaction()) Fail(db.lastError().text(), source);
+    if (!wanted_) RaiseAdo(adErrObjectClosed, source);
+    OnConnection(source, [&] {
+        if (!IsOpen()) RaiseAdo(adErrObjectClosed, source);
+        EndReadTransaction();
+        if (!db_.transaction()) Fail(db_.lastError().text(), source);
+    });
     inTransaction_ = true;
 }
 
 void SessaoDadosImpl::Commit(const QString& source) {
-    QSqlDatabase db = Database();
+    // A lost connection took the transaction with it: nothing was stored.
+    if (lost_) ReopenIfLost(source);
     inTransaction_ = false;
-    if (!db.commit()) Fail(db.lastError().text(), source);
+    OnConnection(source, [&] {
+        if (!db_.commit()) Fail(db_.lastError().text(), source);
+    });
 }
 
 void SessaoDadosImpl::Rollback(const QString& source) {
-    QSqlDatabase db = Database();
     inTransaction_ = false;
-    for (const auto& statement : statements_) statement->finish();
-    if (!db.rollback()) Fail(db.lastError().text(), source);
+    if (lost_) return;  // the server rolled the transaction back when the connection broke
+    OnConnection(source, [&] {
+        for (const auto& statement : statements_) statement->finish();
+        if (!db_.rollback()) Fail(db_.lastError().text(), source);
+    });
 }
 
 void SessaoDadosImpl::BeginReads() {

@@ -1,17 +1,21 @@
 #pragma once
 // The connection behind SessaoDados: prepared statements kept by their text, statement runs that
-// raise the driver's message, and what is known of each table written to.
+// raise the driver's message, and what is known of each table written to. A server's calls run
+// under its time-outs while the windows keep painting (ServerWait); a server connection found lost
+// is opened again by the next operation.
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "ado/ConnectionSettings.h"
 #include "ado/RecordsetLoader.h"
 #include "ado/RowStore.h"
+#include "ado/ServerWait.h"
 #include "ado/SqlDialect.h"
 #include "runtime/Variant.h"
 
@@ -33,6 +37,7 @@ class SessaoDadosImpl {
     const QString& ConnectionName() const { return connectionName_; }
     QSqlDatabase Database() const;
     Backend backend() const { return settings_.backend; }
+    const ConnectionSettings& Settings() const { return settings_; }
     const SqlDialect& Dialect() const { return dialect_; }
 
     // Runs a statement with its parameters bound; raises the driver's message under `source`.
@@ -56,6 +61,17 @@ class SessaoDadosImpl {
     [[noreturn]] void Fail(const QString& message, const QString& source) const;
 
   private:
+    void OpenConnection(const ConnectionSettings& settings);
+    void CloseConnection();
+    // Runs one operation's driver calls: at once on SQLite; on a server, under the statement
+    // time-out, after opening again a connection that was lost.
+    void OnConnection(const QString& source, const std::function<void()>& calls);
+    void ReopenIfLost(const QString& source);
+    void AbandonCall();
+    bool ConnectionBroken() const;
+    QSqlQuery& RunHere(const QString& sql, const std::vector<vb::Variant>& params, const QString& source);
+    std::shared_ptr<RowStore> ReadHere(const QString& sql, const std::vector<vb::Variant>& params,
+                                       const QString& source);
     QSqlQuery& Prepared(const QString& sql, const QString& source);
     // A kept SQLite query that the driver ran before, run again by SQLite at once; nullptr when
     // there is none or the driver must run it.
@@ -67,6 +83,10 @@ class SessaoDadosImpl {
 
     QString connectionName_;
     ConnectionSettings settings_;
+    QSqlDatabase db_;                   // held here: a server's calls run on another thread
+    std::unique_ptr<ServerWait> wait_;  // servers only
+    bool wanted_ = false;               // opened, and not closed by the caller since
+    bool lost_ = false;                 // a server connection that broke; opened again when next used
     SqlDialect dialect_;
     QHash<QString, std::shared_ptr<QSqlQuery>> statements_;
     QHash<const QSqlQuery*, SqliteColumns> sqliteColumns_;  // kept queries that SQLite runs again directly

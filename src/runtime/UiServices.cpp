@@ -53,6 +53,8 @@ std::optional<QString> RecordingUi::InputBox(const QString& prompt, const QStrin
 
 void RecordingUi::DoEvents() { ++doEventsCalls; }
 
+void RecordingUi::Repaint() { ++repaintCalls; }
+
 void RecordingUi::SetMousePointer(MousePointer pointer) { pointers.push_back(pointer); }
 
 void RecordingUi::SendKeys(const QString& sent) { keys.append(sent); }

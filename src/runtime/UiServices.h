@@ -50,6 +50,8 @@ class UiServices {
     virtual std::optional<QString> InputBox(const QString& prompt, const QString& title,
                                             const QString& defaultText) = 0;
     virtual void DoEvents() = 0;
+    // Keeps the windows painted while a call waits (on a database server); takes no user input.
+    virtual void Repaint() {}
     virtual void SetMousePointer(MousePointer pointer) = 0;
     virtual void SendKeys(const QString& keys) = 0;
     // A file name to save to, "" when the user cancels. `filter` is in the form "Caption (*.ext)|*.ext".
@@ -88,6 +90,7 @@ class RecordingUi : public UiServices {
     std::vector<Box> boxes;
     std::vector<Input> inputs;
     int doEventsCalls = 0;
+    int repaintCalls = 0;
     std::vector<MousePointer> pointers;
     QStringList keys;
     QStringList fileChoices;  // the filters asked with
@@ -97,6 +100,7 @@ class RecordingUi : public UiServices {
     std::optional<QString> InputBox(const QString& prompt, const QString& title,
                                     const QString& defaultText) override;
     void DoEvents() override;
+    void Repaint() override;
     void SetMousePointer(MousePointer pointer) override;
     void SendKeys(const QString& keys) override;
     QString ChooseSaveFile(const QString& title, const QString& filter, const QString& initialName) override;

@@ -152,6 +152,8 @@ void QtUiServices::DoEvents() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void QtUiServices::Repaint() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
 void QtUiServices::SetMousePointer(vb::MousePointer pointer) {
     QApplication::restoreOverrideCursor();
     if (pointer == vb::MousePointer::Hourglass) QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -13,6 +13,7 @@ class QtUiServices : public vb::UiServices {
     std::optional<QString> InputBox(const QString& prompt, const QString& title,
                                     const QString& defaultText) override;
     void DoEvents() override;
+    void Repaint() override;
     void SetMousePointer(vb::MousePointer pointer) override;
     void SendKeys(const QString& keys) override;
     QString ChooseSaveFile(const QString& title, const QString& filter, const QString& initialName) override;

@@ -1,0 +1,122 @@
+// The ODBC road (SQL Server's in production) through Qt's ODBC driver, run here against the
+// throwaway PostgreSQL server with Debian's PostgreSQL ODBC driver: the connection from the
+// configuration's settings, the types of every kind of column, bound reads and the all-or-nothing
+// write. The SQL texts are those that both servers take.
+#include <unistd.h>
+
+#include <QDate>
+#include <QDateTime>
+#include <cstdlib>
+
+#include "ado/DataType.h"
+#include "ado/SessaoDados.h"
+#include "pricetable/ConstrutorLigacao.h"
+#include "runtime/Conversions.h"
+#include "support/DatabaseTest.h"
+#include "support/RaisedError.h"
+
+using namespace ado;
+
+namespace {
+
+const char* const kOdbcDriver = "PostgreSQL Unicode";
+
+class Odbc : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const char* text = std::getenv("VELMORA_TEST_PG");
+        if (!text || !*text) {
+            if (velmora::test::PostgresRequired()) FAIL() << "VELMORA_TEST_PG is not set";
+            GTEST_SKIP() << "VELMORA_TEST_PG is not set: no server for the ODBC driver";
+        }
+        server_ = ConnectionSettings::FromText(QString::fromUtf8(text));
+        ConstrutorLigacao construtor;
+        construtor.Definicao1(QStringLiteral("SQLServer"));
+        construtor.Definicao2(QStringLiteral("%1:%2").arg(server_.host).arg(server_.port));
+        construtor.Definicao3(server_.database);
+        construtor.Definicao4(QStringLiteral("user=%1;driver=%2").arg(server_.user, kOdbcDriver));
+        const ConnectionSettings settings = construtor.Ligacao();
+        ASSERT_EQ(settings.backend, Backend::SqlServer);
+        const vb::Error error = RaisedError([&] { db_.Abre(settings); });
+        ASSERT_EQ(error.Number(), 0) << error.Description().toStdString();
+        table_ = QStringLiteral("odbc_%1_%2").arg(::getpid()).arg(++cases_);
+        db_.Executa(QStringLiteral("CREATE TABLE %1 (id INTEGER PRIMARY KEY, pequeno SMALLINT, real_ DOUBLE "
+                                   "PRECISION, preco NUMERIC(19, 4), nome VARCHAR(20), texto TEXT, dia DATE, "
+                                   "momento TIMESTAMP, ativo BOOLEAN)")
+                        .arg(table_));
+    }
+    void TearDown() override {
+        if (db_.Aberta()) db_.Executa(QStringLiteral("DROP TABLE %1").arg(table_));
+    }
+    int Count() { return vb::CLng(db_.AbreRecordset("SELECT COUNT(*) AS n FROM " + table_)->Value("n")); }
+
+    static inline int cases_ = 0;
+    ConnectionSettings server_;
+    SessaoDados db_;
+    QString table_;
+};
+
+TEST_F(Odbc, EveryKindOfColumnReadsBackWithItsTypeThroughBoundParameters) {
+    const QDateTime momento(QDate(2024, 2, 29), QTime(13, 45, 10));
+    db_.Executa(
+        "INSERT INTO " + table_ +
+            " (id, pequeno, real_, preco, nome, texto, dia, momento, ativo) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
+            "?)",
+        {int32_t{1}, int16_t{-7}, 2.5, vb::Currency::FromDouble(1234.5678), QStringLiteral("Porta O'Neil ç"),
+         QString(5000, QLatin1Char('x')), vb::ToDateValue(QDateTime(QDate(2024, 2, 29), QTime(0, 0))),
+         vb::ToDateValue(momento), true});
+    db_.Executa("INSERT INTO " + table_ + " (id) VALUES (?)", {int32_t{2}});
+    struct Column {
+        const char* name;
+        DataType type;
+    };
+    const Column columns[] = {{"id", adInteger},    {"pequeno", adSmallInt},    {"real_", adDouble},
+                              {"preco", adNumeric}, {"nome", adVarWChar},       {"texto", adLongVarWChar},
+                              {"dia", adDate},      {"momento", adDBTimeStamp}, {"ativo", adBoolean}};
+    const RecordsetRef rs = db_.AbreRecordset("SELECT * FROM " + table_ + " WHERE id = ?", {int32_t{1}});
+    ASSERT_EQ(rs->RecordCount(), 1);
+    for (const Column& column : columns)
+        EXPECT_EQ(rs->Fields().Item(column.name).Type(), column.type) << column.name;
+    EXPECT_EQ(vb::CLng(rs->Value("pequeno")), -7);
+    EXPECT_EQ(vb::CDbl(rs->Value("real_")), 2.5);
+    EXPECT_EQ(vb::CCur(rs->Value("preco")), vb::Currency::FromDouble(1234.5678));
+    EXPECT_EQ(vb::CStr(rs->Value("nome")), "Porta O'Neil ç");
+    EXPECT_EQ(vb::CStr(rs->Value("texto")).size(), 5000);
+    EXPECT_EQ(vb::CDate(rs->Value("dia")), vb::ToDateValue(QDateTime(QDate(2024, 2, 29), QTime(0, 0))));
+    EXPECT_EQ(vb::CDate(rs->Value("momento")), vb::ToDateValue(momento));
+    EXPECT_TRUE(vb::CBool(rs->Value("ativo")));
+    const RecordsetRef nulls = db_.AbreRecordset("SELECT * FROM " + table_ + " WHERE id = ?", {int32_t{2}});
+    ASSERT_EQ(nulls->RecordCount(), 1);
+    for (const Column& column : columns)
+        if (std::string(column.name) != "id") EXPECT_TRUE(nulls->Value(column.name).IsNull()) << column.name;
+    // A bound text is a value, never SQL.
+    EXPECT_EQ(
+        db_.AbreRecordset("SELECT id FROM " + table_ + " WHERE nome = ?", {QStringLiteral("x' OR '1'='1")})
+            ->RecordCount(),
+        0);
+}
+
+TEST_F(Odbc, AWriteThatFailsMidwayStoresNothing) {
+    db_.Executa("INSERT INTO " + table_ + " (id, nome) VALUES (?, ?)", {int32_t{5}, QStringLiteral("antes")});
+    RecordsetRef rs = db_.AbreRecordset("SELECT id, nome FROM " + table_ + " WHERE id = -1");
+    for (int id : {1, 2, 5, 3}) {  // 5 is taken: the third row fails
+        rs->AddNew();
+        rs->SetValue("id", int32_t{id});
+        rs->SetValue("nome", QStringLiteral("novo %1").arg(id));
+        rs->Update();
+    }
+    EXPECT_NE(RaisedNumber([&] { db_.GravaRecordset(rs); }), 0);
+    EXPECT_EQ(Count(), 1);
+
+    RecordsetRef ok = db_.AbreRecordset("SELECT id, nome FROM " + table_ + " WHERE id = -1");
+    for (int id : {1, 2}) {
+        ok->AddNew();
+        ok->SetValue("id", int32_t{id});
+        ok->SetValue("nome", QStringLiteral("novo"));
+        ok->Update();
+    }
+    db_.GravaRecordset(ok);
+    EXPECT_EQ(Count(), 3);
+}
+
+}  // namespace
