@@ -1,6 +1,8 @@
 #include "ado/SessaoDadosImpl.h"
 
 #include <libpq-fe.h>
+#include <sql.h>
+#include <sqlext.h>
 #include <sys/socket.h>
 
 #include <QSqlDriver>
@@ -91,6 +93,12 @@ PGconn* PostgresConnection(const QSqlDatabase& db) {
     const QVariant handle = db.driver()->handle();
     if (qstrcmp(handle.typeName(), "PGconn*") != 0) return nullptr;
     return *static_cast<PGconn* const*>(handle.constData());
+}
+
+// The ODBC handle of a connection or of a statement under Qt's ODBC driver; nullptr for others.
+SQLHANDLE OdbcHandle(const QVariant& handle) {
+    if (qstrcmp(handle.typeName(), "SQLHANDLE") != 0) return nullptr;
+    return *static_cast<const SQLHANDLE*>(handle.constData());
 }
 
 // Past the statement time-out the server ends the statement itself; a server that no longer
@@ -196,15 +204,25 @@ void SessaoDadosImpl::ReopenIfLost(const QString& source) {
     OpenConnection(settings);
 }
 
-// Shuts the connection's socket under the driver's waiting call, which then returns with an error.
+// Makes the driver's waiting call return with an error: PostgreSQL's socket is shut under it; an
+// ODBC statement is cancelled, as ODBC allows from another thread.
 void SessaoDadosImpl::AbandonCall() {
-    if (PGconn* connection = PostgresConnection(db_)) ::shutdown(PQsocket(connection), SHUT_RDWR);
+    if (PGconn* connection = PostgresConnection(db_)) {
+        ::shutdown(PQsocket(connection), SHUT_RDWR);
+    } else if (const QSqlQuery* query = running_.load(); query != nullptr && query->result() != nullptr) {
+        if (SQLHANDLE statement = OdbcHandle(query->result()->handle())) SQLCancel(statement);
+    }
 }
 
 bool SessaoDadosImpl::ConnectionBroken() const {
     if (!IsOpen()) return true;
-    PGconn* connection = PostgresConnection(db_);
-    return connection != nullptr && PQstatus(connection) == CONNECTION_BAD;
+    if (PGconn* connection = PostgresConnection(db_)) return PQstatus(connection) == CONNECTION_BAD;
+    if (SQLHANDLE connection = db_.driver() ? OdbcHandle(db_.driver()->handle()) : nullptr) {
+        SQLUINTEGER dead = SQL_CD_FALSE;
+        return SQL_SUCCEEDED(SQLGetConnectAttr(connection, SQL_ATTR_CONNECTION_DEAD, &dead, 0, nullptr)) &&
+               dead == SQL_CD_TRUE;
+    }
+    return false;
 }
 
 void SessaoDadosImpl::Fail(const QString& message, const QString& source) const {
@@ -252,7 +270,10 @@ QSqlQuery& SessaoDadosImpl::RunHere(const QString& sql, const std::vector<vb::Va
     }
     QSqlQuery& query = Prepared(sql, source);
     for (size_t i = 0; i < params.size(); ++i) query.bindValue(static_cast<int>(i), ToSqlValue(params[i]));
-    if (!query.exec()) {
+    running_ = &query;
+    const bool ran = query.exec();
+    running_ = nullptr;
+    if (!ran) {
         const QString message = query.lastError().text();
         query.finish();
         // Prepared again at the next use: a failed run may leave values bound that the next would not

@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -87,6 +88,7 @@ class SessaoDadosImpl {
     std::unique_ptr<ServerWait> wait_;  // servers only
     bool wanted_ = false;               // opened, and not closed by the caller since
     bool lost_ = false;                 // a server connection that broke; opened again when next used
+    std::atomic<const QSqlQuery*> running_{nullptr};  // the statement that a server is running
     SqlDialect dialect_;
     QHash<QString, std::shared_ptr<QSqlQuery>> statements_;
     QHash<const QSqlQuery*, SqliteColumns> sqliteColumns_;  // kept queries that SQLite runs again directly

@@ -1,10 +1,7 @@
 // A database server that never answers, that stops answering mid-statement or that drops the
 // connection: every operation ends within its time-out with a message that names the server, the
 // windows are painted while it waits, and the next operation opens the connection again.
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <signal.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <QElapsedTimer>
@@ -15,35 +12,12 @@
 #include "runtime/UiServices.h"
 #include "support/DatabaseTest.h"
 #include "support/RaisedError.h"
+#include "support/SilentServer.h"
 
 using namespace ado;
+using velmora::test::SilentServer;
 
 namespace {
-
-// A loopback listener that takes connections (the kernel completes them) and never answers.
-class SilentServer {
-  public:
-    SilentServer() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (::bind(socket_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-            ::listen(socket_, 8) != 0 ||
-            ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-            port_ = 0;
-        else
-            port_ = ntohs(address.sin_port);
-    }
-    ~SilentServer() { ::close(socket_); }
-    SilentServer(const SilentServer&) = delete;
-    SilentServer& operator=(const SilentServer&) = delete;
-    int Port() const { return port_; }
-
-  private:
-    int socket_;
-    int port_ = 0;
-};
 
 ConnectionSettings SilentPostgres(const SilentServer& server) {
     ConnectionSettings settings;

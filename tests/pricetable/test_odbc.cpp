@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <cstdlib>
 
 #include "ado/DataType.h"
@@ -14,6 +15,7 @@
 #include "runtime/Conversions.h"
 #include "support/DatabaseTest.h"
 #include "support/RaisedError.h"
+#include "support/SilentServer.h"
 
 using namespace ado;
 
@@ -117,6 +119,29 @@ TEST_F(Odbc, AWriteThatFailsMidwayStoresNothing) {
     }
     db_.GravaRecordset(ok);
     EXPECT_EQ(Count(), 3);
+}
+
+// A server that takes the connection and never answers ends the ODBC log-in within its time-out.
+TEST(OdbcTimeouts, AServerThatNeverAnswersEndsTheLogInWithItsName) {
+    if (!std::getenv("VELMORA_TEST_PG") && !velmora::test::PostgresRequired())
+        GTEST_SKIP() << "no ODBC driver set up for this run";
+    velmora::test::SilentServer server;
+    ASSERT_NE(server.Port(), 0);
+    ConnectionSettings settings;
+    settings.backend = Backend::SqlServer;
+    settings.odbcDriver = QString::fromLatin1(kOdbcDriver);
+    settings.host = QStringLiteral("127.0.0.1");
+    settings.port = server.Port();
+    settings.database = QStringLiteral("erp");
+    settings.user = QStringLiteral("precos");
+    settings.connectTimeout = 2;
+    QElapsedTimer clock;
+    clock.start();
+    SessaoDados db;
+    const vb::Error error = RaisedError([&] { db.Abre(settings); });
+    EXPECT_LT(clock.elapsed(), 15000);
+    EXPECT_TRUE(error.Description().contains(settings.Describe())) << error.Description().toStdString();
+    EXPECT_FALSE(db.Aberta());
 }
 
 }  // namespace
