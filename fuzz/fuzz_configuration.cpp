@@ -7,10 +7,13 @@
 
 #include "pricetable/ConstrutorLigacao.h"
 #include "pricetable/LeitorConfiguracao.h"
+#include "pricetable/PastaPrograma.h"
 #include "runtime/VbError.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const QTemporaryDir folder;
+    static const bool programFolder = (DefinePastaPrograma(folder.path()), true);  // relative SQLite files
+    (void)programFolder;
     const QString path = folder.filePath(QStringLiteral("QOR_100c.kro"));
     {
         QFile file(path);

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "script/ScriptControl.h"
 #include "runtime/VbError.h"
+#include "script/ScriptControl.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));

@@ -22,7 +22,8 @@ ado::RecordsetRef Rows() {
         int32_t qtd;
         bool ativo;
         double valor;
-    } rows[] = {{"A1", 1, true, 1.5}, {"O'Neil", 0, false, -2}, {"", 12, true, 1e300}, {nullptr, -7, false, 0}};
+    } rows[] = {
+        {"A1", 1, true, 1.5}, {"O'Neil", 0, false, -2}, {"", 12, true, 1e300}, {nullptr, -7, false, 0}};
     for (const auto& row : rows) {
         rs->AddNew();
         rs->SetValue("Codigo", row.codigo ? vb::Variant(row.codigo) : vb::Variant::Null());
@@ -39,7 +40,8 @@ ado::RecordsetRef Rows() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QString criteria = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QString criteria =
+        QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     static const ado::RecordsetRef rs = Rows();
     try {
         rs->Filter(criteria);

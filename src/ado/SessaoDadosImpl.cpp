@@ -91,7 +91,9 @@ void TuneSqlite(QSqlQuery& query) {
 PGconn* PostgresConnection(const QSqlDatabase& db) {
     if (!db.isValid() || db.driver() == nullptr) return nullptr;
     const QVariant handle = db.driver()->handle();
-    if (qstrcmp(handle.typeName(), "PGconn*") != 0) return nullptr;
+    // The driver declares the type under the name of libpq's struct.
+    if (qstrcmp(handle.typeName(), "pg_conn*") != 0 && qstrcmp(handle.typeName(), "PGconn*") != 0)
+        return nullptr;
     return *static_cast<PGconn* const*>(handle.constData());
 }
 

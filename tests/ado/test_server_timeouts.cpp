@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <cstdlib>
 
+#include "ado/AdoError.h"
 #include "ado/SessaoDados.h"
 #include "runtime/Conversions.h"
 #include "runtime/UiServices.h"
@@ -100,9 +101,8 @@ TEST_F(PostgresTimeouts, AServerThatStopsAnsweringIsLeftAndOpenedAgainByTheNextA
     EXPECT_LT(clock.elapsed(), 15000);
     EXPECT_TRUE(error.Description().contains(settings_.Describe() + " não respondeu em 1 s"))
         << error.Description().toStdString();
-    ::kill(pid, SIGCONT);
+    ::kill(pid, SIGCONT);  // the process ends by itself: its client has left
     stopped_ = 0;
-    Terminate(pid);
     ExpectWorks();
     EXPECT_NE(BackendPid(), pid);
 }

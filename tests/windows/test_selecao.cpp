@@ -276,9 +276,9 @@ TEST_P(SelecaoEmCadaBase, AControlCharacterInACodeIsACodeThatDoesNotExist) {
         {3, QStringLiteral("S\t1"), "Sub Família não existente!"},
     };
     for (const Caso& caso : casos) {
-        ui.boxes.clear();
         if (caso.campo > 0) EscreveESai(0, "G1");
         if (caso.campo > 1) EscreveESai(1, "F1");
+        ui.boxes.clear();
         windows::kro_input& campo = J().campo(caso.campo);
         campo.setFocus(Qt::MouseFocusReason);
         Processa();
@@ -290,6 +290,7 @@ TEST_P(SelecaoEmCadaBase, AControlCharacterInACodeIsACodeThatDoesNotExist) {
         EXPECT_EQ(ui.boxes[0].text, caso.mensagem);
         EXPECT_EQ(J().Tit(caso.campo).text(), "");
         EXPECT_EQ(Foco(), &campo);
+        campo.Valor(QString());  // the next case leaves it without a check
     }
 }
 
