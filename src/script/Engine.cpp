@@ -11,8 +11,19 @@ namespace vbs {
 
 namespace {
 
-// The most native stack one call of the face may use, whatever the thread has.
+// The most native stack one call of the face may use, whatever the thread has. Under
+// AddressSanitizer every frame is several times larger: the same scripts get the same room.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr uintptr_t kMaxNativeStack = 16u << 20;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr uintptr_t kMaxNativeStack = 16u << 20;
+#else
 constexpr uintptr_t kMaxNativeStack = 4u << 20;
+#endif
+#else
+constexpr uintptr_t kMaxNativeStack = 4u << 20;
+#endif
 
 const QHash<QString, const BuiltinDef*>& BuiltinIndex() {
     static const QHash<QString, const BuiltinDef*> index = [] {
