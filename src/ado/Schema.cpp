@@ -60,8 +60,9 @@ QStringList MissingTables(SessaoDados& session) {
     // Reading the catalogue first: a file that is no database fails here, with the driver's reason.
     if (session.backend() == Backend::Sqlite)
         session.AbreRecordset(QStringLiteral("SELECT 1 FROM sqlite_master"));
+    const BackendDescription& backend = Describe(session.backend());
     QStringList missing;
-    for (const QString& statement : SplitStatements(SchemaScript(BackendName(session.backend())))) {
+    for (const QString& statement : SplitStatements(ReadScript(&backend, backend.names.constFirst()))) {
         const QRegularExpressionMatch match = createTable.match(statement);
         if (!match.hasMatch()) continue;
         try {
