@@ -18,6 +18,11 @@ class cFichaEstruturaTestAccess {
     static bool pSave(cFichaEstrutura& f, const QString& p) { return f.pSave(p); }
     static void CriaRsSimulacao(ado::RecordsetRef& rs) { cFichaEstrutura::CriaRsSimulacao(rs); }
     static void Grelha(cFichaEstrutura& f, ctl::GrelhaUI* g) { f.m_oGrelha = g; }
+    static int32_t IndiceImagem(const cFichaEstrutura& f, const QString& k) { return f.IndiceImagem(k); }
+    static bool ProcuraLinha(const cFichaEstrutura& f, const QString& id, int32_t& r) {
+        return f.ProcuraLinha(id, r);
+    }
+    static int16_t ContaPontos(const QString& s) { return cFichaEstrutura::ContaPontos(s); }
     static const ado::RecordsetRef& Simulacao(cFichaEstrutura& f) { return f.m_rsSimula; }
     static bool pCalcFormulaOuExpressao(cFichaEstrutura& f, const QString& s, cAmbiente& a, double& d) {
         return f.pCalcFormulaOuExpressao(s, a, d);

@@ -164,6 +164,30 @@ TEST_P(FichaGrelha, LoadingWithGridModeOffAddsNoRowAndALoadReplacesTheRows) {
     EXPECT_EQ(grelha.Linhas(), 9);
 }
 
+TEST_P(FichaGrelha, PictureIndexRowOfAKeyAndDotCount) {
+    using Acesso = cFichaEstruturaTestAccess;
+    EXPECT_EQ(Acesso::IndiceImagem(ficha, "PRINTER"), 4);  // the fifth picture
+    EXPECT_EQ(Acesso::IndiceImagem(ficha, "NENHUMA"), 0);
+    EXPECT_EQ(Acesso::IndiceImagem(cFichaEstrutura(), "PRINTER"), 0);  // no image list
+    ASSERT_TRUE(ficha.Load("P1"));
+    int32_t linha = 77;
+    EXPECT_FALSE(Acesso::ProcuraLinha(ficha, "99_", linha));
+    EXPECT_EQ(linha, 77);
+    EXPECT_FALSE(Acesso::ProcuraLinha(ficha, "3_ ", linha));  // exact text
+    EXPECT_TRUE(Acesso::ProcuraLinha(ficha, "5_", linha));
+    EXPECT_EQ(linha, 4);
+    EXPECT_EQ(Acesso::ContaPontos("1.16.2."), 3);
+    EXPECT_EQ(Acesso::ContaPontos(""), 0);
+}
+
+TEST_P(FichaGrelha, DeleteWithNoSheetOpenClearsTheEditor) {
+    ASSERT_TRUE(ficha.Load("P1"));
+    ASSERT_TRUE(ficha.Cancelar());
+    EXPECT_TRUE(ficha.Delete());
+    EXPECT_EQ(ContaLinhas("P1"), 9);
+    EXPECT_EQ(grelha.Linhas(), 0);
+}
+
 VELMORA_INSTANTIATE_DATABASE_TESTS(FichaGrelha);
 
 }  // namespace
