@@ -9,7 +9,13 @@ namespace vbs {
 void Parser::ParseClass() {
     ++at_;
     auto def = std::make_unique<ClassDef>();
+    const SourcePos namePos = Cur().pos;
     def->name = ExpectIdentifier();
+    // A class shares the global names with the procedures and variables of its text.
+    const QString lower = def->name.toLower();
+    if (!procedureNames_.insert(lower).second || globalVariables_.contains(lower))
+        ThrowCompile(CeNameRedefined, namePos);
+    classNames_.insert(lower);
     EndOfStatement();
     klass_ = def.get();
     while (true) {

@@ -311,7 +311,8 @@ int32_t Parser::Declare(const QString& name, SourcePos pos) {
         return scope_->locals.value(lower, -1);
     }
     if (!local) {
-        if (!globalVariables_.insert(lower).second) ThrowCompile(CeNameRedefined, pos);
+        if (!globalVariables_.insert(lower).second || classNames_.contains(lower))
+            ThrowCompile(CeNameRedefined, pos);
         unit_->variables.push_back(lower);
         return -1;
     }

@@ -137,6 +137,7 @@ class Parser {
     // The text's procedure and global variable names (lower case), to find a redefinition at once.
     std::unordered_set<QString> procedureNames_;
     std::unordered_set<QString> globalVariables_;
+    std::unordered_set<QString> classNames_;
     std::vector<int32_t> withSlots_;
     // A primary already read, which the next ParsePrimary returns: "Name (a) + b" as a call
     // statement reads "(a)" before it knows that an expression goes on.

@@ -137,6 +137,9 @@ TEST_F(ScriptControlTest, CompileErrorNumbers) {
         {"Class C\nPublic Default Function A\nEnd Function\nPublic Default Sub B\nEnd Sub\nEnd Class", 1052},
         {"Class C\nSub Class_Initialize(a)\nEnd Sub\nEnd Class", 1053},
         {"Class C\nPublic Sub A\nEnd Function\nEnd Class", 1016},
+        {"Dim C\nClass C\nEnd Class", 1041},
+        {"Class C\nEnd Class\nDim C", 1041},
+        {"Sub C\nEnd Sub\nClass C\nEnd Class", 1041},
         {"x = ?", 1032},
         {"Const a = b", 1045},
     };
