@@ -76,14 +76,13 @@ Variant ChrB(Args args) {
     return Variant(TextOf(QByteArray(1, static_cast<char>(code))));
 }
 
-// InStrB([start, ]string1, string2): the byte position of the first match from start, 0 for none.
+// InStrB([start, ]string1, string2[, compare]): the byte position of the first match from start,
+// 0 for none. The compare argument is checked as InStr's; bytes compare as they are.
 Variant InStrB(Args args) {
     const size_t first = args.size() >= 3 ? 1 : 0;
-    int32_t start = 1;
-    if (first) {
-        start = LongArg(args[0]);
-        if (start < 1) InvalidCall();
-    }
+    const int32_t start = first && !IsMissing(args, 0) ? LongArg(args[0]) : 1;
+    if (start < 1) InvalidCall();
+    CompareArg(args, first + 2);
     if (args[first].IsNull() || args[first + 1].IsNull()) return Variant::Null();
     const QByteArray text = BytesOf(TextArg(args[first]));
     const QByteArray sought = BytesOf(TextArg(args[first + 1]));
@@ -93,7 +92,7 @@ Variant InStrB(Args args) {
 }
 
 const BuiltinDef kBytes[] = {
-    {"AscB", 1, 1, AscB}, {"ChrB", 1, 1, ChrB}, {"InStrB", 2, 3, InStrB}, {"LeftB", 2, 2, LeftB},
+    {"AscB", 1, 1, AscB}, {"ChrB", 1, 1, ChrB}, {"InStrB", 2, 4, InStrB}, {"LeftB", 2, 2, LeftB},
     {"LenB", 1, 1, LenB}, {"MidB", 2, 3, MidB}, {"RightB", 2, 2, RightB},
 };
 

@@ -1,5 +1,7 @@
 #include "script/RegExpPattern.h"
 
+#include <algorithm>
+
 #include "runtime/VbError.h"
 
 namespace vbs {
@@ -16,6 +18,7 @@ enum RegExpError : int32_t {
 
 bool IsOctal(QChar c) { return c >= u'0' && c <= u'7'; }
 bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool IsHexDigit(QChar c) { return IsDigit(c) || (c.toLower() >= u'a' && c.toLower() <= u'f'); }
 
 QString Hex(char32_t code) { return QStringLiteral("\\x{%1}").arg(static_cast<uint>(code), 0, 16); }
 
@@ -233,11 +236,12 @@ char32_t Translator::Octal() {
     return code;
 }
 
+// Exactly `count` hexadecimal digits; otherwise the escape is its letter alone ("\\x4" is "x4").
 bool Translator::HexDigits(int count, char32_t& code) {
     if (at_ + count > in_.size()) return false;
-    bool ok = false;
-    code = in_.mid(at_, count).toUInt(&ok, 16);
-    if (!ok || in_.mid(at_, count).contains(u'+') || in_.mid(at_, count).contains(u'-')) return false;
+    const QStringView digits = QStringView(in_).mid(at_, count);
+    if (!std::all_of(digits.begin(), digits.end(), IsHexDigit)) return false;
+    code = digits.toUInt(nullptr, 16);
     at_ += count;
     return true;
 }

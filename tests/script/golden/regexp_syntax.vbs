@@ -39,8 +39,8 @@ Echo Matches("a.b", "a" & vbLf & "b"), Matches("a.b", "a" & vbCr & "b"), Matches
 ' expect: False True True
 
 ' Escapes: \v is the vertical tab, \uhhhh and \xhh a code, \cX a control; short forms are letters.
-Echo Matches("^\v$", Chr(11)), Matches("\v", vbLf), First("\u0041\x42", "xAB"), First("\u00", "u00"), First("\x4", "x4")
-' expect: True False AB u00 x4
+Echo Matches("^\v$", Chr(11)), Matches("\v", vbLf), First("\u0041\x42", "xAB"), First("\u00", "u00"), First("\x4", "x4"), First("\x 1", "x 1"), First("\u004g", "u004g")
+' expect: True False AB u00 x4 x 1 u004g
 Echo Matches("^\cJ$", vbLf), First("\A\Z\q", "AZq"), First("\101", "A"), Len(First("\0", Chr(0))), First("\8", "8")
 ' expect: True AZq A 1 8
 
