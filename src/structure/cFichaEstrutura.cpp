@@ -31,9 +31,12 @@ bool cFichaEstrutura::existe(const QString& sNome, bool bLoadOnExiste) {
 bool cFichaEstrutura::Load(const QString& sNome) {
     static const QString fonte = Fonte("Load");
     return vb::WithSource(fonte, [&] {
+        const std::shared_ptr<ado::RowStore> linhasAnteriores =
+            m_rsFichaEstrutura ? m_rsFichaEstrutura->Store() : nullptr;
         if (!pExiste(sNome) || !pLoad(sNome, m_rsFichaEstrutura)) return false;
         m_rsLinha = m_rsFichaEstrutura->Clone();
-        m_itensDaTabela.clear();
+        // The lines read stay valid while the sheet is the same rows (the size rows of one door).
+        if (m_rsFichaEstrutura->Store() != linhasAnteriores) m_itensDaTabela.clear();
         IndexaColunasDaTabela();
         // The grid follows the tree, which the load rebuilds: the rows of a sheet open before go.
         if (m_bGrelha && m_oGrelha) m_oGrelha->Limpa(false);

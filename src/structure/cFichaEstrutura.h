@@ -234,7 +234,7 @@ class cFichaEstrutura : private cItensEvents, private frmScriptEvents {
 
     ColunasDaTabela m_colunas;
     // In a run that shares its reads the loaded sheet never changes: each line read from it is
-    // kept until the next load, and Item hands out copies.
+    // kept until a load of other rows, and Item hands out copies.
     QHash<QString, std::shared_ptr<const cItem>> m_itensDaTabela;
 
     // ---- A missing sheet, quote or manufacturing order: one error number (&H8013423F)
