@@ -63,10 +63,10 @@ QString SenhaDoFicheiro(const QString& sFicheiro) {
 
 ado::ConnectionSettings ConstrutorLigacao::SemSenha() const {
     ado::ConnectionSettings ligacao;
-    ligacao.backend = Motor(mDefinicoes[0]);
-    const QHash<QString, QString> opcoes = Opcoes(mDefinicoes[3]);
+    ligacao.backend = Motor(definicoes_[0]);
+    const QHash<QString, QString> opcoes = Opcoes(definicoes_[3]);
     if (ligacao.backend == ado::Backend::Sqlite) {
-        const QString ficheiro = mDefinicoes[2];
+        const QString ficheiro = definicoes_[2];
         ligacao.database =
             QDir::isRelativePath(ficheiro) ? JuntaCaminho(PastaPrograma(), ficheiro) : ficheiro;
         // The driver would create a missing file and fail later on its first query.
@@ -74,14 +74,14 @@ ado::ConnectionSettings ConstrutorLigacao::SemSenha() const {
             Recusa(QStringLiteral("O ficheiro da base de dados %1 não existe.").arg(ligacao.database));
         return ligacao;
     }
-    const qsizetype doisPontos = mDefinicoes[1].lastIndexOf(QLatin1Char(':'));
-    ligacao.host = doisPontos < 0 ? mDefinicoes[1] : mDefinicoes[1].left(doisPontos);
+    const qsizetype doisPontos = definicoes_[1].lastIndexOf(QLatin1Char(':'));
+    ligacao.host = doisPontos < 0 ? definicoes_[1] : definicoes_[1].left(doisPontos);
     if (doisPontos >= 0) {
         bool ok = false;
-        ligacao.port = mDefinicoes[1].mid(doisPontos + 1).toInt(&ok);
-        if (!ok) Recusa(QStringLiteral("A porta do servidor \"%1\" não é um número.").arg(mDefinicoes[1]));
+        ligacao.port = definicoes_[1].mid(doisPontos + 1).toInt(&ok);
+        if (!ok) Recusa(QStringLiteral("A porta do servidor \"%1\" não é um número.").arg(definicoes_[1]));
     }
-    ligacao.database = mDefinicoes[2];
+    ligacao.database = definicoes_[2];
     ligacao.user = opcoes.value(QStringLiteral("user"));
     if (opcoes.contains(QStringLiteral("driver")))
         ligacao.odbcDriver = opcoes.value(QStringLiteral("driver"));
@@ -97,7 +97,7 @@ ado::ConnectionSettings ConstrutorLigacao::Ligacao() const {
         ligacao.password = qEnvironmentVariable("VELMORA_DB_PASSWORD");
         return ligacao;
     }
-    const QString ficheiro = Opcoes(mDefinicoes[3]).value(QStringLiteral("password_file"));
+    const QString ficheiro = Opcoes(definicoes_[3]).value(QStringLiteral("password_file"));
     if (!ficheiro.isEmpty()) ligacao.password = SenhaDoFicheiro(ficheiro);
     return ligacao;
 }

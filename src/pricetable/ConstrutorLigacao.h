@@ -10,13 +10,13 @@
 class ConstrutorLigacao {
   public:
     // The OLE DB provider of the original connection; recorded, not used by the Qt drivers.
-    void Fornecedor(const QString& sFornecedor) { mFornecedor = sFornecedor; }
-    QString Fornecedor() const { return mFornecedor; }
-    void Opcao(int iOpcao) { mOpcao = iOpcao; }
-    void Definicao1(const QString& s) { mDefinicoes[0] = s; }
-    void Definicao2(const QString& s) { mDefinicoes[1] = s; }
-    void Definicao3(const QString& s) { mDefinicoes[2] = s; }
-    void Definicao4(const QString& s) { mDefinicoes[3] = s; }
+    void Fornecedor(const QString& sFornecedor) { fornecedor_ = sFornecedor; }
+    QString Fornecedor() const { return fornecedor_; }
+    void Opcao(int iOpcao) { opcao_ = iOpcao; }
+    void Definicao1(const QString& s) { definicoes_[0] = s; }
+    void Definicao2(const QString& s) { definicoes_[1] = s; }
+    void Definicao3(const QString& s) { definicoes_[2] = s; }
+    void Definicao4(const QString& s) { definicoes_[3] = s; }
 
     // The connection as a text for messages: backend, server, database and user, no password.
     QString TextoLigacao() const;
@@ -28,7 +28,7 @@ class ConstrutorLigacao {
   private:
     ado::ConnectionSettings SemSenha() const;
 
-    QString mFornecedor;
-    int mOpcao = 0;
-    QString mDefinicoes[4];
+    QString fornecedor_;
+    int opcao_ = 0;
+    QString definicoes_[4];
 };

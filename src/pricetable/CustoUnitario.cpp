@@ -12,9 +12,9 @@ CustoUnitario CustoUnitario::DoArtigo(const ado::Recordset& rsArtigo) {
     return EmReal(valor.ToDouble() / stock.ToDouble());
 }
 
-vb::Currency CustoUnitario::Moeda() const { return mEhMoeda ? mMoeda : vb::Currency::FromDouble(mReal); }
+vb::Currency CustoUnitario::Moeda() const { return ehMoeda_ ? moeda_ : vb::Currency::FromDouble(real_); }
 
 vb::Currency CustoUnitario::SomaA(vb::Currency total, vb::Currency quantidade) const {
-    if (mEhMoeda) return total + quantidade * mMoeda;
-    return vb::Currency::FromDouble(total.ToDouble() + quantidade.ToDouble() * mReal);
+    if (ehMoeda_) return total + quantidade * moeda_;
+    return vb::Currency::FromDouble(total.ToDouble() + quantidade.ToDouble() * real_);
 }

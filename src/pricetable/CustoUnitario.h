@@ -11,8 +11,8 @@ class CustoUnitario {
     static CustoUnitario EmMoeda(vb::Currency valor) { return CustoUnitario(true, valor, 0); }
     static CustoUnitario EmReal(double valor) { return CustoUnitario(false, {}, valor); }
 
-    bool EhMoeda() const { return mEhMoeda; }
-    double Valor() const { return mEhMoeda ? mMoeda.ToDouble() : mReal; }
+    bool EhMoeda() const { return ehMoeda_; }
+    double Valor() const { return ehMoeda_ ? moeda_.ToDouble() : real_; }
     vb::Currency Moeda() const;  // converted to four decimals, halves to even
 
     // Adds quantidade × this cost to a fixed-point amount: the product in fixed point for a cost
@@ -21,9 +21,9 @@ class CustoUnitario {
 
   private:
     CustoUnitario(bool ehMoeda, vb::Currency moeda, double real)
-        : mEhMoeda(ehMoeda), mMoeda(moeda), mReal(real) {}
+        : ehMoeda_(ehMoeda), moeda_(moeda), real_(real) {}
 
-    bool mEhMoeda;
-    vb::Currency mMoeda;
-    double mReal;
+    bool ehMoeda_;
+    vb::Currency moeda_;
+    double real_;
 };

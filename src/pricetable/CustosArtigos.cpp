@@ -3,9 +3,9 @@
 #include "pricetable/Tools.h"
 
 std::optional<CustoUnitario> CustosArtigos::Custo(SessaoDados& bd, const QString& sCodigo) {
-    if (const auto lido = mCustos.constFind(sCodigo); lido != mCustos.constEnd()) return *lido;
-    Tools::LerArtigo(bd, mRsArtigo, sCodigo);
+    if (const auto lido = custos_.constFind(sCodigo); lido != custos_.constEnd()) return *lido;
+    Tools::LerArtigo(bd, rsArtigo_, sCodigo);
     std::optional<CustoUnitario> custo;
-    if (mRsArtigo->RecordCount() != 0) custo = CustoUnitario::DoArtigo(*mRsArtigo);
-    return *mCustos.insert(sCodigo, custo);
+    if (rsArtigo_->RecordCount() != 0) custo = CustoUnitario::DoArtigo(*rsArtigo_);
+    return *custos_.insert(sCodigo, custo);
 }

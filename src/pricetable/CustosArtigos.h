@@ -10,12 +10,12 @@
 
 class CustosArtigos {
   public:
-    void Limpa() { mCustos.clear(); }
+    void Limpa() { custos_.clear(); }
     // The unit cost of the article with this code (Tools::LerArtigo); nothing when no article has it.
     // A copy: a later code read may move the hash's values.
     std::optional<CustoUnitario> Custo(SessaoDados& bd, const QString& sCodigo);
 
   private:
-    QHash<QString, std::optional<CustoUnitario>> mCustos;
-    ado::RecordsetRef mRsArtigo;
+    QHash<QString, std::optional<CustoUnitario>> custos_;
+    ado::RecordsetRef rsArtigo_;
 };

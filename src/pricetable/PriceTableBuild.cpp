@@ -32,11 +32,11 @@ class AoSair {
 bool PriceTableBuild::Atualizar(const QString& sGrupo, const QString& sFamilia, const QString& sSubFamilia,
                                 const QString& sMargem) {
     // The tables must not change under a build that is yielding.
-    if (mEmCurso) return false;
-    mEmCurso = true;
+    if (emCurso_) return false;
+    emCurso_ = true;
     mBiblioteca = std::make_shared<LeiturasBiblioteca>();
     const AoSair fim([this] {
-        mEmCurso = false;
+        emCurso_ = false;
         mBiblioteca.reset();
     });
     return Construir(sGrupo, sFamilia, sSubFamilia, sMargem);
@@ -44,8 +44,8 @@ bool PriceTableBuild::Atualizar(const QString& sGrupo, const QString& sFamilia, 
 
 bool PriceTableBuild::Construir(const QString& sGrupo, const QString& sFamilia, const QString& sSubFamilia,
                                 const QString& sMargem) {
-    mTabelas.Limpa();
-    mCustosArtigos.Limpa();
+    tabelas_.Limpa();
+    custosArtigos_.Limpa();
     mMargem = PriceTableLayout::MargemConstrucao(sMargem);
 
     const ado::RecordsetRef rsArtigos = LeArtigos(sGrupo, sFamilia, sSubFamilia);
@@ -54,15 +54,15 @@ bool PriceTableBuild::Construir(const QString& sGrupo, const QString& sFamilia, 
         return false;
     }
     LeLinhasDimensao(sGrupo, sFamilia, sSubFamilia);
-    if (mTabelas.Ultima() == 0) {
+    if (tabelas_.Ultima() == 0) {
         Tools::Mensagem(QString(), kSemInformacao, 2);
         return false;
     }
 
     {
-        mRegisto.Abre(mPastaRegisto.isEmpty() ? PastaPrograma() : mPastaRegisto,
+        registo_.Abre(pastaRegisto_.isEmpty() ? PastaPrograma() : pastaRegisto_,
                       QDateTime::currentDateTime());
-        const AoSair fecho([this] { mRegisto.Fecha(); });
+        const AoSair fecho([this] { registo_.Fecha(); });
         rsValores = CriaRs(PriceTableLayout::kClasses);
         CalculaArtigos(*rsArtigos);
     }
@@ -91,7 +91,7 @@ void PriceTableBuild::LeLinhasDimensao(const QString& sGrupo, const QString& sFa
                           QStringLiteral("SELECT * FROM kro_Param_Dunsel WHERE Codigo = ? AND Familia = ? "
                                          "AND SubFamilia = ? AND Tipo = 1 ORDER BY Largura, Altura"),
                           rs, -1, 0, {Texto(sGrupo), Texto(sFamilia), Texto(sSubFamilia)});
-    for (; !rs->Eof(); rs->MoveNext()) mTabelas.LeLinha(*rs);
+    for (; !rs->Eof(); rs->MoveNext()) tabelas_.LeLinha(*rs);
 }
 
 bool PriceTableBuild::TemEstrutura(const vb::Variant& vArtigo) {

@@ -39,9 +39,9 @@ class PriceTableBuild {
 
     void mybd(SessaoDados* vData) { mybd_ = vData; }
     SessaoDados* mybd() const { return mybd_; }
-    void Eventos(PriceTableBuildEvents* oEventos) { mEventos = oEventos; }
+    void Eventos(PriceTableBuildEvents* oEventos) { eventos_ = oEventos; }
     // The folder of the build log; the program's folder unless set.
-    void PastaRegisto(const QString& sPasta) { mPastaRegisto = sPasta; }
+    void PastaRegisto(const QString& sPasta) { pastaRegisto_ = sPasta; }
 
     // The whole build for a selection and the margin field's text. True when rsValores has rows
     // and the grid is to show them; false after a "Não existe informação!" message. An error
@@ -62,14 +62,14 @@ class PriceTableBuild {
     // Twice QuantM times the unit cost of the torsion article.
     void CalcularTorcao(vb::Currency& cValorTorcao, vb::Currency QuantM, const QString& sTorcao);
 
-    bool EmCurso() const { return mEmCurso; }
+    bool EmCurso() const { return emCurso_; }
 
     // State of the last build, read by the window and the analysis map.
     ado::RecordsetRef rsValores;
-    TabelasDimensao& Tabelas() { return mTabelas; }
+    TabelasDimensao& Tabelas() { return tabelas_; }
     vb::Currency mMargem;
-    RegistoConstrucao& mFicheiroLog() { return mRegisto; }
-    ctl::Nodes& Arvore() { return mArvore; }
+    RegistoConstrucao& mFicheiroLog() { return registo_; }
+    ctl::Nodes& Arvore() { return arvore_; }
 
   private:
     struct CustosGerais {
@@ -84,7 +84,7 @@ class PriceTableBuild {
     bool TemEstrutura(const vb::Variant& vArtigo);
     void CalculaArtigos(ado::Recordset& rsArtigos);
     SessaoDados& Dados() const;  // error 424 without a data-access object
-    PriceTableBuildEvents& Eventos() { return mEventos ? *mEventos : mSemEventos; }
+    PriceTableBuildEvents& Eventos() { return eventos_ ? *eventos_ : semEventos_; }
 
     // One article (PriceTableBuild_artigo.cpp)
     void LerOpcoesDefeito(const QString& sArtigo, colOpcFichEstr& cOpcoes);
@@ -106,15 +106,15 @@ class PriceTableBuild {
     void SomarComponente(vb::Currency& cResultado, vb::Currency QuantM, const QString& sArtigo);
 
     SessaoDados* mybd_ = nullptr;
-    bool mEmCurso = false;
-    PriceTableBuildEvents* mEventos = nullptr;
-    PriceTableBuildEvents mSemEventos;
-    QString mPastaRegisto;
-    TabelasDimensao mTabelas;
-    RegistoConstrucao mRegisto;
-    ctl::Nodes mArvore;
-    CustosClasse mCustos;          // mCustoPC and mCustoMP of the article being priced
-    CustosArtigos mCustosArtigos;  // the unit costs read by this build
+    bool emCurso_ = false;
+    PriceTableBuildEvents* eventos_ = nullptr;
+    PriceTableBuildEvents semEventos_;
+    QString pastaRegisto_;
+    TabelasDimensao tabelas_;
+    RegistoConstrucao registo_;
+    ctl::Nodes arvore_;
+    CustosClasse custos_;          // mCustoPC and mCustoMP of the article being priced
+    CustosArtigos custosArtigos_;  // the unit costs read by this build
     // The formula library as this build has read it; dropped when it ends. Each door's sheet is
     // kept only while that door is priced, so that memory stays flat however many doors there are.
     std::shared_ptr<LeiturasBiblioteca> mBiblioteca;

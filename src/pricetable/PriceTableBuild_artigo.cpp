@@ -30,12 +30,12 @@ void PriceTableBuild::PreparaArtigoComEstrutura(const QString& sArtigo, const QS
     const auto cOpcoes = std::make_shared<colOpcFichEstr>();
     cFichaEstrutura oFicha;
     oFicha.DataAccess(mybd_);
-    oFicha.Hierarquia(&mArvore);
+    oFicha.Hierarquia(&arvore_);
     // The size rows share the sheet's reads, and the build's whole run the library's (outside a
     // build, this article's size rows only).
     oFicha.Leituras(mBiblioteca ? std::make_shared<LeiturasSimulacao>(mBiblioteca)
                                 : std::make_shared<LeiturasSimulacao>());
-    mCustos.Limpa(mTabelas.Ultima());
+    custos_.Limpa(tabelas_.Ultima());
 
     LerOpcoesDefeito(sArtigo, *cOpcoes);
     if (cOpcoes->Count() == 0) return;
@@ -43,10 +43,10 @@ void PriceTableBuild::PreparaArtigoComEstrutura(const QString& sArtigo, const QS
     const CustosGerais custos = LerCustosGerais(sArtigo);
 
     ado::RecordsetRef rsSimula;
-    const int ultima = mTabelas.Ultima();
+    const int ultima = tabelas_.Ultima();
     for (int i = 1; i <= ultima; ++i) {
         DefineDimensoes(oAmbiente, i);
-        const Currency area = mTabelas.mLargura[i] * mTabelas.mAltura[i];
+        const Currency area = tabelas_.mLargura[i] * tabelas_.mAltura[i];
         oFicha.SimulacaoParaOrcamento(sArtigo, ambiente, cOpcoes, rsSimula);
         if (!rsSimula || rsSimula->RecordCount() == 0) continue;
         const Currency total = TotalLinha(i, *rsSimula);
@@ -54,11 +54,11 @@ void PriceTableBuild::PreparaArtigoComEstrutura(const QString& sArtigo, const QS
     }
     AcrescentaLinha(sArtigo, sNomeArtigo, Quantos);
     Eventos().Progresso(QString());
-    mRegisto.LinhaFecho();
+    registo_.LinhaFecho();
 }
 
 void PriceTableBuild::DefineDimensoes(cAmbiente& oAmbiente, int i) {
-    const TabelasDimensao& t = mTabelas;
+    const TabelasDimensao& t = tabelas_;
     oAmbiente.MD1(t.mLargura[i].ToDouble());
     oAmbiente.MD2(t.mAltura[i].ToDouble());
     // Jambs and lintel only when the row gives all three; otherwise the last ones stay.
@@ -70,7 +70,7 @@ void PriceTableBuild::DefineDimensoes(cAmbiente& oAmbiente, int i) {
 }
 
 Currency PriceTableBuild::TotalLinha(int i, ado::Recordset& rsSimula) {
-    const TabelasDimensao& t = mTabelas;
+    const TabelasDimensao& t = tabelas_;
     Currency total = TotalSimulacao(rsSimula);
     Currency molas, torcao;
     CalcularMolas(molas, t.mQtdMolas[i], t.mDimMola[i], t.mMolaEsquerda[i], t.mMolaDireita[i]);
@@ -83,16 +83,16 @@ Currency PriceTableBuild::TotalLinha(int i, ado::Recordset& rsSimula) {
 
 void PriceTableBuild::CalculaLinha(const QString& sArtigo, int i, Currency total, Currency area,
                                    const CustosGerais& custos) {
-    const TabelasDimensao& t = mTabelas;
+    const TabelasDimensao& t = tabelas_;
     if (area == Currency()) vb::Raise(vb::ErrDivisionByZero);
     const Currency custoMP = Currency::FromDouble(vb::RoundHalfEven(total.ToDouble() / area.ToDouble(), 2));
     const Currency custoPC = custoMP + custos.EGF + custos.MOI;
-    mCustos.Define(t.mClasse[i], i, custoPC, custoMP);
+    custos_.Define(t.mClasse[i], i, custoPC, custoMP);
     vb::Ui().DoEvents();
     Eventos().Progresso(QStringLiteral("Artigo ") + sArtigo + QStringLiteral("   Larg.=") +
                         vb::NumberToText(t.mLargura[i]) + QStringLiteral("  Alt.=") +
                         vb::NumberToText(t.mAltura[i]));
-    mRegisto.LinhaDimensao(sArtigo, custoMP, t.mLargura[i], t.mAltura[i], custos.MOI, custos.EGF, custoPC);
+    registo_.LinhaDimensao(sArtigo, custoMP, t.mLargura[i], t.mAltura[i], custos.MOI, custos.EGF, custoPC);
 }
 
 void PriceTableBuild::LerOpcoesDefeito(const QString& sArtigo, colOpcFichEstr& cOpcoes) {
@@ -154,11 +154,11 @@ Currency PriceTableBuild::TotalSimulacao(ado::Recordset& rsSimula) {
     for (; !rsSimula.Eof(); rsSimula.MoveNext()) {
         const QString codigo = SemBrancos(vb::CStr(fArtigo.Value()));
         if (codigo.isEmpty()) continue;
-        const std::optional<CustoUnitario> custo = mCustosArtigos.Custo(bd, codigo);
+        const std::optional<CustoUnitario> custo = custosArtigos_.Custo(bd, codigo);
         if (!custo) continue;
         const vb::Variant quantidade = fQuantidade.Value();
         total = Currency::FromDouble(total.ToDouble() + vb::CDbl(quantidade) * custo->Valor());
-        mRegisto.LinhaItem(codigo, quantidade, *custo);
+        registo_.LinhaItem(codigo, quantidade, *custo);
     }
     return total;
 }
@@ -166,7 +166,7 @@ Currency PriceTableBuild::TotalSimulacao(ado::Recordset& rsSimula) {
 void PriceTableBuild::SomarLinhasExtra(int i, Currency& cTotal) {
     ado::RecordsetRef rs;
     for (int j = 1; j <= TabelasDimensao::kUltimaExtra; ++j) {
-        const int32_t id = mTabelas.IdExtra(i, j);
+        const int32_t id = tabelas_.IdExtra(i, j);
         if (id < 1) break;
         Dados().AbreRecordset(QString(), QStringLiteral("SELECT * FROM kro_PARAM_Dunsel WHERE Id = ?"), rs,
                               -1, 0, {id});
@@ -184,7 +184,7 @@ void PriceTableBuild::SomarLinhasExtra(int i, Currency& cTotal) {
 
 void PriceTableBuild::AcrescentaLinha(const QString& sArtigo, const QString& sNomeArtigo, int16_t Quantos) {
     // Every value first, so that an error leaves no half-written row.
-    const std::vector<Currency> valores = mCustos.Valores(Quantos, mMargem);
+    const std::vector<Currency> valores = custos_.Valores(Quantos, mMargem);
     rsValores->AddNew();
     rsValores->SetValue(QStringLiteral("Codigo"), sArtigo);
     rsValores->SetValue(QStringLiteral("Nome"), sNomeArtigo);

@@ -18,6 +18,6 @@ void PriceTableBuild::CalcularTorcao(vb::Currency& cValorTorcao, vb::Currency Qu
 }
 
 void PriceTableBuild::SomarComponente(vb::Currency& cResultado, vb::Currency QuantM, const QString& sArtigo) {
-    const std::optional<CustoUnitario> custo = mCustosArtigos.Custo(Dados(), sArtigo);
+    const std::optional<CustoUnitario> custo = custosArtigos_.Custo(Dados(), sArtigo);
     if (custo) cResultado = custo->SomaA(cResultado, QuantM);
 }

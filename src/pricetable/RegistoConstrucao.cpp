@@ -20,12 +20,12 @@ QString RegistoConstrucao::NomeFicheiro(const QDateTime& quando) {
 
 void RegistoConstrucao::Abre(const QString& sPasta, const QDateTime& quando) {
     Fecha();
-    mFicheiro.setFileName(JuntaCaminho(sPasta, NomeFicheiro(quando)));
-    if (!mFicheiro.open(QIODevice::WriteOnly | QIODevice::Truncate)) FalhaEscrita();
+    ficheiro_.setFileName(JuntaCaminho(sPasta, NomeFicheiro(quando)));
+    if (!ficheiro_.open(QIODevice::WriteOnly | QIODevice::Truncate)) FalhaEscrita();
 }
 
 void RegistoConstrucao::Fecha() {
-    if (mFicheiro.isOpen()) mFicheiro.close();
+    if (ficheiro_.isOpen()) ficheiro_.close();
 }
 
 void RegistoConstrucao::LinhaItem(const QString& sCodigo, const vb::Variant& quantidade,
@@ -49,12 +49,12 @@ void RegistoConstrucao::LinhaFecho() { Escreve(QStringLiteral(" ")); }
 
 void RegistoConstrucao::Escreve(const QString& linha) {
     const QByteArray bytes = linha.toUtf8() + "\r\n";
-    if (mFicheiro.write(bytes) != bytes.size()) FalhaEscrita();
+    if (ficheiro_.write(bytes) != bytes.size()) FalhaEscrita();
 }
 
 void RegistoConstrucao::FalhaEscrita() const {
     vb::Raise(kErroAcessoFicheiro,
               QStringLiteral("O registo %1 não pode ser escrito: %2")
-                  .arg(mFicheiro.fileName(), mFicheiro.errorString()),
+                  .arg(ficheiro_.fileName(), ficheiro_.errorString()),
               QStringLiteral("RegistoConstrucao"));
 }

@@ -16,8 +16,8 @@ class RegistoConstrucao {
     // Error 75 (path/file access) naming the file when it cannot be written.
     void Abre(const QString& sPasta, const QDateTime& quando);
     void Fecha();
-    bool Aberto() const { return mFicheiro.isOpen(); }
-    QString Ficheiro() const { return mFicheiro.fileName(); }
+    bool Aberto() const { return ficheiro_.isOpen(); }
+    QString Ficheiro() const { return ficheiro_.fileName(); }
 
     // One priced simulated line: code, quantity, unit cost in four decimals, quantity × that cost.
     void LinhaItem(const QString& sCodigo, const vb::Variant& quantidade, const CustoUnitario& custo);
@@ -31,5 +31,5 @@ class RegistoConstrucao {
     void Escreve(const QString& linha);
     [[noreturn]] void FalhaEscrita() const;  // error 75 naming the file and the reason
 
-    QFile mFicheiro;
+    QFile ficheiro_;
 };
