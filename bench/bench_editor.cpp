@@ -29,7 +29,7 @@ QString Ordem(std::initializer_list<int> ordinais) {
 }
 
 // Estrutura with 50 separators of 38 articles each, and the kit with 48 articles: 2,000 lines.
-int InsereFicha(SessaoDados& bd) {
+int InsereFicha(ado::SessaoDados& bd) {
     int chave = 0;
     auto linha = [&](const QString& ordem, const QString& parent, const char* grupo, const char* tipo,
                      const QString& descricao) {
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int novas = argc > 1 ? std::atoi(argv[1]) : 200;
     QTemporaryDir pasta;
-    SessaoDados bd;
+    ado::SessaoDados bd;
     bd.Abre(ado::ConnectionSettings::Sqlite(pasta.filePath(QStringLiteral("bench.db"))));
     ado::ApplySchema(bd);
     bd.IniciaTransacao();

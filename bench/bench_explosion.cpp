@@ -41,7 +41,7 @@ std::vector<Caracteristica> Caracteristicas(cFichaEstrutura& ficha, const QStrin
 }
 
 // Quote n: one door group of a demo door, its size and quantity varied, one option per characteristic.
-void InsereOrcamentos(SessaoDados& bd, cFichaEstrutura& ficha, int portas) {
+void InsereOrcamentos(ado::SessaoDados& bd, cFichaEstrutura& ficha, int portas) {
     const QString sqlLinha = QStringLiteral(
         "INSERT INTO kro_OrcPtLin (Serie, Ano, Numero, GrupoPorta, Tipo, Artigo, Altura, Largura, Padieira, "
         "OmbDir, OmbEsq, Quantidade, Area, Espessura, Cara_Id, Op_Id, QtdUnitaria) "
@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     QTemporaryDir pasta;
     const QString ficheiro =
         argc > 2 ? QString::fromLocal8Bit(argv[2]) : pasta.filePath(QStringLiteral("b.db"));
-    SessaoDados bd;
+    ado::SessaoDados bd;
     bd.Abre(ado::ConnectionSettings::Sqlite(ficheiro));
     BaseDemo::Carrega(bd);
     ctl::Nodes nos;

@@ -69,7 +69,7 @@ void EscreveSoma(const ado::RecordsetRef& rsValores) {
 }
 
 // One build without windows; an error that stops it is shown and gives a negative time.
-double ConstroiSemJanela(SessaoDados& bd, const QString& sPastaRegisto) {
+double ConstroiSemJanela(ado::SessaoDados& bd, const QString& sPastaRegisto) {
     PriceTableBuild build(&bd);
     build.PastaRegisto(sPastaRegisto);
     try {
@@ -83,7 +83,7 @@ double ConstroiSemJanela(SessaoDados& bd, const QString& sPastaRegisto) {
 }
 
 // The same build started by the main window's Atualizar, with the desktop's UI services.
-double ConstroiNaJanela(const std::shared_ptr<SessaoDados>& bd) {
+double ConstroiNaJanela(const std::shared_ptr<ado::SessaoDados>& bd) {
     windows::QtUiServices servicos;
     vb::SetUi(&servicos);
     windows::frmVelmora janela;
@@ -102,7 +102,7 @@ double ConstroiNaJanela(const std::shared_ptr<SessaoDados>& bd) {
 
 // The catalogue on the PostgreSQL server, in a schema of its own that is dropped afterwards.
 double ConstroiEmPostgres(const CatalogoBench::Forma& forma, const QString& sPastaRegisto) {
-    SessaoDados bd;
+    ado::SessaoDados bd;
     bd.Abre(ado::ConnectionSettings::FromText(qEnvironmentVariable("VELMORA_TEST_PG")));
     const QString esquema = QStringLiteral("bench_%1").arg(QCoreApplication::applicationPid());
     bd.Executa(QStringLiteral("CREATE SCHEMA %1").arg(esquema));
@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
     QTemporaryDir pasta;
     DefinePastaPrograma(pasta.path());  // the window's build logs there too
     const QString ficheiro = pasta.filePath(QStringLiteral("bench.db"));
-    const auto bd = std::make_shared<SessaoDados>();
+    const auto bd = std::make_shared<ado::SessaoDados>();
     bd->Abre(ado::ConnectionSettings::Sqlite(ficheiro));
     ado::ApplySchema(*bd);
     CatalogoBench::Carrega(*bd, forma);

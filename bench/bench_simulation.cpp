@@ -23,7 +23,7 @@ namespace {
 
 const QString kProduto = QStringLiteral("PSEC40");
 
-void InsereFuncoes(SessaoDados& bd) {
+void InsereFuncoes(ado::SessaoDados& bd) {
     const char* const funcoes[][2] = {
         {"AreaPorta", "Function AreaPorta()\r\n  AreaPorta = Ambiente.MD1 * Ambiente.MD2\r\nEnd Function"},
         {"NumPaineis", "Function NumPaineis()\r\n  NumPaineis = Int(Ambiente.MD2 / 0.5) + 1\r\nEnd Function"},
@@ -47,7 +47,7 @@ void InsereFuncoes(SessaoDados& bd) {
 }
 
 struct Gerador {
-    SessaoDados& bd;
+    ado::SessaoDados& bd;
     int chave = 0;
 
     QString Linha(const QString& ordem, const QString& parent, const QString& grupo, const QString& tipo,
@@ -78,7 +78,7 @@ QString Ordem(std::initializer_list<int> ordinais) {
 
 // Structure: 8 groups of 10 article lines, one characteristic with 3 options; kit: 8 lines.
 // Returns the default option as the price computation selects it.
-std::shared_ptr<colOpcFichEstr> InsereFicha(SessaoDados& bd) {
+std::shared_ptr<colOpcFichEstr> InsereFicha(ado::SessaoDados& bd) {
     Gerador g{bd};
     const QString raiz = g.Linha(Ordem({1}), "0_", "ES", "SP", "", "", "Ambiente.MD1 * Ambiente.MD2", 0);
     const QString formulas[] = {"AreaPorta",
@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
     const bool grupo = argc > 3 && qstrcmp(argv[3], "grupo") == 0;
     QFile::remove(ficheiro);
 
-    SessaoDados bd;
+    ado::SessaoDados bd;
     bd.Abre(ado::ConnectionSettings::Sqlite(ficheiro));
     ado::ApplySchema(bd);
     bd.IniciaTransacao();

@@ -5,7 +5,7 @@
 namespace CatalogoBench {
 namespace {
 
-void InsereFuncoes(SessaoDados& bd) {
+void InsereFuncoes(ado::SessaoDados& bd) {
     const char* const funcoes[][2] = {
         {"AreaPorta", "Function AreaPorta()\r\n  AreaPorta = Ambiente.MD1 * Ambiente.MD2\r\nEnd Function"},
         {"NPaineis",
@@ -25,15 +25,15 @@ void InsereFuncoes(SessaoDados& bd) {
                    {QString::fromLatin1(f[0]), QString::fromLatin1(f[1])});
 }
 
-void InsereArtigo(SessaoDados& bd, const QString& codigo, double stDisp, double vlrExist, double ultPrCom,
-                  const QString& grupo = QStringLiteral("C")) {
+void InsereArtigo(ado::SessaoDados& bd, const QString& codigo, double stDisp, double vlrExist,
+                  double ultPrCom, const QString& grupo = QStringLiteral("C")) {
     bd.Executa(QStringLiteral(
                    "INSERT INTO Artigos (Codigo, Nome, Grupo, Familia, SubFamil, CodRef, StDisp, VlrExist, "
                    "UltPrCom) VALUES (?, ?, ?, 'F', 'S', '', ?, ?, ?)"),
                {codigo, QStringLiteral("Artigo ") + codigo, grupo, stDisp, vlrExist, ultPrCom});
 }
 
-void InsereComponentes(SessaoDados& bd) {
+void InsereComponentes(ado::SessaoDados& bd) {
     for (int i = 1; i <= 60; ++i)
         InsereArtigo(bd, QStringLiteral("COMP%1").arg(i, 2, 10, QChar(u'0')), i % 3 ? 100.0 + i : 0.0,
                      (100.0 + i) * (1.5 + i % 7), 2.0 + i % 11);
@@ -45,7 +45,7 @@ void InsereComponentes(SessaoDados& bd) {
 
 class Ficha {
   public:
-    Ficha(SessaoDados& bd, QString produto) : mBd(bd), mProduto(std::move(produto)) {}
+    Ficha(ado::SessaoDados& bd, QString produto) : mBd(bd), mProduto(std::move(produto)) {}
     QString Linha(const QString& ordem, const QString& parent, const char* grupo, const char* tipo,
                   const QString& codigo, const QString& frmQtd, const QString& frmArea, double quantidade,
                   bool opDefeito = false) {
@@ -62,13 +62,13 @@ class Ficha {
     }
 
   private:
-    SessaoDados& mBd;
+    ado::SessaoDados& mBd;
     QString mProduto;
     int mChave = 0;
 };
 
 // 1 root, 5 groups of 9 article lines, a characteristic with 3 options, a kit of 4 lines: 60 lines.
-void InsereFicha(SessaoDados& bd, const QString& produto, int n) {
+void InsereFicha(ado::SessaoDados& bd, const QString& produto, int n) {
     Ficha f(bd, produto);
     const QString raiz = f.Linha("1.", "0_", "ES", "SP", "", "", "Ambiente.MD1 * Ambiente.MD2", 0);
     const QString formulas[] = {"AreaPainel",
@@ -100,7 +100,7 @@ void InsereFicha(SessaoDados& bd, const QString& produto, int n) {
 }
 
 // Widths × heights, classes 1 to 5 by area, an extra spring row under the largest doors.
-void InsereLinhasDimensao(SessaoDados& bd, const Forma& forma) {
+void InsereLinhasDimensao(ado::SessaoDados& bd, const Forma& forma) {
     const QString sql = QStringLiteral(
         "INSERT INTO kro_Param_Dunsel (Tipo, Codigo, Familia, SubFamilia, Modo, Largura, Altura, QtdMolas, "
         "DimMola, MolaEsquerda, MolaDireita, Torcao, Classe, OD, OE, Pad) "
@@ -125,7 +125,7 @@ void InsereLinhasDimensao(SessaoDados& bd, const Forma& forma) {
 
 QString CodigoPorta(int n) { return QStringLiteral("PS%1").arg(n, 4, 10, QChar(u'0')); }
 
-void Carrega(SessaoDados& bd, const Forma& forma) {
+void Carrega(ado::SessaoDados& bd, const Forma& forma) {
     bd.IniciaTransacao();
     InsereFuncoes(bd);
     InsereComponentes(bd);

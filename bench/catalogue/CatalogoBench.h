@@ -19,7 +19,7 @@ struct Forma {
 };
 
 // Loads the catalogue into a database whose tables are already in place, in one transaction.
-void Carrega(SessaoDados& bd, const Forma& forma);
+void Carrega(ado::SessaoDados& bd, const Forma& forma);
 
 // The code of door n (0-based): "PS0000", "PS0001", ...
 QString CodigoPorta(int n);

@@ -113,5 +113,3 @@ class LeituraConjunta {
 };
 
 }  // namespace ado
-
-using ado::SessaoDados;

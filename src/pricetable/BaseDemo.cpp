@@ -26,7 +26,7 @@ void Escreve(const QString& sFicheiro, const QByteArray& conteudo) {
                   QStringLiteral("%1 não pode ser escrito: %2").arg(sFicheiro, file.errorString()), kFonte);
 }
 
-void CarregaEmTransacao(SessaoDados& bd, bool bComTabelas) {
+void CarregaEmTransacao(ado::SessaoDados& bd, bool bComTabelas) {
     bd.IniciaTransacao();
     try {
         if (bComTabelas) ado::ApplySchema(bd);
@@ -41,9 +41,9 @@ void CarregaEmTransacao(SessaoDados& bd, bool bComTabelas) {
 }
 }  // namespace
 
-void BaseDemo::Carrega(SessaoDados& bd) { CarregaEmTransacao(bd, true); }
+void BaseDemo::Carrega(ado::SessaoDados& bd) { CarregaEmTransacao(bd, true); }
 
-void BaseDemo::CarregaCatalogo(SessaoDados& bd) { CarregaEmTransacao(bd, false); }
+void BaseDemo::CarregaCatalogo(ado::SessaoDados& bd) { CarregaEmTransacao(bd, false); }
 
 void BaseDemo::Cria(const QString& sPasta) {
     const QString base = JuntaCaminho(sPasta, QString::fromLatin1(kFicheiroBase));
@@ -52,7 +52,7 @@ void BaseDemo::Cria(const QString& sPasta) {
     for (const QString& ficheiro : {base, base + QStringLiteral("-wal"), base + QStringLiteral("-shm")})
         QFile::remove(ficheiro);
     Escreve(JuntaCaminho(sPasta, QStringLiteral("Catalogos/bd.sql")), Recurso(QStringLiteral("bd.sql")));
-    SessaoDados bd;
+    ado::SessaoDados bd;
     bd.Abre(ado::ConnectionSettings::Sqlite(base));
     Carrega(bd);
     bd.Fecha();

@@ -11,9 +11,9 @@ namespace BaseDemo {
 inline constexpr const char* kFicheiroBase = "Catalogos/velmora_demo.db";
 
 // Creates every table and loads the catalogue into an empty database, in one transaction.
-void Carrega(SessaoDados& bd);
+void Carrega(ado::SessaoDados& bd);
 // Loads the catalogue into a database whose tables are already in place, in one transaction.
-void CarregaCatalogo(SessaoDados& bd);
+void CarregaCatalogo(ado::SessaoDados& bd);
 
 // Writes the demo database (anew) and the fallback settings into sPasta's "Catalogos" folder.
 void Cria(const QString& sPasta);

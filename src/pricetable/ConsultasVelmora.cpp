@@ -14,7 +14,7 @@ bool TemCaracterDeControlo(const vb::Variant& valor) {
                        [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
-std::optional<QString> Descricao(SessaoDados& bd, const QString& sql, const ado::Params& params) {
+std::optional<QString> Descricao(ado::SessaoDados& bd, const QString& sql, const ado::Params& params) {
     if (std::any_of(params.cbegin(), params.cend(), TemCaracterDeControlo)) return std::nullopt;
     ado::RecordsetRef rs;
     bd.AbreRecordset(QString(), sql, rs, -1, 0, params);
@@ -50,16 +50,16 @@ QString ListaSubFamilias(const ado::SqlDialect& dialecto, const QString& sGrupo,
            QStringLiteral("  AND Familia = ") + Literal(sFamilia);
 }
 
-std::optional<QString> Grupo(SessaoDados& bd, const QString& sCodigo) {
+std::optional<QString> Grupo(ado::SessaoDados& bd, const QString& sCodigo) {
     return Descricao(bd, QStringLiteral("SELECT * FROM Grupos WHERE Cod = ?"), {vb::Variant(sCodigo)});
 }
 
-std::optional<QString> Familia(SessaoDados& bd, const QString& sGrupo, const QString& sCodigo) {
+std::optional<QString> Familia(ado::SessaoDados& bd, const QString& sGrupo, const QString& sCodigo) {
     return Descricao(bd, QStringLiteral("SELECT * FROM Familia WHERE Cod = ? AND Grupo = ?"),
                      {vb::Variant(sCodigo), vb::Variant(sGrupo)});
 }
 
-std::optional<QString> SubFamilia(SessaoDados& bd, const QString& sGrupo, const QString& sFamilia,
+std::optional<QString> SubFamilia(ado::SessaoDados& bd, const QString& sGrupo, const QString& sFamilia,
                                   const QString& sCodigo) {
     return Descricao(bd, QStringLiteral("SELECT * FROM SubFamil WHERE Cod = ? AND Grupo = ? AND Familia = ?"),
                      {vb::Variant(sCodigo), vb::Variant(sGrupo), vb::Variant(sFamilia)});

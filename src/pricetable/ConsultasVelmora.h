@@ -15,9 +15,9 @@ QString ListaFamilias(const ado::SqlDialect& dialecto, const QString& sGrupo);
 QString ListaSubFamilias(const ado::SqlDialect& dialecto, const QString& sGrupo, const QString& sFamilia);
 
 // The description of the group, family or sub-family with that code; nothing when the ERP has none.
-std::optional<QString> Grupo(SessaoDados& bd, const QString& sCodigo);
-std::optional<QString> Familia(SessaoDados& bd, const QString& sGrupo, const QString& sCodigo);
-std::optional<QString> SubFamilia(SessaoDados& bd, const QString& sGrupo, const QString& sFamilia,
+std::optional<QString> Grupo(ado::SessaoDados& bd, const QString& sCodigo);
+std::optional<QString> Familia(ado::SessaoDados& bd, const QString& sGrupo, const QString& sCodigo);
+std::optional<QString> SubFamilia(ado::SessaoDados& bd, const QString& sGrupo, const QString& sFamilia,
                                   const QString& sCodigo);
 
 }  // namespace ConsultasVelmora

@@ -2,7 +2,7 @@
 
 #include "pricetable/Tools.h"
 
-std::optional<CustoUnitario> CustosArtigos::Custo(SessaoDados& bd, const QString& sCodigo) {
+std::optional<CustoUnitario> CustosArtigos::Custo(ado::SessaoDados& bd, const QString& sCodigo) {
     if (const auto lido = custos_.constFind(sCodigo); lido != custos_.constEnd()) return *lido;
     Tools::LerArtigo(bd, rsArtigo_, sCodigo);
     std::optional<CustoUnitario> custo;

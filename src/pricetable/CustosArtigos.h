@@ -13,7 +13,7 @@ class CustosArtigos {
     void Limpa() { custos_.clear(); }
     // The unit cost of the article with this code (Tools::LerArtigo); nothing when no article has it.
     // A copy: a later code read may move the hash's values.
-    std::optional<CustoUnitario> Custo(SessaoDados& bd, const QString& sCodigo);
+    std::optional<CustoUnitario> Custo(ado::SessaoDados& bd, const QString& sCodigo);
 
   private:
     QHash<QString, std::optional<CustoUnitario>> custos_;

@@ -48,7 +48,7 @@ ColunasGrelha MapaAnaliseValores::Colunas() {
     return colunas;
 }
 
-ado::RecordsetRef MapaAnaliseValores::CalculaValores(SessaoDados& mybd, ado::Recordset& rsValores,
+ado::RecordsetRef MapaAnaliseValores::CalculaValores(ado::SessaoDados& mybd, ado::Recordset& rsValores,
                                                      vb::Currency Margem) {
     ado::RecordsetRef rsAnalise = CriaRs();
     if (rsValores.RecordCount() > 0) rsValores.MoveFirst();
@@ -88,7 +88,7 @@ vb::Currency MapaAnaliseValores::MediaColunas(const ado::Recordset& rsValores, c
     return quantos == 0 ? vb::Currency() : Arredondado(soma.ToDouble() / quantos);
 }
 
-vb::Currency MapaAnaliseValores::VendaTabela(SessaoDados& mybd, const QString& sCodigo) {
+vb::Currency MapaAnaliseValores::VendaTabela(ado::SessaoDados& mybd, const QString& sCodigo) {
     const ado::SqlDialect& d = mybd.Dialect();
     const QString sql =
         QStringLiteral("SELECT COALESCE(SUM(PVPSIVA), 0) AS PTotal, COUNT(*) AS Numero FROM Artigos WHERE ") +

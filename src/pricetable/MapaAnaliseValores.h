@@ -21,7 +21,7 @@ class MapaAnaliseValores {
 
     // Walks rsValores from its first row to its end (it is left there) and gives one analysis row
     // per price-table row. One ERP query per row; errors are not handled here.
-    static ado::RecordsetRef CalculaValores(SessaoDados& mybd, ado::Recordset& rsValores,
+    static ado::RecordsetRef CalculaValores(ado::SessaoDados& mybd, ado::Recordset& rsValores,
                                             vb::Currency Margem);
 
     // The average of the current row's fields prefix1 to prefix5 that are above 0, rounded to two
@@ -30,7 +30,7 @@ class MapaAnaliseValores {
 
     // The average PVPSIVA of the ERP articles whose code is LIKE sCodigo followed by the wildcard
     // (the code's own '_' and '%' keep their meaning) and longer than six characters; 0 when none.
-    static vb::Currency VendaTabela(SessaoDados& mybd, const QString& sCodigo);
+    static vb::Currency VendaTabela(ado::SessaoDados& mybd, const QString& sCodigo);
 
     // The workbook's sheet names ("Análise") and its five title lines: "Análise Precos de Venda",
     // then the group, family and sub-family descriptions and the date (dd-MM-yyyy) after their labels.

@@ -115,7 +115,7 @@ void PriceTableBuild::CalculaArtigos(ado::Recordset& rsArtigos) {
     }
 }
 
-SessaoDados& PriceTableBuild::Dados() const {
+ado::SessaoDados& PriceTableBuild::Dados() const {
     if (!mybd_) vb::Raise(vb::ErrObjectRequired, {}, QStringLiteral("PriceTableBuild"));
     return *mybd_;
 }

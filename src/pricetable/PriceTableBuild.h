@@ -35,10 +35,10 @@ class PriceTableBuildEvents {
 
 class PriceTableBuild {
   public:
-    explicit PriceTableBuild(SessaoDados* mybd = nullptr) : mybd_(mybd) {}
+    explicit PriceTableBuild(ado::SessaoDados* mybd = nullptr) : mybd_(mybd) {}
 
-    void mybd(SessaoDados* vData) { mybd_ = vData; }
-    SessaoDados* mybd() const { return mybd_; }
+    void mybd(ado::SessaoDados* vData) { mybd_ = vData; }
+    ado::SessaoDados* mybd() const { return mybd_; }
     void Eventos(PriceTableBuildEvents* oEventos) { eventos_ = oEventos; }
     // The folder of the build log; the program's folder unless set.
     void PastaRegisto(const QString& sPasta) { pastaRegisto_ = sPasta; }
@@ -83,7 +83,7 @@ class PriceTableBuild {
     void LeLinhasDimensao(const QString& sGrupo, const QString& sFamilia, const QString& sSubFamilia);
     bool TemEstrutura(const vb::Variant& vArtigo);
     void CalculaArtigos(ado::Recordset& rsArtigos);
-    SessaoDados& Dados() const;  // error 424 without a data-access object
+    ado::SessaoDados& Dados() const;  // error 424 without a data-access object
     PriceTableBuildEvents& Eventos() { return eventos_ ? *eventos_ : semEventos_; }
 
     // One article (PriceTableBuild_artigo.cpp)
@@ -105,7 +105,7 @@ class PriceTableBuild {
     // Costs (PriceTableBuild_custos.cpp)
     void SomarComponente(vb::Currency& cResultado, vb::Currency QuantM, const QString& sArtigo);
 
-    SessaoDados* mybd_ = nullptr;
+    ado::SessaoDados* mybd_ = nullptr;
     bool emCurso_ = false;
     PriceTableBuildEvents* eventos_ = nullptr;
     PriceTableBuildEvents semEventos_;

@@ -149,7 +149,7 @@ Currency PriceTableBuild::TotalSimulacao(ado::Recordset& rsSimula) {
     // Looked up once, not on every simulated line.
     const ado::Field fArtigo = rsSimula.Fields().Item(QStringLiteral("Artigo"));
     const ado::Field fQuantidade = rsSimula.Fields().Item(QStringLiteral("Quantidade"));
-    SessaoDados& bd = Dados();
+    ado::SessaoDados& bd = Dados();
     Currency total;
     for (; !rsSimula.Eof(); rsSimula.MoveNext()) {
         const QString codigo = SemBrancos(vb::CStr(fArtigo.Value()));

@@ -11,7 +11,7 @@
 namespace mod_main {
 
 QString gFicheiroConfig;
-std::shared_ptr<SessaoDados> gAcessoDados;
+std::shared_ptr<ado::SessaoDados> gAcessoDados;
 
 namespace {
 const QString kFonte = QStringLiteral("mod_main");
@@ -27,7 +27,7 @@ constexpr int32_t kErroBaseSemTabelas = 20001;
 
 // An embedded database file must be a database with the program's tables: the driver opens any file,
 // and every later action would fail without naming it.
-void VerificaFicheiroBase(SessaoDados& sessao, const QString& sFicheiro) {
+void VerificaFicheiroBase(ado::SessaoDados& sessao, const QString& sFicheiro) {
     QStringList faltam;
     try {
         faltam = ado::MissingTables(sessao);
@@ -76,7 +76,7 @@ void AbreLigacao() {
     try {
         sLigacao = construtor.TextoLigacao();
         const ado::ConnectionSettings ligacao = construtor.Ligacao();
-        auto sessao = std::make_shared<SessaoDados>();
+        auto sessao = std::make_shared<ado::SessaoDados>();
         sessao->Abre(ligacao);
         if (ligacao.backend == ado::Backend::Sqlite) VerificaFicheiroBase(*sessao, ligacao.database);
         gAcessoDados = std::move(sessao);

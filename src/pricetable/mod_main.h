@@ -12,7 +12,7 @@ namespace mod_main {
 // The full path of the configuration file; set by Main, read by AbreLigacao.
 extern QString gFicheiroConfig;
 // The program's one data-access object; set by AbreLigacao.
-extern std::shared_ptr<SessaoDados> gAcessoDados;
+extern std::shared_ptr<ado::SessaoDados> gAcessoDados;
 
 // "QOR_100c.kro" in the maker's folder ("Tervon" under sPastaBase) when that folder passes the
 // folder check, otherwise in the program's folder.

@@ -4,7 +4,7 @@
 #include "ado/SessaoDados.h"
 
 template <class Operation>
-void EmTransacao(SessaoDados& dados, Operation&& operation) {
+void EmTransacao(ado::SessaoDados& dados, Operation&& operation) {
     dados.IniciaTransacao();
     try {
         operation();

@@ -40,8 +40,8 @@ class cFichaEstrutura : private cItensEvents, private frmScriptEvents {
     void Hierarquia(ctl::Nodes* vData);
     void ImageList(ctl::ListaImagensUI* vData) { mvarImageList = vData; }
     // Must be set before any table operation.
-    void DataAccess(SessaoDados* vData) { mvarDataAccess = vData; }
-    SessaoDados* DataAccess() const { return mvarDataAccess; }
+    void DataAccess(ado::SessaoDados* vData) { mvarDataAccess = vData; }
+    ado::SessaoDados* DataAccess() const { return mvarDataAccess; }
     // The reads shared by a run of simulations (a price-table build): the sheet and the formula
     // library are then read once for the run, not at every simulation. None by default: every
     // operation reads the tables.
@@ -151,7 +151,7 @@ class cFichaEstrutura : private cItensEvents, private frmScriptEvents {
                    ado::RecordsetRef& rsItem);
     bool pDelete(const QString& sProduto);
     bool pSave(const QString& sProduto);
-    SessaoDados& Dados() const;
+    ado::SessaoDados& Dados() const;
 
     // Simulation (cFichaEstrutura_simulacao.cpp)
     static void CriaRsSimulacao(ado::RecordsetRef& rs);
@@ -216,7 +216,7 @@ class cFichaEstrutura : private cItensEvents, private frmScriptEvents {
     ctl::GrelhaUI* m_oGrelha = nullptr;
     ctl::ListaImagensUI* mvarImageList = nullptr;
     QString mvarProduto;
-    SessaoDados* mvarDataAccess = nullptr;
+    ado::SessaoDados* mvarDataAccess = nullptr;
     std::shared_ptr<LeiturasSimulacao> mLeituras;
     QString mvarClipboard;
     bool m_bGrelha = true;

@@ -19,7 +19,7 @@ bool TemColunaEmMaiusculas(const ado::Recordset& rs, const char* nome) {
 
 // Formula columns 50 wide become 100 wide (FRMAREA on the strength of FRMQTD), with the new flag
 // columns; each column is added only when absent, so that a second run finds nothing to do.
-void ConverteFichaEstrutura(SessaoDados& dados) {
+void ConverteFichaEstrutura(ado::SessaoDados& dados) {
     ado::RecordsetRef rs;
     dados.AbreRecordset(QString(),
                         dados.Dialect().Top1(QStringLiteral("*"), QStringLiteral("kro_FichaEstrutura ")), rs,
@@ -45,7 +45,7 @@ void ConverteFichaEstrutura(SessaoDados& dados) {
 
 // The function texts move from the old column Funcao (its name exactly, as the database keeps
 // it) to TEXTFUNCAO, appended to what that holds; a Null old text moves nothing.
-void ConverteFormulas(SessaoDados& dados) {
+void ConverteFormulas(ado::SessaoDados& dados) {
     const QString antiga = dados.Dialect().UnquotedIdentifier(QStringLiteral("Funcao"));
     ado::RecordsetRef rs;
     dados.AbreRecordset(QString(), QStringLiteral("SELECT * FROM kro_Formulas "), rs, 1, 0);
@@ -76,7 +76,7 @@ void ConverteFormulas(SessaoDados& dados) {
 bool cFichaEstrutura::ConverteTabelas() {
     static const QString fonte = Fonte("ConverteTabelas");
     return vb::WithSource(fonte, [&] {
-        SessaoDados& dados = Dados();
+        ado::SessaoDados& dados = Dados();
         EmTransacao(dados, [&] { ConverteFichaEstrutura(dados); });
         EmTransacao(dados, [&] { ConverteFormulas(dados); });
         return true;

@@ -46,7 +46,7 @@ QString PadraoComecaPor(const QString& prefixo) {
 
 }  // namespace
 
-SessaoDados& cFichaEstrutura::Dados() const {
+ado::SessaoDados& cFichaEstrutura::Dados() const {
     if (!mvarDataAccess) vb::Raise(vb::ErrObjectRequired);
     return *mvarDataAccess;
 }

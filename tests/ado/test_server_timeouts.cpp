@@ -38,7 +38,7 @@ TEST(ServerTimeouts, AServerThatNeverAnswersEndsTheConnectionWithItsName) {
     const ConnectionSettings settings = SilentPostgres(server);
     QElapsedTimer clock;
     clock.start();
-    SessaoDados session;
+    ado::SessaoDados session;
     const vb::Error error = RaisedError([&] { session.Abre(settings); });
     EXPECT_LT(clock.elapsed(), 15000);
     EXPECT_TRUE(error.Description().contains(settings.Describe())) << error.Description().toStdString();
@@ -77,8 +77,8 @@ class PostgresTimeouts : public ::testing::Test {
     }
 
     ConnectionSettings settings_;
-    SessaoDados session_;
-    SessaoDados other_;
+    ado::SessaoDados session_;
+    ado::SessaoDados other_;
     pid_t stopped_ = 0;
 };
 

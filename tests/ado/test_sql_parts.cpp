@@ -77,7 +77,7 @@ TEST(SqlParts, AConnectionThatFailsNamesItWithoutThePassword) {
         settings.database = "velmora";
         settings.user = "velmora";
         settings.password = "s3cr3t-palavra";
-        SessaoDados session;
+        ado::SessaoDados session;
         const vb::Error e = RaisedError([&] { session.Abre(settings); });
         EXPECT_TRUE(e.Description().contains("127.0.0.1")) << e.Description().toStdString();
         EXPECT_FALSE(e.Description().contains("s3cr3t")) << e.Description().toStdString();

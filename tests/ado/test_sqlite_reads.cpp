@@ -26,7 +26,7 @@ const char* const kCreate =
     "Numero NUMERIC(10, 2), Texto VARCHAR(20), Longo TEXT, Data DATE, Momento DATETIME, Flag BIT, "
     "Bruto BLOB, Livre)";
 
-void Fill(SessaoDados& db) {
+void Fill(ado::SessaoDados& db) {
     db.Executa(kCreate);
     const char* const rows[] = {
         "INSERT INTO Valores VALUES (1, 7, 3, 2.5, 12.25, 'abc', 'longo', '2024-05-17', "
@@ -44,7 +44,7 @@ void Fill(SessaoDados& db) {
 
 // What the loader gave before it read statements itself: the driver's values, each converted by
 // the field's type.
-std::vector<std::vector<vb::Variant>> ThroughTheDriver(SessaoDados& db, const QString& sql,
+std::vector<std::vector<vb::Variant>> ThroughTheDriver(ado::SessaoDados& db, const QString& sql,
                                                        const RecordsetRef& typed) {
     QSqlQuery query(db.Ligacao());
     EXPECT_TRUE(query.exec(sql));
@@ -80,14 +80,14 @@ class SqliteReadTest : public ::testing::Test {
     QString File() const { return dir_.filePath(QStringLiteral("leituras.db")); }
 
     QTemporaryDir dir_;
-    SessaoDados db_;
+    ado::SessaoDados db_;
 };
 
-int ValueRows(SessaoDados& db) {
+int ValueRows(ado::SessaoDados& db) {
     return vb::CLng(db.AbreRecordset(QStringLiteral("SELECT COUNT(*) AS n FROM Valores"))->Value("n"));
 }
 
-void ExpectEveryValueAsTheDriverGivesIt(SessaoDados& db) {
+void ExpectEveryValueAsTheDriverGivesIt(ado::SessaoDados& db) {
     for (const char* text :
          {"SELECT * FROM Valores ORDER BY Id",
           "SELECT Id, Inteiro + 1 AS Soma, Texto || 'x' AS Junto, NULL AS Nada, Bruto AS B2, "
@@ -131,7 +131,7 @@ TEST_F(SqliteReadTest, EveryValueOfAUtf8FileIsWhatTheDriversValueGives) {
         EXPECT_EQ(query.value(0).toString(), QStringLiteral("UTF-8"));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("utf8-maker"));
-    SessaoDados db;
+    ado::SessaoDados db;
     db.Abre(ConnectionSettings::Sqlite(file));
     Fill(db);
     ExpectEveryValueAsTheDriverGivesIt(db);
@@ -157,7 +157,7 @@ TEST_F(SqliteReadTest, AValueThatDoesNotFitItsFieldRaisesAndReleasesTheFile) {
     db_.Executa("INSERT INTO Valores (Id, Pequeno) VALUES (9, 'palavra')");
     EXPECT_EQ(RaisedNumber([&] { db_.AbreRecordset("SELECT Id, Pequeno FROM Valores ORDER BY Id"); }),
               adErrDataConversion);
-    SessaoDados other;
+    ado::SessaoDados other;
     other.Abre(ConnectionSettings::Sqlite(File()));
     other.IniciaTransacao();
     other.Executa("DELETE FROM Valores WHERE Id = 9");  // no read lock is left behind
@@ -167,7 +167,7 @@ TEST_F(SqliteReadTest, AValueThatDoesNotFitItsFieldRaisesAndReleasesTheFile) {
 
 TEST_F(SqliteReadTest, ASecondConnectionSeesCommittedRowsOnly) {
     Fill(db_);
-    SessaoDados other;
+    ado::SessaoDados other;
     other.Abre(ConnectionSettings::Sqlite(File()));
     const QString count = QStringLiteral("SELECT COUNT(*) AS n FROM Valores");
     db_.IniciaTransacao();
@@ -189,7 +189,7 @@ TEST_F(SqliteReadTest, ASecondConnectionSeesCommittedRowsOnly) {
 TEST_F(SqliteReadTest, AReopenedFileKeepsItsRows) {
     Fill(db_);
     db_.Fecha();
-    SessaoDados again;
+    ado::SessaoDados again;
     again.Abre(ConnectionSettings::Sqlite(File()));
     EXPECT_EQ(again.AbreRecordset("SELECT Id FROM Valores")->RecordCount(), 5);
 }
@@ -232,7 +232,7 @@ TEST_F(SqliteReadTest, AKeptQueryFollowsATableThatAnotherConnectionMadeAgain) {
     for (int round = 0; round < 2; ++round)
         EXPECT_EQ(db_.AbreRecordset(sql, {int32_t{1}})->Store()->FieldCount(), 2);
     {
-        SessaoDados other;
+        ado::SessaoDados other;
         other.Abre(ConnectionSettings::Sqlite(File()));
         other.Executa("DROP TABLE Mudada");
         other.Executa("CREATE TABLE Mudada (A INTEGER, C REAL, B TEXT, D TEXT)");
@@ -266,7 +266,7 @@ TEST_F(SqliteReadTest, AKeptQueryThatFailsRaisesTheDriversMessageEveryTime) {
 
 TEST_F(SqliteReadTest, AGroupOfReadsSeesOneSnapshotAndLetsOthersWrite) {
     Fill(db_);
-    SessaoDados other;
+    ado::SessaoDados other;
     other.Abre(ConnectionSettings::Sqlite(File()));
     {
         LeituraConjunta grupo(db_);
@@ -285,7 +285,7 @@ TEST_F(SqliteReadTest, AGroupOfReadsSeesOneSnapshotAndLetsOthersWrite) {
 
 TEST_F(SqliteReadTest, WritesAndTransactionsInAGroupOfReadsBehaveAsWithoutIt) {
     Fill(db_);
-    SessaoDados other;
+    ado::SessaoDados other;
     other.Abre(ConnectionSettings::Sqlite(File()));
     db_.IniciaLeitura();
     EXPECT_EQ(ValueRows(db_), 5);
@@ -325,7 +325,7 @@ TEST_F(SqliteReadTest, AFileMadeAgainIgnoresTheLogOfTheOneRemoved) {
     ASSERT_TRUE(QFile::remove(File()));
     QFile::remove(File() + "-wal");
     ASSERT_TRUE(QFile::copy(kept, File() + "-wal"));  // as a program that ended without closing leaves it
-    SessaoDados again;
+    ado::SessaoDados again;
     again.Abre(ConnectionSettings::Sqlite(File()));
     again.Executa("CREATE TABLE Nova (x INTEGER)");
     EXPECT_EQ(again.AbreRecordset("SELECT name FROM sqlite_master WHERE name = 'Valores'")->RecordCount(), 0);

@@ -9,7 +9,7 @@ namespace {
 vb::Variant Texto(const QString& s) { return s.isNull() ? vb::Variant(QStringLiteral("")) : vb::Variant(s); }
 }  // namespace
 
-BaseTeste::BaseTeste() : mPropria(std::make_unique<SessaoDados>()), mBd(mPropria.get()) {
+BaseTeste::BaseTeste() : mPropria(std::make_unique<ado::SessaoDados>()), mBd(mPropria.get()) {
     mBd->Abre(ado::ConnectionSettings::Sqlite(QStringLiteral(":memory:")));
     ado::ApplySchema(*mBd);
 }

@@ -20,9 +20,9 @@ struct LinhaDimensao {
 
 class BaseTeste {
   public:
-    BaseTeste();                                       // SQLite in memory
-    explicit BaseTeste(SessaoDados& bd) : mBd(&bd) {}  // a session whose tables are already in place
-    SessaoDados& bd() { return *mBd; }
+    BaseTeste();                                            // SQLite in memory
+    explicit BaseTeste(ado::SessaoDados& bd) : mBd(&bd) {}  // a session whose tables are already in place
+    ado::SessaoDados& bd() { return *mBd; }
 
     void Artigo(const QString& codigo, double stDisp, double vlrExist, double ultPrCom);
     // A door of the selection G / F / S (CodRef empty unless given).
@@ -40,6 +40,6 @@ class BaseTeste {
     void Formula(const QString& nome, const QString& texto);
 
   private:
-    std::unique_ptr<SessaoDados> mPropria;
-    SessaoDados* mBd;
+    std::unique_ptr<ado::SessaoDados> mPropria;
+    ado::SessaoDados* mBd;
 };

@@ -20,7 +20,7 @@ struct Selecao {
 };
 
 // Every selection that has size rows, in one order on every backend.
-std::vector<Selecao> SelecoesComDimensoes(SessaoDados& bd) {
+std::vector<Selecao> SelecoesComDimensoes(ado::SessaoDados& bd) {
     ado::RecordsetRef rs;
     bd.AbreRecordset(QString(),
                      QStringLiteral("SELECT DISTINCT Codigo, Familia, SubFamilia FROM kro_Param_Dunsel "

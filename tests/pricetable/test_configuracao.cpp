@@ -40,7 +40,7 @@ QString MensagemDeErro(const std::function<void()>& operacao) { return RaisedErr
 
 // An SQLite file with the program's tables, empty.
 QString BaseComTabelas(const QString& sFicheiro) {
-    SessaoDados bd;
+    ado::SessaoDados bd;
     bd.Abre(ado::ConnectionSettings::Sqlite(sFicheiro));
     ado::ApplySchema(bd);
     bd.Fecha();
@@ -297,7 +297,7 @@ TEST_F(AbreLigacaoTest, AFileThatIsNoDatabaseOfTheProgramStopsStartUp) {
         EXPECT_TRUE(mensagem.contains(base) && mensagem.contains(caso.razao)) << mensagem.toStdString();
         EXPECT_EQ(mod_main::gAcessoDados, nullptr);
     }
-    SessaoDados bd;
+    ado::SessaoDados bd;
     bd.Abre(ado::ConnectionSettings::Sqlite(programa.Caminho("Catalogos/alternativa.db")));
     bd.Executa("CREATE TABLE Grupos (Cod TEXT)");
     bd.Fecha();

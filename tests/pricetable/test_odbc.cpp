@@ -54,7 +54,7 @@ class Odbc : public ::testing::Test {
 
     static inline int cases_ = 0;
     ConnectionSettings server_;
-    SessaoDados db_;
+    ado::SessaoDados db_;
     QString table_;
 };
 
@@ -136,7 +136,7 @@ TEST(OdbcTimeouts, AServerThatNeverAnswersEndsTheLogInWithItsName) {
     settings.connectTimeout = 2;
     QElapsedTimer clock;
     clock.start();
-    SessaoDados db;
+    ado::SessaoDados db;
     const vb::Error error = RaisedError([&] { db.Abre(settings); });
     EXPECT_LT(clock.elapsed(), 15000);
     EXPECT_TRUE(error.Description().contains(settings.Describe())) << error.Description().toStdString();

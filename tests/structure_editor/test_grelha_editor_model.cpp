@@ -46,7 +46,7 @@ class ModeloEditor : public ::testing::Test {
     }
     QModelIndex Indice(int linha, const char* chave) const { return modelo->index(linha, Coluna(chave)); }
 
-    std::unique_ptr<SessaoDados> dados;
+    std::unique_ptr<ado::SessaoDados> dados;
     ctl::Nodes nos;
     ctl::ListaImagensUI imagens;
     ctl::GrelhaUI grelha;

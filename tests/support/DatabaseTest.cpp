@@ -21,13 +21,13 @@ QString PrivateSchemaName() {
         .arg(QRandomGenerator::global()->bounded(1000000));
 }
 
-std::unique_ptr<SessaoDados> OpenPostgres(std::string& why) {
+std::unique_ptr<ado::SessaoDados> OpenPostgres(std::string& why) {
     const char* text = std::getenv("VELMORA_TEST_PG");
     if (!text || !*text) {
         why = "VELMORA_TEST_PG is not set: no PostgreSQL server for this test";
         return nullptr;
     }
-    auto session = std::make_unique<SessaoDados>();
+    auto session = std::make_unique<ado::SessaoDados>();
     session->Abre(ado::ConnectionSettings::FromText(QString::fromUtf8(text)));
     const QString schema = PrivateSchemaName();
     session->Executa(QStringLiteral("CREATE SCHEMA %1").arg(schema));
@@ -36,7 +36,7 @@ std::unique_ptr<SessaoDados> OpenPostgres(std::string& why) {
     return session;
 }
 
-void DropPrivateSchema(SessaoDados& session) {
+void DropPrivateSchema(ado::SessaoDados& session) {
     const auto schema = session.AbreRecordset(QStringLiteral("SELECT current_schema() AS s"));
     const QString name = schema->Value(QStringLiteral("s")).AsString();
     if (name.startsWith(u"vt_")) session.Executa(QStringLiteral("DROP SCHEMA %1 CASCADE").arg(name));
@@ -49,13 +49,13 @@ bool PostgresRequired() {
     return required && std::string(required) == "1";
 }
 
-std::unique_ptr<SessaoDados> OpenTestDatabase(ado::Backend backend, std::string& why) {
-    std::unique_ptr<SessaoDados> session;
+std::unique_ptr<ado::SessaoDados> OpenTestDatabase(ado::Backend backend, std::string& why) {
+    std::unique_ptr<ado::SessaoDados> session;
     if (backend == ado::Backend::Postgres) {
         session = OpenPostgres(why);
         if (!session) return nullptr;
     } else {
-        session = std::make_unique<SessaoDados>();
+        session = std::make_unique<ado::SessaoDados>();
         session->Abre(ado::ConnectionSettings::Sqlite(QStringLiteral(":memory:")));
     }
     ado::ApplySchema(*session);

@@ -21,7 +21,7 @@ namespace velmora::test {
 
 // Opens a session on the backend with the system's tables in place; nullptr (and a message in
 // `why`) when the backend cannot be reached here.
-std::unique_ptr<SessaoDados> OpenTestDatabase(ado::Backend backend, std::string& why);
+std::unique_ptr<ado::SessaoDados> OpenTestDatabase(ado::Backend backend, std::string& why);
 
 // True when the PostgreSQL cases must run (VELMORA_REQUIRE_PG=1).
 bool PostgresRequired();
@@ -32,11 +32,11 @@ class DatabaseTest : public ::testing::TestWithParam<ado::Backend> {
   protected:
     void SetUp() override;
     void TearDown() override;
-    SessaoDados& db() { return *session_; }
+    ado::SessaoDados& db() { return *session_; }
     ado::Backend backend() const { return GetParam(); }
 
   private:
-    std::unique_ptr<SessaoDados> session_;
+    std::unique_ptr<ado::SessaoDados> session_;
 };
 
 }  // namespace velmora::test

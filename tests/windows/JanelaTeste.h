@@ -40,7 +40,7 @@ class JanelaTeste : public ::testing::TestWithParam<ado::Backend> {
 
     vb::ScopedRecordingUi ui;
     QTemporaryDir pasta;
-    std::shared_ptr<SessaoDados> bd;
+    std::shared_ptr<ado::SessaoDados> bd;
     std::unique_ptr<windows::frmVelmora> janela;
     int fins = 0;  // times the window ended the program
 };

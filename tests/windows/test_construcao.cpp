@@ -192,7 +192,7 @@ TEST_F(Construcao, AnErrorThatStopsABuildIsShownAndTheWindowStaysUsable) {
 
 // The program's own catalogue, as the run command opens it: a selection builds a table.
 TEST_F(Construcao, ASelectionOfTheDemoCatalogueFillsTheGrid) {
-    auto demo = std::make_shared<SessaoDados>();
+    auto demo = std::make_shared<ado::SessaoDados>();
     demo->Abre(ado::ConnectionSettings::Sqlite(pasta.filePath("demo.db")));
     BaseDemo::Carrega(*demo);
     J().mybd = demo;

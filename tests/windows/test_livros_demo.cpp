@@ -17,7 +17,7 @@ class LivrosDemo : public MapaTeste {
   protected:
     void SetUp() override {
         MapaTeste::SetUp();
-        demo = std::make_shared<SessaoDados>();
+        demo = std::make_shared<ado::SessaoDados>();
         demo->Abre(ado::ConnectionSettings::Sqlite(saida.filePath("demo.db")));
         BaseDemo::Carrega(*demo);
         J().mybd = demo;
@@ -50,7 +50,7 @@ class LivrosDemo : public MapaTeste {
     }
 
     LocaleGuard idioma{LocaleGuard::English()};  // the figures typed and written in one locale
-    std::shared_ptr<SessaoDados> demo;
+    std::shared_ptr<ado::SessaoDados> demo;
 };
 
 TEST_F(LivrosDemo, EveryDemoSelectionGivesTheGoldenWorkbooks) {

@@ -15,7 +15,7 @@ class MapaDemo : public MapaTeste {
   protected:
     void SetUp() override {
         MapaTeste::SetUp();
-        demo = std::make_shared<SessaoDados>();
+        demo = std::make_shared<ado::SessaoDados>();
         demo->Abre(ado::ConnectionSettings::Sqlite(saida.filePath("demo.db")));
         BaseDemo::Carrega(*demo);
         J().mybd = demo;
@@ -25,7 +25,7 @@ class MapaDemo : public MapaTeste {
         demo.reset();
     }
 
-    std::shared_ptr<SessaoDados> demo;
+    std::shared_ptr<ado::SessaoDados> demo;
 };
 
 TEST_F(MapaDemo, ATableOfTheDemoIsAnalysedPrintedAndWrittenToAWorkbook) {

@@ -60,7 +60,7 @@ class LivrosDemo : public ::testing::Test {
     LocaleGuard idioma{LocaleGuard::English()};
     vb::ScopedRecordingUi ui;
     QTemporaryDir saida;
-    SessaoDados demo;
+    ado::SessaoDados demo;
     PriceTableBuild build{&demo};
 };
 

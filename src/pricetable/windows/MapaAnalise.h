@@ -13,7 +13,7 @@ class QWidget;
 namespace windows {
 
 struct DadosMapaAnalise {
-    std::shared_ptr<SessaoDados> mybd;
+    std::shared_ptr<ado::SessaoDados> mybd;
     ado::RecordsetRef rsValores;
     vb::Currency Margem;
     QString sGrupo;

@@ -24,7 +24,7 @@ class frmMapaAnalise : public QDialog {
     explicit frmMapaAnalise(QWidget* parent = nullptr);
     ~frmMapaAnalise() override;
 
-    std::shared_ptr<SessaoDados> mybd;
+    std::shared_ptr<ado::SessaoDados> mybd;
     ado::RecordsetRef rsValores;  // the main window's own price table
     vb::Currency Margem;
     QString sGrupo;

@@ -30,7 +30,7 @@ class frmVelmora : public QWidget,
     explicit frmVelmora(QWidget* parent = nullptr);
     ~frmVelmora() override;
 
-    std::shared_ptr<SessaoDados> mybd;
+    std::shared_ptr<ado::SessaoDados> mybd;
     ado::RecordsetRef rsValores;
 
     // The load handler: the version label, then the cleared state.
