@@ -34,10 +34,10 @@ bool PriceTableBuild::Atualizar(const QString& sGrupo, const QString& sFamilia, 
     // The tables must not change under a build that is yielding.
     if (emCurso_) return false;
     emCurso_ = true;
-    mBiblioteca = std::make_shared<LeiturasBiblioteca>();
+    biblioteca_ = std::make_shared<LeiturasBiblioteca>();
     const AoSair fim([this] {
         emCurso_ = false;
-        mBiblioteca.reset();
+        biblioteca_.reset();
     });
     return Construir(sGrupo, sFamilia, sSubFamilia, sMargem);
 }

@@ -117,5 +117,5 @@ class PriceTableBuild {
     CustosArtigos custosArtigos_;  // the unit costs read by this build
     // The formula library as this build has read it; dropped when it ends. Each door's sheet is
     // kept only while that door is priced, so that memory stays flat however many doors there are.
-    std::shared_ptr<LeiturasBiblioteca> mBiblioteca;
+    std::shared_ptr<LeiturasBiblioteca> biblioteca_;
 };

@@ -33,7 +33,7 @@ void PriceTableBuild::PreparaArtigoComEstrutura(const QString& sArtigo, const QS
     oFicha.Hierarquia(&arvore_);
     // The size rows share the sheet's reads, and the build's whole run the library's (outside a
     // build, this article's size rows only).
-    oFicha.Leituras(mBiblioteca ? std::make_shared<LeiturasSimulacao>(mBiblioteca)
+    oFicha.Leituras(biblioteca_ ? std::make_shared<LeiturasSimulacao>(biblioteca_)
                                 : std::make_shared<LeiturasSimulacao>());
     custos_.Limpa(tabelas_.Ultima());
 
