@@ -1,8 +1,6 @@
 // The engine's call machinery, its limits (time-out, native stack) and its fault records.
 #include <pthread.h>
 
-#include <limits>
-
 #include "script/Engine.h"
 #include "script/EngineSupport.h"
 #include "script/Limits.h"
@@ -161,11 +159,6 @@ vb::Variant Engine::Invoke(const GlobalEntry& entry, std::span<vb::Variant> args
 }
 
 // ---- limits and faults ----
-
-int64_t& ThreadDeadlineMs() {
-    thread_local int64_t deadline = std::numeric_limits<int64_t>::max();
-    return deadline;
-}
 
 void RaiseTimeout() {
     throw ScriptAbort{

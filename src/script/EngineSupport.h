@@ -24,7 +24,10 @@ inline int64_t CoarseNowMs() {
 
 // The deadline of the call running on this thread (INT64_MAX: none), for the work that has no
 // engine at hand: compiling.
-int64_t& ThreadDeadlineMs();
+inline int64_t& ThreadDeadlineMs() {
+    constinit thread_local int64_t deadline = INT64_MAX;
+    return deadline;
+}
 [[noreturn]] void RaiseTimeout();
 // Error 6000 once the thread's deadline has passed.
 inline void CheckThreadDeadline() {

@@ -223,7 +223,9 @@ PlainNumber ChargedResult(Frame& frame, const vb::Variant& value) {
 
 // `value` serves as the left operand's scratch: when the result is plain its content is unspecified.
 PlainNumber BinaryExpr::TryNumber(Frame& frame, vb::Variant& value) const {
-    frame.engine.CheckNativeStack();  // a chain of operators recurses once per operator
+    // A chain of operators (left operands that are operators) recurses once per link; other
+    // nesting is bounded by the parser's.
+    if (left->shape == Shape::Binary) frame.engine.CheckNativeStack();
     const PlainNumber a = NumberOf(*left, frame, value);
     if (!a.plain) [[unlikely]]
         return BinaryLeftGeneral(*this, frame, value);

@@ -9,9 +9,17 @@ namespace vbs {
 inline constexpr qsizetype kMaxTextLength = qsizetype{1} << 25;  // UTF-16 units (64 MB)
 inline constexpr double kMaxArrayElements = double{1 << 24};
 
+[[noreturn]] void RaiseOutOfMemory();
+
 // Error 7 when a text of `length` units would pass the limit.
-void CheckTextLength(qsizetype length);
+inline void CheckTextLength(qsizetype length) {
+    if (length > kMaxTextLength) [[unlikely]]
+        RaiseOutOfMemory();
+}
 // Error 7 when an array of `elements` elements would pass the limit.
-void CheckArrayElements(double elements);
+inline void CheckArrayElements(double elements) {
+    if (elements > kMaxArrayElements) [[unlikely]]
+        RaiseOutOfMemory();
+}
 
 }  // namespace vbs

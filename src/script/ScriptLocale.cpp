@@ -60,14 +60,12 @@ std::optional<QLocale> Requested(const vb::Variant& lcidOrName) {
 
 }  // namespace
 
-void ScriptLocale::Enter() {
-    if (!chosen_) return;
+void ScriptLocale::Install() {
     program_ = vb::CurrentLocale();
     vb::SetCurrentLocale(*chosen_);
 }
 
-void ScriptLocale::Leave() {
-    if (!program_) return;
+void ScriptLocale::Restore() {
     vb::SetCurrentLocale(*program_);
     program_.reset();
 }

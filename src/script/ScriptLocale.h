@@ -12,8 +12,12 @@ namespace vbs {
 class ScriptLocale {
   public:
     // Around the engine's outermost call: install the script's locale, then put the program's back.
-    void Enter();
-    void Leave();
+    void Enter() {
+        if (chosen_) Install();
+    }
+    void Leave() {
+        if (program_) Restore();
+    }
     // Forgets the script's choice (the engine's Reset).
     void Reset() { chosen_.reset(); }
 
@@ -24,6 +28,9 @@ class ScriptLocale {
     int32_t Set(const vb::Variant& lcidOrName);
 
   private:
+    void Install();
+    void Restore();
+
     std::optional<QLocale> chosen_;
     std::optional<QLocale> program_;  // the program's locale while the script's is installed
 };
