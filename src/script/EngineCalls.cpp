@@ -97,9 +97,11 @@ vb::Variant Engine::Enter(const Procedure& proc, const LoadedUnit& unit, ClassIn
 namespace {
 
 // The size of a value that a built-in works through: a text's units, an array's elements.
-int64_t WorkOf(const vb::Variant& value) {
-    if (value.IsString()) return value.AsString().size();
-    if (value.IsArray() && value.AsArray()) return static_cast<int64_t>(value.AsArray()->Size());
+// Read through the storage directly: this runs for every argument of every built-in.
+[[gnu::always_inline]] inline int64_t WorkOf(const vb::Variant& value) {
+    if (const auto* text = std::get_if<QString>(&value.Data())) return text->size();
+    if (const auto* array = std::get_if<vb::ArrayRef>(&value.Data()); array && *array)
+        return static_cast<int64_t>((*array)->Size());
     return 0;
 }
 
