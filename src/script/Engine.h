@@ -287,8 +287,7 @@ class Engine {
     void RunGlobalCode(const LoadedUnit& loaded);
     vb::Variant Enter(const Procedure& proc, const LoadedUnit& unit, ClassInstance* me,
                       ScriptStack::Block& block);
-    void BindArguments(const Procedure& proc, const ExprList& args, Frame& caller, ScriptStack::Block& block,
-                       std::vector<vb::ArrayRef>& arraysLent);
+    void BindArguments(const Procedure& proc, const ExprList& args, Frame& caller, ScriptStack::Block& block);
     void ReleaseScripts();
     void TickSlow();
     [[noreturn]] static void StackExhausted();

@@ -59,14 +59,13 @@ vb::Variant Engine::CallProcedure(const Procedure& proc, const LoadedUnit& unit,
                                   const ExprList& args, Frame& caller, const QString& name) {
     if (args.size() != proc.params.size()) RaiseNamed(vb::ErrWrongNumberOfArguments, name);
     ScriptStack::Block block(*stack_, proc.slotCount);
-    std::vector<vb::ArrayRef> arraysLent;  // arrays whose elements are passed ByRef
-    BindArguments(proc, args, caller, block, arraysLent);
+    BindArguments(proc, args, caller, block);
     return Enter(proc, unit, me, block);
 }
 
 // The arguments into the first slots: a variable passed ByRef is the parameter itself.
 void Engine::BindArguments(const Procedure& proc, const ExprList& args, Frame& caller,
-                           ScriptStack::Block& block, std::vector<vb::ArrayRef>& arraysLent) {
+                           ScriptStack::Block& block) {
     for (size_t i = 0; i < args.size(); ++i) {
         // A literal or an operation is never a variable: it goes by value without asking.
         const Shape shape = args[i]->shape;
@@ -74,7 +73,9 @@ void Engine::BindArguments(const Procedure& proc, const ExprList& args, Frame& c
             vb::ArrayRef owner;
             if (vb::Variant* variable = args[i]->RefKeeping(caller, &owner)) {
                 block.refs[i] = variable;
-                if (owner) arraysLent.push_back(std::move(owner));
+                // The parameter's own slot, unused while it points at the caller's variable, keeps
+                // the array of a lent element alive until the call returns.
+                if (owner) block.values[i] = vb::Variant(std::move(owner));
                 continue;
             }
         }

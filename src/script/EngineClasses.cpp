@@ -122,8 +122,7 @@ void Engine::AssignMember(ClassInstance& me, int32_t member, const ExprList& arg
     me.Owner();
     // The value is the last parameter, always by value.
     ScriptStack::Block block(*stack_, proc->slotCount);
-    std::vector<vb::ArrayRef> arraysLent;
-    BindArguments(*proc, args, caller, block, arraysLent);
+    BindArguments(*proc, args, caller, block);
     block.values[args.size()] = std::move(value);
     Enter(*proc, me.Unit(), &me, block);
 }
