@@ -18,4 +18,13 @@ QByteArray LivroComoTexto(const QString& ficheiro);
 
 ::testing::AssertionResult LivroIgualAoDourado(const QString& nome, const QString& ficheiro);
 
+// The demo selections whose workbooks have golden files, each built with its own margin.
+struct SelecaoDemo {
+    const char* familia;
+    const char* sub;
+    const char* margem;
+};
+inline constexpr SelecaoDemo kSelecoesDemo[] = {
+    {"RES", "LIS", "30"}, {"RES", "CAN", "25"}, {"IND", "STD", "35"}, {"IND", "ISO", "40"}};
+
 }  // namespace velmora::test

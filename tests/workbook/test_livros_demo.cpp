@@ -65,12 +65,7 @@ class LivrosDemo : public ::testing::Test {
 };
 
 TEST_F(LivrosDemo, EveryDemoSelectionGivesTheGoldenWorkbooks) {
-    const struct {
-        const char* familia;
-        const char* sub;
-        const char* margem;
-    } selecoes[] = {{"RES", "LIS", "30"}, {"RES", "CAN", "25"}, {"IND", "STD", "35"}, {"IND", "ISO", "40"}};
-    for (const auto& s : selecoes) {
+    for (const auto& s : velmora::test::kSelecoesDemo) {
         const QString nome = QStringLiteral("demo_%1_%2").arg(s.familia, s.sub).toLower();
         ASSERT_TRUE(build.Atualizar(QStringLiteral("PSEC"), s.familia, s.sub, s.margem))
             << nome.toStdString();
