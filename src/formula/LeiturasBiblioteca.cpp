@@ -1,6 +1,6 @@
 #include "formula/LeiturasBiblioteca.h"
 
 const QString* LeiturasBiblioteca::Texto(const QString& sNome) const {
-    const auto encontrado = mTextos.constFind(sNome);
-    return encontrado == mTextos.cend() ? nullptr : &*encontrado;
+    const auto encontrado = textos_.constFind(sNome);
+    return encontrado == textos_.cend() ? nullptr : &*encontrado;
 }

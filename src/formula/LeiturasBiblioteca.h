@@ -11,13 +11,13 @@ class LeiturasBiblioteca {
   public:
     // The text read for that name (empty when the library had none); nothing when not asked yet.
     const QString* Texto(const QString& sNome) const;
-    void GuardaTexto(const QString& sNome, const QString& sTexto) { mTextos.insert(sNome, sTexto); }
+    void GuardaTexto(const QString& sNome, const QString& sTexto) { textos_.insert(sNome, sTexto); }
 
     // A new cursor on the list of names read; none when not read yet.
-    ado::RecordsetRef Nomes() const { return mNomes ? mNomes->Clone() : nullptr; }
-    void GuardaNomes(ado::RecordsetRef rs) { mNomes = std::move(rs); }
+    ado::RecordsetRef Nomes() const { return nomes_ ? nomes_->Clone() : nullptr; }
+    void GuardaNomes(ado::RecordsetRef rs) { nomes_ = std::move(rs); }
 
   private:
-    QHash<QString, QString> mTextos;
-    ado::RecordsetRef mNomes;
+    QHash<QString, QString> textos_;
+    ado::RecordsetRef nomes_;
 };

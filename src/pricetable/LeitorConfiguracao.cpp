@@ -21,15 +21,15 @@ QString LinhaMostrada(const QString& linha) {
 }  // namespace
 
 void LeitorConfiguracao::Ficheiro(const QString& sFicheiro) {
-    mFicheiro = sFicheiro;
+    ficheiro_ = sFicheiro;
     LeFicheiro(sFicheiro);
 }
 
-void LeitorConfiguracao::Le() { LeFicheiro(mOpcao == 0 ? mFicheiroAlternativo : mFicheiro); }
+void LeitorConfiguracao::Le() { LeFicheiro(opcao_ == 0 ? ficheiroAlternativo_ : ficheiro_); }
 
 void LeitorConfiguracao::LeFicheiro(const QString& sFicheiro) {
-    mDefinicoes = {};
-    mFicheiroLido = sFicheiro;
+    definicoes_ = {};
+    ficheiroLido_ = sFicheiro;
     const QFileInfo info(sFicheiro);
     if (!info.exists()) return;
     // Opening a FIFO or a device would wait for a writer, or read without end.
@@ -58,6 +58,6 @@ void LeitorConfiguracao::LeFicheiro(const QString& sFicheiro) {
                           .arg(lineNumber)
                           .arg(LinhaMostrada(line)),
                       kFonte);
-        mDefinicoes[match.captured(1).toInt() - 1] = match.captured(2).trimmed();
+        definicoes_[match.captured(1).toInt() - 1] = match.captured(2).trimmed();
     }
 }

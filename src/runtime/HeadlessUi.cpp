@@ -17,7 +17,7 @@ std::optional<QString> HeadlessUi::InputBox(const QString& prompt, const QString
 }
 
 void HeadlessUi::DoEvents() {
-    if (QCoreApplication::instance() && mIntervalo.Devida()) QCoreApplication::processEvents();
+    if (QCoreApplication::instance() && intervalo_.Devida()) QCoreApplication::processEvents();
 }
 
 void HeadlessUi::SetMousePointer(MousePointer) {}

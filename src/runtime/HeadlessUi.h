@@ -18,7 +18,7 @@ class HeadlessUi : public UiServices {
     bool OpenDocument(const QString& path) override;
 
   private:
-    IntervaloCedencia mIntervalo;
+    IntervaloCedencia intervalo_;
 };
 
 }  // namespace vb

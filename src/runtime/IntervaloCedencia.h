@@ -13,13 +13,13 @@ class IntervaloCedencia {
     // True when the event loop is due: at the first yield, and at the first one after the
     // interval has passed since the last run.
     bool Devida() {
-        if (mDesdeUltima.isValid() && mDesdeUltima.elapsed() < kMilissegundos) return false;
-        mDesdeUltima.start();
+        if (desdeUltima_.isValid() && desdeUltima_.elapsed() < kMilissegundos) return false;
+        desdeUltima_.start();
         return true;
     }
 
   private:
-    QElapsedTimer mDesdeUltima;
+    QElapsedTimer desdeUltima_;
 };
 
 }  // namespace vb

@@ -20,12 +20,12 @@ class LeiturasSimulacao {
     // A new cursor on the sheet rows of the product as read in this run; none when not read yet.
     ado::RecordsetRef Ficha(const QString& sProduto) const;
     void GuardaFicha(const QString& sProduto, ado::RecordsetRef rs) {
-        mFichas.insert(sProduto, std::move(rs));
+        fichas_.insert(sProduto, std::move(rs));
     }
 
     const std::shared_ptr<LeiturasBiblioteca>& Biblioteca() const { return mBiblioteca; }
 
   private:
-    QHash<QString, ado::RecordsetRef> mFichas;
+    QHash<QString, ado::RecordsetRef> fichas_;
     std::shared_ptr<LeiturasBiblioteca> mBiblioteca;
 };

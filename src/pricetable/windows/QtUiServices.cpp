@@ -147,7 +147,7 @@ int QtUiServices::MsgBox(const QString& text, int flags, const QString& title) {
 }
 
 void QtUiServices::DoEvents() {
-    if (!mIntervalo.Devida()) return;
+    if (!intervalo_.Devida()) return;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -20,7 +20,7 @@ class QtUiServices : public vb::UiServices {
     bool OpenDocument(const QString& path) override;
 
   private:
-    vb::IntervaloCedencia mIntervalo;
+    vb::IntervaloCedencia intervalo_;
 };
 
 // A filter in the form "Caption (*.ext)|*.ext" (pairs separated by "|") as a Qt name filter:
