@@ -12,7 +12,7 @@ targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(engine recordset_filter order_text configuration)
 
 CC=clang-14 CXX=clang++-14 VELMORA_BUILD_TARGET=velmora_fuzz "$root/scripts/build.sh" build-fuzz \
-  -DVELMORA_FUZZ=ON -DVELMORA_WERROR=OFF -DVELMORA_BUILD_TESTS=OFF -DVELMORA_BUILD_BENCH=OFF
+  -DVELMORA_FUZZ=ON -DVELMORA_BUILD_TESTS=OFF -DVELMORA_BUILD_BENCH=OFF
 source "$root/scripts/sanitized-env.sh"
 
 out="$root/build-fuzz/fuzz"

@@ -12,7 +12,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
   source "$root/scripts/sanitized-env.sh"
   "$root/scripts/build.sh" build-asan -DVELMORA_SANITIZE=ON -DVELMORA_BUILD_BENCH=OFF
   CC=clang-14 CXX=clang++-14 VELMORA_BUILD_TARGET=velmora_fuzz "$root/scripts/build.sh" build-fuzz \
-    -DVELMORA_FUZZ=ON -DVELMORA_WERROR=OFF -DVELMORA_BUILD_TESTS=OFF -DVELMORA_BUILD_BENCH=OFF
+    -DVELMORA_FUZZ=ON -DVELMORA_BUILD_TESTS=OFF -DVELMORA_BUILD_BENCH=OFF
 )
 source "$root/scripts/pg-throwaway.sh"
 (cd "$root/build" && ctest --output-on-failure --parallel "$(nproc)" --timeout 600)

@@ -121,7 +121,9 @@ inline const double* MemberExpr::LentNumber(Frame& frame) const {
     const GlobalEntry& entry = *frame.ext[static_cast<const NameExpr&>(*object).ext];
     if (entry.kind != GlobalEntry::Kind::Object && entry.kind != GlobalEntry::Kind::Variable) return nullptr;
     const vb::ObjectRef* reference = std::get_if<vb::ObjectRef>(&entry.value.Data());
-    if (!reference || reference->get() != cachedObject || &typeid(**reference) != cachedType) return nullptr;
+    if (!reference || reference->get() != cachedObject) return nullptr;
+    const vb::Object& held = **reference;
+    if (&typeid(held) != cachedType) return nullptr;
     return cachedNumber;
 }
 

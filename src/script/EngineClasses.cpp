@@ -180,7 +180,7 @@ vb::Variant Engine::CallDefault(const vb::Variant& object, const ExprList& args,
     if (!target) RaiseNamed(vb::ErrObjectVariableNotSet, name);
     const int id = target->DefaultMemberId();
     if (id < 0) RaiseNamed(vb::ErrObjectDoesntSupport, name);
-    if (typeid(*target) == typeid(ClassInstance))
+    if (const vb::Object& instance = *target; typeid(instance) == typeid(ClassInstance))
         return CallMember(static_cast<ClassInstance&>(*target), id, args, caller, name);
     const auto count = static_cast<int32_t>(args.size());
     ScriptStack::Block block(*stack_, count);
@@ -194,7 +194,7 @@ void Engine::AssignDefault(const vb::Variant& object, const ExprList& args, Fram
     if (!target) RaiseNamed(vb::ErrObjectVariableNotSet, name);
     const int id = target->DefaultMemberId();
     if (id < 0) RaiseNamed(vb::ErrObjectDoesntSupport, name);
-    if (typeid(*target) == typeid(ClassInstance))
+    if (const vb::Object& instance = *target; typeid(instance) == typeid(ClassInstance))
         return AssignMember(static_cast<ClassInstance&>(*target), id, args, caller, std::move(value), false,
                             name);
     const auto count = static_cast<int32_t>(args.size());
