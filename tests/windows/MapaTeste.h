@@ -8,6 +8,7 @@
 
 #include "GrelhaTeste.h"
 #include "TabelaPrecos.h"
+#include "pricetable/BaseDemo.h"
 #include "pricetable/windows/frmMapaAnalise.h"
 
 class MapaTeste : public GrelhaTeste {
@@ -49,4 +50,22 @@ class MapaTeste : public GrelhaTeste {
 
     std::unique_ptr<windows::frmMapaAnalise> mapa;
     QTemporaryDir saida;  // where the tests write their files
+};
+
+// The main window on a copy of the program's demo catalogue, for tests that go the user's whole way.
+class MapaDemoTeste : public MapaTeste {
+  protected:
+    void SetUp() override {
+        MapaTeste::SetUp();
+        demo = std::make_shared<ado::SessaoDados>();
+        demo->Abre(ado::ConnectionSettings::Sqlite(saida.filePath("demo.db")));
+        BaseDemo::Carrega(*demo);
+        J().mybd = demo;
+    }
+    void TearDown() override {
+        MapaTeste::TearDown();
+        demo.reset();
+    }
+
+    std::shared_ptr<ado::SessaoDados> demo;
 };

@@ -5,7 +5,6 @@
 #include <QPushButton>
 
 #include "MapaTeste.h"
-#include "pricetable/BaseDemo.h"
 #include "runtime/LocaleGuard.h"
 #include "support/LivroDourado.h"
 
@@ -13,20 +12,8 @@ namespace {
 
 using velmora::test::LivroIgualAoDourado;
 
-class LivrosDemo : public MapaTeste {
+class LivrosDemo : public MapaDemoTeste {
   protected:
-    void SetUp() override {
-        MapaTeste::SetUp();
-        demo = std::make_shared<ado::SessaoDados>();
-        demo->Abre(ado::ConnectionSettings::Sqlite(saida.filePath("demo.db")));
-        BaseDemo::Carrega(*demo);
-        J().mybd = demo;
-    }
-    void TearDown() override {
-        MapaTeste::TearDown();
-        demo.reset();
-    }
-
     // Builds the selection with the margin as the user does, in the main window.
     void Constroi(const QString& familia, const QString& subFamilia, const QString& margem) {
         EscreveESai(0, QStringLiteral("PSEC"));
@@ -50,7 +37,6 @@ class LivrosDemo : public MapaTeste {
     }
 
     LocaleGuard idioma{LocaleGuard::English()};  // the figures typed and written in one locale
-    std::shared_ptr<ado::SessaoDados> demo;
 };
 
 TEST_F(LivrosDemo, EveryDemoSelectionGivesTheGoldenWorkbooks) {

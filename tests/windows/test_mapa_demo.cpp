@@ -4,29 +4,13 @@
 
 #include "FicheirosSaida.h"
 #include "MapaTeste.h"
-#include "pricetable/BaseDemo.h"
 #include "runtime/Conversions.h"
 
 namespace {
 
 using windows::frmMapaAnalise;
 
-class MapaDemo : public MapaTeste {
-  protected:
-    void SetUp() override {
-        MapaTeste::SetUp();
-        demo = std::make_shared<ado::SessaoDados>();
-        demo->Abre(ado::ConnectionSettings::Sqlite(saida.filePath("demo.db")));
-        BaseDemo::Carrega(*demo);
-        J().mybd = demo;
-    }
-    void TearDown() override {
-        MapaTeste::TearDown();
-        demo.reset();
-    }
-
-    std::shared_ptr<ado::SessaoDados> demo;
-};
+using MapaDemo = MapaDemoTeste;
 
 TEST_F(MapaDemo, ATableOfTheDemoIsAnalysedPrintedAndWrittenToAWorkbook) {
     EscreveESai(0, "PSEC");
