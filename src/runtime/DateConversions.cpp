@@ -49,8 +49,16 @@ std::optional<QDate> ReadDate(const QString& text) {
     return std::nullopt;
 }
 
+// Where dates are not written with dots, "2.5" and "1.5.2" are times of day: 2:05 and 1:05:02.
+bool DotsAreTimes() { return !CurrentLocale().dateFormat(QLocale::ShortFormat).contains(QLatin1Char('.')); }
+
 std::optional<QTime> ReadTime(const QString& text) {
     for (const char* format : {"h:m:s", "h:m", "h:m:s AP", "h:m AP", "h:m:s.zzz"}) {
+        const QTime time = QTime::fromString(text, QLatin1String(format));
+        if (time.isValid()) return time;
+    }
+    if (!DotsAreTimes()) return std::nullopt;
+    for (const char* format : {"h.m.s", "h.m"}) {
         const QTime time = QTime::fromString(text, QLatin1String(format));
         if (time.isValid()) return time;
     }

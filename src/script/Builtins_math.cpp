@@ -88,14 +88,17 @@ bool PlainAbs(const vbs::PlainNumber& n, vbs::PlainNumber& out) {
     return out = {std::fabs(n.value), VarType::Double}, true;
 }
 
+// Round keeps the kind as OLE Automation's rounding does, a date included.
 Variant Round(Args args) {
     const int32_t decimals = IsMissing(args, 1) ? 0 : LongArg(args[1]);
     if (decimals < 0) InvalidCall();
     if (args[0].IsNull()) return args[0];
-    const Variant v = Numeric(args[0], false);
+    const Variant v = Numeric(args[0], true);
     switch (v.Type()) {
         case VarType::Double:
             return Variant(vb::RoundHalfEven(v.AsDouble(), decimals));
+        case VarType::Date:
+            return Variant(vb::DateValue{vb::RoundHalfEven(v.AsDate().serial, decimals)});
         case VarType::Single:
             return Variant(static_cast<float>(vb::RoundHalfEven(v.AsSingle(), decimals)));
         case VarType::Currency:

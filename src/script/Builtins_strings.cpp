@@ -50,11 +50,11 @@ Variant InStr(Args args) {
 }
 
 // InStrRev(string1, string2[, start[, compare]]): the last match that ends at or before start.
+// Unlike InStr it takes its texts as texts: a Null one is error 94.
 Variant InStrRev(Args args) {
     int32_t start = IsMissing(args, 2) ? -1 : LongArg(args[2]);
     if (start == 0 || start < -1) InvalidCall();
     const CompareMode mode = CompareArg(args, 3);
-    if (args[0].IsNull() || args[1].IsNull()) return Variant::Null();
     const QString text = TextArg(args[0]);
     const QString sought = TextArg(args[1]);
     if (start == -1) start = static_cast<int32_t>(text.size());
@@ -65,12 +65,15 @@ Variant InStrRev(Args args) {
     return Position(text.lastIndexOf(sought, from, Sensitivity(mode)));
 }
 
+// Join(list[, delimiter]): a list of more than one dimension or a Null element is a type mismatch,
+// a Null delimiter error 94.
 Variant Join(Args args) {
     const vb::Array& list = ArrayArg(args[0]);
-    if (list.Dimensions() != 1) InvalidCall();
+    if (list.Dimensions() != 1) vb::Raise(vb::ErrTypeMismatch);
     const QString separator = IsMissing(args, 1) ? QStringLiteral(" ") : TextArg(args[1]);
     QString joined;
     for (size_t i = 0; i < list.Size(); ++i) {
+        if (list.Elements()[i].IsNull()) vb::Raise(vb::ErrTypeMismatch);
         const QString element = TextArg(list.Elements()[i]);
         CheckTextLength(joined.size() + separator.size() + element.size());
         if (i > 0) joined += separator;

@@ -49,7 +49,6 @@ TEST(BuiltinsStrings, InStrWithAndWithoutStartAndCompare) {
         {"InStrRev", {T("abcABC"), T("b"), L(-1), L(1)}, L(5)},
         {"InStrRev", {T("abc"), T(""), L(2)}, L(2)},
         {"InStrRev", {T("abc"), T("a"), L(4)}, L(0)},
-        {"InStrRev", {Null(), T("a")}, Null()},
     });
     CheckErrors({
         {"InStr", {L(0), T("abc"), T("a")}, 5},
@@ -57,6 +56,8 @@ TEST(BuiltinsStrings, InStrWithAndWithoutStartAndCompare) {
         {"InStr", {L(1), T("abc"), T("a"), L(2)}, 5},
         {"InStrRev", {T("abc"), T("a"), L(0)}, 5},
         {"InStrRev", {T("abc"), T("a"), L(-2)}, 5},
+        {"InStrRev", {Null(), T("a")}, 94},
+        {"InStrRev", {T("a"), Null()}, 94},
     });
 }
 

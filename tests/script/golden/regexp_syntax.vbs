@@ -37,6 +37,16 @@ re.Multiline = False
 ' The dot takes anything but a line feed.
 Echo Matches("a.b", "a" & vbLf & "b"), Matches("a.b", "a" & vbCr & "b"), Matches("a.b", "a" & ChrW(&H2028) & "b")
 ' expect: False True True
+Echo Matches("a.b", "a" & ChrW(&H85) & "b"), Matches("a.b", "a" & ChrW(&H2029) & "b")
+' expect: True True
+
+' \s is exactly [ \f\n\r\t\v]: no other space of Unicode, inside a class or out; \S is everything else.
+Echo Matches("^\s{6}$", " " & vbFormFeed & vbLf & vbCr & vbTab & vbVerticalTab), Matches("^[\s]{6}$", " " & vbFormFeed & vbLf & vbCr & vbTab & vbVerticalTab)
+' expect: True True
+Echo Matches("\s", ChrW(&HA0)), Matches("\s", ChrW(&H85)), Matches("\s", ChrW(&H2003)), Matches("\s", ChrW(&H2028)), Matches("\s", ChrW(&H3000)), Matches("[\s]", ChrW(&HFEFF))
+' expect: False False False False False False
+Echo Matches("^\S$", ChrW(&HA0)), Matches("^\S$", ChrW(&H3000)), Matches("^[\S]$", ChrW(&H2003)), Matches("\S", vbCr & vbVerticalTab)
+' expect: True True True False
 
 ' Escapes: \v is the vertical tab, \uhhhh and \xhh a code, \cX a control; short forms are letters.
 Echo Matches("^\v$", Chr(11)), Matches("\v", vbLf), First("\u0041\x42", "xAB"), First("\u00", "u00"), First("\x4", "x4"), First("\x 1", "x 1"), First("\u004g", "u004g")

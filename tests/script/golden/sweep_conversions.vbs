@@ -9,7 +9,7 @@ Sweep "CLng(?)", "3 0 | error 94 | 3 -1 | 3 200 | 3 -300 | 3 70000 | 3 2 | 3 -2 
 Sweep "CSng(?)", "4 0 | error 94 | 4 -1 | 4 200 | 4 -300 | 4 70000 | 4 1.5 | 4 -2.5 | 4 3.75 | 4 36527.13 | 4 12.5 | error 13"
 Sweep "CDbl(?)", "5 0 | error 94 | 5 -1 | 5 200 | 5 -300 | 5 70000 | 5 1.5 | 5 -2.5 | 5 3.75 | 5 36527.1278356481 | 5 12.5 | error 13"
 Sweep "CCur(?)", "6 0 | error 94 | 6 -1 | 6 200 | 6 -300 | 6 70000 | 6 1.5 | 6 -2.5 | 6 3.75 | 6 36527.1278 | 6 12.5 | error 13"
-Sweep "CDate(?)", "7 12/30/1899 | error 94 | 7 12/29/1899 | 7 7/18/1900 | 7 3/5/1899 | 7 8/25/2091 | 7 12/31/1899 12:00:00 PM | 7 12/28/1899 12:00:00 PM | 7 1/2/1900 6:00:00 PM | 7 1/2/2000 3:04:05 AM | ? | error 13"
+Sweep "CDate(?)", "7 12/30/1899 | error 94 | 7 12/29/1899 | 7 7/18/1900 | 7 3/5/1899 | 7 8/25/2091 | 7 12/31/1899 12:00:00 PM | 7 12/28/1899 12:00:00 PM | 7 1/2/1900 6:00:00 PM | 7 1/2/2000 3:04:05 AM | 7 12:05:00 PM | error 13"
 Sweep "CStr(?)", "8  | error 94 | 8 True | 8 200 | 8 -300 | 8 70000 | 8 1.5 | 8 -2.5 | 8 3.75 | 8 1/2/2000 3:04:05 AM | 8 12.5 | 8 abc"
 
 ' CBool reads True and False, also written #True# and #False#; the numeric conversions read neither.
@@ -28,18 +28,26 @@ Check "CDate(""1"")", "7 12/31/1899"
 Check "CDate(""-1"")", "7 12/29/1899"
 Check "CDate(""36527"")", "7 1/2/2000"
 Check "CDate(""x1"")", "error 13"
+' A text of numbers joined by dots is a time of day where dates are not written with dots.
+Check "CDate(""2.5"")", "7 2:05:00 AM"
+Check "CDate(""0.40"")", "7 12:40:00 AM"
+Check "CDate(""1.5.2"")", "7 1:05:02 AM"
+Check "CDate(""1/2/2000 2.5"")", "7 1/2/2000 2:05:00 AM"
+Check "CDate(""2.60"")", "error 13"
+Check "CDate(""24.5"")", "error 13"
+Check "IsDate(""2.5"")", "11 True"
 Check "CInt(32767.5)", "error 6"
 Check "CInt(-32768.5)", "2 -32768"
 Check "CCur(""1e3"")", "6 1000"
 
-' Int, Fix and Abs keep a numeric kind or a date, Round a numeric kind; they read Boolean and Empty as
-' Integer and a text as Double. Sgn is an Integer.
+' Int, Fix, Abs and Round keep a numeric kind or a date; they read Boolean and Empty as Integer and a
+' text as Double. Sgn is an Integer.
 Sweep "Int(?)", "2 0 | Null | 2 -1 | 17 200 | 2 -300 | 3 70000 | 4 1 | 5 -3 | 6 3 | 7 1/2/2000 | 5 12 | error 13"
 Sweep "Fix(?)", "2 0 | Null | 2 -1 | 17 200 | 2 -300 | 3 70000 | 4 1 | 5 -2 | 6 3 | 7 1/2/2000 | 5 12 | error 13"
 Sweep "Abs(?)", "2 0 | Null | 2 1 | 17 200 | 2 300 | 3 70000 | 4 1.5 | 5 2.5 | 6 3.75 | 7 1/2/2000 3:04:05 AM | 5 12.5 | error 13"
 Sweep "Sgn(?)", "2 0 | error 94 | 2 -1 | 2 1 | 2 -1 | 2 1 | 2 1 | 2 -1 | 2 1 | 2 1 | 2 1 | error 13"
-Sweep "Round(?)", "2 0 | Null | ? | 17 200 | 2 -300 | 3 70000 | 4 2 | 5 -2 | 6 4 | ? | 5 12 | error 13"
-Sweep "Round(?, 1)", "2 0 | Null | ? | 17 200 | 2 -300 | 3 70000 | 4 1.5 | 5 -2.5 | 6 3.8 | ? | 5 12.5 | error 13"
+Sweep "Round(?)", "2 0 | Null | 2 -1 | 17 200 | 2 -300 | 3 70000 | 4 2 | 5 -2 | 6 4 | 7 1/2/2000 | 5 12 | error 13"
+Sweep "Round(?, 1)", "2 0 | Null | 2 -1 | 17 200 | 2 -300 | 3 70000 | 4 1.5 | 5 -2.5 | 6 3.8 | 7 1/2/2000 2:24:00 AM | 5 12.5 | error 13"
 Check "Int(CCur(-0.99))", "6 -1"
 Check "Fix(CCur(-0.99))", "6 0"
 Check "Abs(-32768)", "3 32768"
@@ -48,6 +56,9 @@ Check "Abs(CDate(-1.5))", "7 12/31/1899 12:00:00 PM"
 Check "Round(CCur(2.5))", "6 2"
 Check "Round(CSng(2.5))", "4 2"
 Check "Round(0.5)", "5 0"
+Check "Round(CDate(1.451), 1) = CDate(1.5)", "11 True"
+Check "Round(CDate(-1.449), 1) = CDate(-1.4)", "11 True"
+Check "VarType(Round(#1/2/2000 6:00 PM#))", "2 7"
 Check "Round(1.5)", "5 2"
 
 ' Hex and Oct: four hexadecimal digits for the 16-bit kinds, eight for the others; Null gives Null.

@@ -3,7 +3,7 @@
 
 ' The Is... functions give a Boolean; TypeName names the kind and VarType gives its number, Integer.
 Sweep "IsArray(?)", "11 False | 11 False | 11 False | 11 False | 11 False | 11 False | 11 False | 11 False | 11 False | 11 False | 11 False | 11 False"
-Sweep "IsDate(?)", "11 False | 11 False | 11 False | 11 False | 11 False | 11 False | 11 False | 11 False | 11 False | 11 True | 11 False | 11 False"
+Sweep "IsDate(?)", "11 False | 11 False | 11 False | 11 False | 11 False | 11 False | 11 False | 11 False | 11 False | 11 True | 11 True | 11 False"
 Sweep "IsEmpty(?)", "11 True | 11 False | 11 False | 11 False | 11 False | 11 False | 11 False | 11 False | 11 False | 11 False | 11 False | 11 False"
 Sweep "IsNull(?)", "11 False | 11 True | 11 False | 11 False | 11 False | 11 False | 11 False | 11 False | 11 False | 11 False | 11 False | 11 False"
 Sweep "IsNumeric(?)", "11 True | 11 False | 11 True | 11 True | 11 True | 11 True | 11 True | 11 True | 11 True | 11 False | 11 True | 11 False"

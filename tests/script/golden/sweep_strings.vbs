@@ -2,7 +2,8 @@
 ' uses: support/sweep.vbs
 
 ' The text functions read any kind as its text form. Len, Left, Right, Mid, LCase, UCase, the Trims,
-' InStr and StrComp give Null for a Null text; a count or position is a rounded Long (94 for Null, 5 out of range).
+' InStr and StrComp give Null for a Null text, InStrRev raises 94; a count or position is a rounded Long (94 for
+' Null, 5 out of range).
 Sweep "Len(?)", "3 0 | Null | 3 4 | 3 3 | 3 4 | 3 5 | 3 3 | 3 4 | 3 4 | 3 19 | 3 4 | 3 3"
 Sweep "Left(?, 2)", "8  | Null | 8 Tr | 8 20 | 8 -3 | 8 70 | 8 1. | 8 -2 | 8 3. | 8 1/ | 8 12 | 8 ab"
 Sweep "Left(""abcdef"", ?)", "8  | error 94 | error 5 | 8 abcdef | error 5 | 8 abcdef | 8 ab | error 5 | 8 abcd | 8 abcdef | 8 abcdef | error 13"
@@ -21,8 +22,8 @@ Check "Left(""a"", Null)", "error 94"
 Sweep "InStr(?, ""5"")", "3 0 | Null | 3 0 | 3 0 | 3 0 | 3 0 | 3 3 | 3 4 | 3 4 | 3 16 | 3 4 | 3 0"
 Sweep "InStr(""a1.5b"", ?)", "3 1 | Null | 3 0 | 3 0 | 3 0 | 3 0 | 3 2 | 3 0 | 3 0 | 3 0 | 3 0 | 3 0"
 Sweep "InStr(?, ""abc"", ""b"")", "error 5 | error 94 | error 5 | 3 0 | error 5 | 3 0 | 3 2 | error 5 | 3 0 | 3 0 | 3 0 | error 13"
-Sweep "InStrRev(?, ""0"")", "3 0 | ? | 3 0 | 3 3 | 3 4 | 3 5 | 3 0 | 3 0 | 3 0 | 3 15 | 3 0 | 3 0"
-Sweep "InStrRev(""a1.5b"", ?)", "3 5 | ? | 3 0 | 3 0 | 3 0 | 3 0 | 3 2 | 3 0 | 3 0 | 3 0 | 3 0 | 3 0"
+Sweep "InStrRev(?, ""0"")", "3 0 | error 94 | 3 0 | 3 3 | 3 4 | 3 5 | 3 0 | 3 0 | 3 0 | 3 15 | 3 0 | 3 0"
+Sweep "InStrRev(""a1.5b"", ?)", "3 5 | error 94 | 3 0 | 3 0 | 3 0 | 3 0 | 3 2 | 3 0 | 3 0 | 3 0 | 3 0 | 3 0"
 Sweep "StrComp(?, ""12.5"")", "2 -1 | Null | 2 1 | 2 1 | 2 -1 | 2 1 | 2 -1 | 2 -1 | 2 1 | 2 -1 | 2 0 | 2 1"
 Check "InStr(3, ""abcdefgh"", ""FG"", 1.4)", "3 6"
 Check "InStr(3, ""abcdefgh"", ""FG"", -0.3)", "3 0"
@@ -45,12 +46,16 @@ Sweep "AscW(String(3, ?))", "? | error 94 | ? | 2 200 | ? | 2 112 | 2 2 | ? | 2 
 Check "String(3, 321)", "8 AAA"
 Check "String(0, """")", "error 5"
 
-' Join, Split and Filter read their texts the same way.
-Sweep "Join(Array(?, 1))", "8  1 | ? | 8 True 1 | 8 200 1 | 8 -300 1 | 8 70000 1 | 8 1.5 1 | 8 -2.5 1 | 8 3.75 1 | 8 1/2/2000 3:04:05 AM 1 | 8 12.5 1 | 8 abc 1"
+' Join, Split and Filter read their texts the same way; Join takes no Null element and no list of two dimensions.
+Sweep "Join(Array(?, 1))", "8  1 | error 13 | 8 True 1 | 8 200 1 | 8 -300 1 | 8 70000 1 | 8 1.5 1 | 8 -2.5 1 | 8 3.75 1 | 8 1/2/2000 3:04:05 AM 1 | 8 12.5 1 | 8 abc 1"
 Sweep "Join(Split(?), ""/"")", "8  | error 94 | 8 True | 8 200 | 8 -300 | 8 70000 | 8 1.5 | 8 -2.5 | 8 3.75 | 8 1/2/2000/3:04:05/AM | 8 12.5 | 8 abc"
 Sweep "Join(Filter(Array(""a"", ""12.5"", ""True""), ?), ""/"")", "8 a/12.5/True | ? | 8 True | 8  | 8  | 8  | 8  | 8  | 8  | 8  | 8 12.5 | 8 "
 Sweep "Escape(?)", "8  | ? | 8 True | 8 200 | 8 -300 | 8 70000 | 8 1.5 | 8 -2.5 | 8 3.75 | 8 1/2/2000%203%3A04%3A05%20AM | 8 12.5 | 8 abc"
 Sweep "Unescape(?)", "8  | ? | 8 True | 8 200 | 8 -300 | 8 70000 | 8 1.5 | 8 -2.5 | 8 3.75 | 8 1/2/2000 3:04:05 AM | 8 12.5 | 8 abc"
+Check "Join(Array(), Null)", "error 94"
+Check "Join(Array(Array(1, 2)))", "error 13"
+Dim square(1, 1)
+Check "Join(square)", "error 13"
 
 ' The optional start, count and compare arguments are rounded Longs too; a compare is 0 (binary) or 1 (text).
 Sweep "InStrRev(""a0b0c"", ""0"", ?)", "error 5 | error 94 | 3 4 | 3 0 | error 5 | 3 0 | 3 2 | error 5 | 3 4 | 3 0 | 3 0 | error 13"
@@ -58,7 +63,7 @@ Sweep "Replace(""aXaXa"", ""X"", ""-"", ?)", "error 5 | error 94 | error 5 | 8  
 Sweep "Replace(""aXaXa"", ""X"", ""-"", 1, ?)", "8 aXaXa | error 94 | 8 a-a-a | 8 a-a-a | error 5 | 8 a-a-a | 8 a-a-a | error 5 | 8 a-a-a | 8 a-a-a | 8 a-a-a | error 13"
 Sweep "Replace(""aXaxa"", ""X"", ""-"", 1, -1, ?)", "8 a-axa | error 94 | ? | error 5 | error 5 | error 5 | ? | error 5 | error 5 | error 5 | error 5 | error 13"
 Sweep "UBound(Split(""a b c"", "" "", ?))", "3 -1 | error 94 | 3 2 | 3 2 | error 5 | 3 2 | 3 1 | error 5 | 3 2 | 3 2 | 3 2 | error 13"
-Sweep "UBound(Split(""aXbxc"", ""x"", -1, ?))", "3 1 | error 94 | ? | error 5 | error 5 | error 5 | ? | error 5 | error 5 | error 5 | error 5 | error 13"
+Sweep "UBound(Split(""aXbxc"", ""x"", -1, ?))", "3 1 | error 94 | ? | error 5 | error 5 | error 5 | error 5 | error 5 | error 5 | error 5 | error 5 | error 13"
 Sweep "InStr(1, ""aXb"", ""x"", ?)", "3 0 | error 94 | ? | error 5 | error 5 | error 5 | ? | error 5 | error 5 | error 5 | error 5 | error 13"
 Sweep "StrComp(""a"", ""A"", ?)", "2 1 | error 94 | ? | error 5 | error 5 | error 5 | ? | error 5 | error 5 | error 5 | error 5 | error 13"
 Sweep "Join(Filter(Array(""a"", ""b""), ""a"", ?), ""/"")", "8 b | ? | 8 a | 8 a | 8 a | 8 a | 8 a | 8 a | 8 a | 8 a | 8 a | error 13"
