@@ -37,13 +37,14 @@ class ItemList : public vb::HostObject, public Enumerable {
 
 class MatchObject final : public vb::HostObject {
   public:
-    explicit MatchObject(const QRegularExpressionMatch& match) {
-        value_ = match.captured(0);
+    MatchObject(const QRegularExpressionMatch& match, const QString& subject) {
+        value_ = CapturedText(match, subject, 0);
         firstIndex_ = static_cast<int32_t>(match.capturedStart(0));
         std::vector<Variant> groups;
         // A group that took no part in the match is Empty.
         for (int g = 1; g <= match.regularExpression().captureCount(); ++g)
-            groups.push_back(match.capturedStart(g) < 0 ? Variant() : Variant(match.captured(g)));
+            groups.push_back(match.capturedStart(g) < 0 ? Variant()
+                                                        : Variant(CapturedText(match, subject, g)));
         subMatches_ = std::make_shared<ItemList>(QStringLiteral("ISubMatches"), std::move(groups));
         AddProperty("Value", [this] { return Variant(value_); });
         AddProperty("FirstIndex", [this] { return Variant(firstIndex_); });
@@ -68,7 +69,7 @@ class RegExpObject final : public vb::HostObject {
         AddFlag("Global", global_);
         AddFlag("Multiline", multiline_);
         AddMethod("Test", 1, [this](std::span<Variant> args) {
-            return Variant(Compiled().match(Subject(args[0])).hasMatch());
+            return Variant(Compiled().match(SearchableText(Subject(args[0]))).hasMatch());
         });
         AddMethod("Execute", 1, [this](std::span<Variant> args) { return Execute(Subject(args[0])); });
         AddMethod("Replace", 2, [this](std::span<Variant> args) {
@@ -106,12 +107,13 @@ class RegExpObject final : public vb::HostObject {
     std::vector<QRegularExpressionMatch> Matches(const QString& subject) {
         std::vector<QRegularExpressionMatch> found;
         const QRegularExpression& expression = Compiled();
+        const QString searchable = SearchableText(subject);
         qsizetype from = 0;
-        while (from <= subject.size()) {
-            QRegularExpressionMatch match = expression.match(subject, from);
+        while (from <= searchable.size()) {
+            QRegularExpressionMatch match = expression.match(searchable, from);
             if (!match.hasMatch()) break;
             from = match.capturedEnd(0);
-            if (match.capturedLength(0) == 0) from += NextCharacterLength(subject, from);
+            if (match.capturedLength(0) == 0) from += NextCharacterLength(searchable, from);
             found.push_back(std::move(match));
             if (!global_) break;
         }
@@ -128,7 +130,7 @@ class RegExpObject final : public vb::HostObject {
     Variant Execute(const QString& subject) {
         std::vector<Variant> items;
         for (const QRegularExpressionMatch& match : Matches(subject))
-            items.emplace_back(vb::ObjectRef(std::make_shared<MatchObject>(match)));
+            items.emplace_back(vb::ObjectRef(std::make_shared<MatchObject>(match, subject)));
         return Variant(
             vb::ObjectRef(std::make_shared<ItemList>(QStringLiteral("IMatchCollection2"), std::move(items))));
     }

@@ -16,6 +16,13 @@ QString ToPcrePattern(const QString& pattern, bool multiline);
 // The compiled expression, or the errors of ToPcrePattern.
 QRegularExpression CompileRegExp(const QString& pattern, bool ignoreCase, bool multiline);
 
+// The text that PCRE2 searches for a VBScript text: the same units, a surrogate without its partner
+// (which PCRE2 refuses to search) standing as U+FFFD, so that matches keep their places.
+QString SearchableText(const QString& subject);
+
+// What a group of a match took from the text searched, read from the original text (-1 for no group).
+QString CapturedText(const QRegularExpressionMatch& match, const QString& subject, int group);
+
 // The replacement text of one match: $1..$99, $& the match, $` before it, $' after it, $$ a dollar.
 QString ExpandReplacement(const QString& replacement, const QRegularExpressionMatch& match,
                           const QString& subject);

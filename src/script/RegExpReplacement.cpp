@@ -3,6 +3,22 @@
 
 namespace vbs {
 
+QString SearchableText(const QString& subject) {
+    QString searchable = subject;
+    for (qsizetype i = 0; i < subject.size(); ++i) {
+        const QChar c = subject[i];
+        if (c.isHighSurrogate() && i + 1 < subject.size() && subject[i + 1].isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            searchable[i] = QChar::ReplacementCharacter;
+    }
+    return searchable;
+}
+
+QString CapturedText(const QRegularExpressionMatch& match, const QString& subject, int group) {
+    return subject.mid(match.capturedStart(group), match.capturedLength(group));
+}
+
 QString ExpandReplacement(const QString& replacement, const QRegularExpressionMatch& match,
                           const QString& subject) {
     QString out;
@@ -16,7 +32,7 @@ QString ExpandReplacement(const QString& replacement, const QRegularExpressionMa
         if (next == u'$') {
             out += u'$';
         } else if (next == u'&') {
-            out += match.captured(0);
+            out += CapturedText(match, subject, 0);
         } else if (next == u'`') {
             out += subject.left(match.capturedStart(0));
         } else if (next == u'\'') {
@@ -33,7 +49,7 @@ QString ExpandReplacement(const QString& replacement, const QRegularExpressionMa
                 out += c;
                 continue;
             }
-            out += match.captured(group);
+            out += CapturedText(match, subject, group);
             i += used;
             continue;
         } else {

@@ -57,6 +57,20 @@ re.Pattern = "<.+?>"
 Echo re.Execute("<a><b>")(0)
 ' expect: <a>
 
+' A surrogate without its partner is one more character of the text: found, matched and given back as it is.
+re.Pattern = "a(.)"
+Echo re.Test(ChrW(&HD800) & "ab"), re.Test("a" & ChrW(&HDC00))
+' expect: True True
+Set matches = re.Execute("xa" & ChrW(&HDC00) & "ya" & ChrW(&HD83D) & ChrW(&HDE00))
+Echo matches.Count, matches(0).FirstIndex, Hex(AscW(matches(0).SubMatches(0))), matches(0).Length, matches(1).FirstIndex, matches(1).Length
+' expect: 2 1 DC00 2 4 3
+s = re.Replace("a" & ChrW(&HD800) & "a", "[$1$&]")
+Echo Len(s), Hex(AscW(Mid(s, 2, 1))), Hex(AscW(Mid(s, 4, 1))), Mid(s, 6)
+' expect: 6 D800 D800 a
+re.Pattern = ""
+Echo re.Execute(ChrW(&HD800) & "b").Count
+' expect: 3
+
 ' A pattern that is no regular expression.
 On Error Resume Next
 re.Pattern = "(abc"
