@@ -7,12 +7,33 @@
 #include "runtime/VbError.h"
 
 namespace {
+
+// What is held for the file is written when an article ends, or sooner past this size.
+constexpr qsizetype kLimiteRetido = qsizetype{1} << 20;
+
 // A number as the log's Print writes it: a blank (or the minus sign) before it, a blank after it.
 void AcrescentaImpresso(QString& linha, double valor) {
     if (!(valor < 0)) linha += u' ';
     vb::AppendNumberText(linha, valor);
     linha += u' ';
 }
+
+// A text in UTF-8 at the end of `saida`: an ASCII text (nearly every line) byte for byte, any
+// other through toUtf8, which gives the same bytes.
+void AcrescentaUtf8(QByteArray& saida, QStringView texto) {
+    const qsizetype inicio = saida.size();
+    saida.resize(inicio + texto.size());
+    char* destino = saida.data() + inicio;
+    for (const QChar c : texto) {
+        if (c.unicode() >= 0x80) {
+            saida.resize(inicio);
+            saida += texto.toUtf8();
+            return;
+        }
+        *destino++ = static_cast<char>(c.unicode());
+    }
+}
+
 }  // namespace
 
 QString RegistoConstrucao::NomeFicheiro(const QDateTime& quando) {
@@ -23,25 +44,32 @@ QString RegistoConstrucao::NomeFicheiro(const QDateTime& quando) {
 void RegistoConstrucao::Abre(const QString& sPasta, const QDateTime& quando) {
     Fecha();
     itens_.clear();
+    proximo_ = 0;
     ficheiro_.setFileName(JuntaCaminho(sPasta, NomeFicheiro(quando)));
-    if (!ficheiro_.open(QIODevice::WriteOnly | QIODevice::Truncate)) FalhaEscrita();
+    // The lines are gathered here and written in large pieces.
+    if (!ficheiro_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) FalhaEscrita();
 }
 
 void RegistoConstrucao::Fecha() {
-    if (ficheiro_.isOpen()) ficheiro_.close();
+    if (!ficheiro_.isOpen()) return;
+    ficheiro_.write(saida_);
+    saida_.resize(0);
+    ficheiro_.close();
 }
 
 void RegistoConstrucao::LinhaItem(const QString& sCodigo, const vb::Variant& quantidade,
                                   const CustoUnitario& custo) {
     const vb::Currency custoMoeda = custo.Moeda();
+    const uint32_t lugar = proximo_++;
+    ItemEscrito* item = nullptr;
+    if (quantidade.Type() == vb::VarType::Double) {
+        item = &itens_[{lugar, std::bit_cast<uint64_t>(quantidade.AsDouble()), custoMoeda.Units()}];
+        if (!item->bytes.isEmpty() && item->codigo == sCodigo) {
+            saida_ += item->bytes;
+            return;
+        }
+    }
     const double total = vb::CDbl(quantidade) * custoMoeda.ToDouble();
-    // One item line per priced simulated line of every size row of every door: each text is made
-    // once per article.
-    const bool guardada = quantidade.Type() == vb::VarType::Double;
-    const ItemEscrito item{sCodigo, guardada ? std::bit_cast<uint64_t>(quantidade.AsDouble()) : 0,
-                           custoMoeda.Units()};
-    if (guardada)
-        if (const auto escrita = itens_.constFind(item); escrita != itens_.cend()) return Escreve(*escrita);
     QString& linha = NovaLinha();
     linha += sCodigo;
     linha += u' ';
@@ -50,9 +78,12 @@ void RegistoConstrucao::LinhaItem(const QString& sCodigo, const vb::Variant& qua
     vb::AppendNumberText(linha, custoMoeda);
     linha += u"  ";
     AcrescentaImpresso(linha, total);
-    const QByteArray bytes = Codificada();
-    if (guardada) itens_.insert(item, bytes);
-    Escreve(bytes);
+    const qsizetype inicio = saida_.size();
+    Acrescenta();
+    if (!item) return;
+    item->codigo = sCodigo;
+    item->bytes.resize(0);  // keeps its room
+    item->bytes.append(saida_.constData() + inicio, saida_.size() - inicio);
 }
 
 void RegistoConstrucao::LinhaDimensao(const QString& sArtigo, vb::Currency custoMP, vb::Currency largura,
@@ -66,13 +97,17 @@ void RegistoConstrucao::LinhaDimensao(const QString& sArtigo, vb::Currency custo
         linha += u"  ";
     }
     vb::AppendFormatMask(linha, custoPC);
-    Escreve();
+    Acrescenta();
+    proximo_ = 0;
+    if (saida_.size() >= kLimiteRetido) Descarrega();
 }
 
 void RegistoConstrucao::LinhaFecho() {
     itens_.clear();
+    proximo_ = 0;
     NovaLinha() += u' ';
-    Escreve();
+    Acrescenta();
+    Descarrega();
 }
 
 QString& RegistoConstrucao::NovaLinha() {
@@ -80,13 +115,14 @@ QString& RegistoConstrucao::NovaLinha() {
     return linha_;
 }
 
-QByteArray RegistoConstrucao::Codificada() {
+void RegistoConstrucao::Acrescenta() {
     linha_ += u"\r\n";
-    return linha_.toUtf8();
+    AcrescentaUtf8(saida_, linha_);
 }
 
-void RegistoConstrucao::Escreve(const QByteArray& bytes) {
-    if (ficheiro_.write(bytes) != bytes.size()) FalhaEscrita();
+void RegistoConstrucao::Descarrega() {
+    if (ficheiro_.write(saida_) != saida_.size()) FalhaEscrita();
+    saida_.resize(0);
 }
 
 void RegistoConstrucao::FalhaEscrita() const {

@@ -1,6 +1,7 @@
 #pragma once
 // The build log: a text file "DUNSEL_yyyy_MM_dd_hh_mm_ss.txt" in the program's folder, created (or
 // emptied) by each build that finds articles and size rows, its lines ended by CR LF.
+#include <QByteArray>
 #include <QDateTime>
 #include <QFile>
 #include <QHash>
@@ -17,6 +18,7 @@ class RegistoConstrucao {
 
     // Error 75 (path/file access) naming the file when it cannot be written.
     void Abre(const QString& sPasta, const QDateTime& quando);
+    // Writes what is still held; a failure here is not raised, as the build may be ending on an error.
     void Fecha();
     bool Aberto() const { return ficheiro_.isOpen(); }
     QString Ficheiro() const { return ficheiro_.fileName(); }
@@ -26,30 +28,36 @@ class RegistoConstrucao {
     // One priced size row, each amount with the mask "### ###.00".
     void LinhaDimensao(const QString& sArtigo, vb::Currency custoMP, vb::Currency largura,
                        vb::Currency altura, vb::Currency moi, vb::Currency egf, vb::Currency custoPC);
-    // The end of an article: one blank.
+    // The end of an article: one blank; the article's lines are written to the file (error 75).
     void LinhaFecho();
 
   private:
-    // What an item line of a quantity in double precision shows: its code, the bits of its
-    // quantity and its unit cost in four decimals.
-    struct ItemEscrito {
-        QString codigo;
+    // Where an item line stands in its size row, with what it shows of its quantity in double
+    // precision (its bits) and of its unit cost in four decimals: an article's next size rows
+    // mostly repeat the line there, or the one of a few rows before.
+    struct Chave {
+        uint32_t lugar;
         uint64_t quantidade;
         int64_t custo;
-        friend bool operator==(const ItemEscrito&, const ItemEscrito&) = default;
-        friend size_t qHash(const ItemEscrito& item, size_t seed) {
-            return qHashMulti(seed, item.codigo, item.quantidade, item.custo);
+        friend bool operator==(const Chave&, const Chave&) = default;
+        friend size_t qHash(const Chave& chave, size_t seed) {
+            return qHashMulti(seed, chave.lugar, chave.quantidade, chave.custo);
         }
     };
+    struct ItemEscrito {
+        QString codigo;
+        QByteArray bytes;  // the line in UTF-8, CR LF included
+    };
 
-    QString& NovaLinha();     // the line to write, empty
-    QByteArray Codificada();  // the line ended by CR LF, in UTF-8
-    void Escreve() { Escreve(Codificada()); }
-    void Escreve(const QByteArray& bytes);
+    QString& NovaLinha();                    // the line to write, empty
+    void Acrescenta();                       // the line, ended by CR LF, added to what is held for the file
+    void Descarrega();                       // what is held written to the file (error 75)
     [[noreturn]] void FalhaEscrita() const;  // error 75 naming the file and the reason
 
     QFile ficheiro_;
-    QString linha_;  // kept with its room from line to line
-    // The item lines of the article being logged: its size rows repeat most of them.
-    QHash<ItemEscrito, QByteArray> itens_;
+    QString linha_;     // kept with its room from line to line
+    QByteArray saida_;  // the lines not yet written to the file
+    // The item lines of the article being logged, and the place of the next one in its size row.
+    QHash<Chave, ItemEscrito> itens_;
+    uint32_t proximo_ = 0;
 };

@@ -76,6 +76,68 @@ TEST_F(RegistoTest, RepeatedItemLinesAreWrittenAsOnTheirOwn) {
                                      "PNL40 2,5  12,5   31,25 \r\n"));
 }
 
+// The size rows of an article repeat its item lines at the same places: a line is written as it
+// would be on its own whatever stood at its place in an earlier row.
+TEST_F(RegistoTest, ItemLinesAtTheSamePlaceOfEarlierSizeRows) {
+    LocaleGuard locale(LocaleGuard::English());
+    const CustoUnitario custo = CustoUnitario::EmMoeda(Currency::FromUnits(125000));
+    const Currency zero;
+    registo.Abre(pasta.Caminho(), quando);
+    const struct {
+        const char* codigo;
+        vb::Variant quantidade;
+    } linhas[][2] = {
+        {{"PNL40", 2.5}, {"CABO", 1.0}},
+        {{"PNL40", 2.5}, {"MOLA", 1.0}},                         // another code at the place of CABO
+        {{"PNL40", 3.0}, {"CABO", 1.0}},                         // CABO as two rows before
+        {{"PNL40", Currency::FromUnits(25000)}, {"CABO", 1.0}},  // a quantity in money
+    };
+    for (const auto& linha : linhas) {
+        for (const auto& item : linha) registo.LinhaItem(item.codigo, item.quantidade, custo);
+        registo.LinhaDimensao("P", zero, zero, zero, zero, zero, zero);
+    }
+    EXPECT_EQ(Conteudo(), QByteArray("PNL40 2.5  12.5   31.25 \r\nCABO 1  12.5   12.5 \r\n"
+                                     "P  .00   .00   .00   .00   .00   .00\r\n"
+                                     "PNL40 2.5  12.5   31.25 \r\nMOLA 1  12.5   12.5 \r\n"
+                                     "P  .00   .00   .00   .00   .00   .00\r\n"
+                                     "PNL40 3  12.5   37.5 \r\nCABO 1  12.5   12.5 \r\n"
+                                     "P  .00   .00   .00   .00   .00   .00\r\n"
+                                     "PNL40 2.5  12.5   31.25 \r\nCABO 1  12.5   12.5 \r\n"
+                                     "P  .00   .00   .00   .00   .00   .00\r\n"));
+}
+
+// Codes beyond ASCII, an unpaired surrogate included, in the bytes QString::toUtf8 gives them.
+TEST_F(RegistoTest, CodesBeyondAsciiInUtf8) {
+    LocaleGuard locale(LocaleGuard::English());
+    const QString codigos[] = {QStringLiteral("PAINÉL"), QStringLiteral("€1"), QString(QChar(0xD800)) + "X"};
+    registo.Abre(pasta.Caminho(), quando);
+    QByteArray esperado;
+    for (const QString& codigo : codigos) {
+        for (int vez = 0; vez < 2; ++vez) {
+            registo.LinhaItem(codigo, 2.0, CustoUnitario::EmMoeda(Currency::FromInteger(3)));
+            esperado += codigo.toUtf8() + " 2  3   6 \r\n";
+        }
+        registo.LinhaDimensao(codigo, Currency(), Currency(), Currency(), Currency(), Currency(), Currency());
+        esperado += codigo.toUtf8() + "  .00   .00   .00   .00   .00   .00\r\n";
+    }
+    EXPECT_EQ(Conteudo().toStdString(), esperado.toStdString());
+}
+
+// An article's lines are in the file once it ends; the lines of one that a failure stopped are
+// written when the log is closed.
+TEST_F(RegistoTest, WhatIsWrittenBeforeTheLogIsClosed) {
+    LocaleGuard locale(LocaleGuard::English());
+    const CustoUnitario custo = CustoUnitario::EmMoeda(Currency::FromInteger(2));
+    registo.Abre(pasta.Caminho(), quando);
+    registo.LinhaItem("A", 1.0, custo);
+    registo.LinhaFecho();
+    registo.LinhaItem("B", 1.0, custo);
+    QFile file(pasta.Caminho(RegistoConstrucao::NomeFicheiro(quando)));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("A 1  2   2 \r\n \r\n"));
+    EXPECT_EQ(Conteudo(), QByteArray("A 1  2   2 \r\n \r\nB 1  2   2 \r\n"));
+}
+
 TEST_F(RegistoTest, TheLocalesDecimalSeparator) {
     LocaleGuard locale(LocaleGuard::Portuguese());
     registo.Abre(pasta.Caminho(), quando);
