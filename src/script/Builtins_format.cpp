@@ -107,10 +107,12 @@ double AmountArg(const Variant& value) {
     return vb::CDbl(value);
 }
 
-// A negative amount in parentheses or after the locale's minus sign.
+// A negative amount in parentheses or after the locale's minus sign. The option is read, and a Null
+// refused, whatever the sign.
 QString Signed(const Formatted& formatted, Args args) {
+    const bool parentheses = TristateArg(args, 3, false);
     if (!formatted.negative) return formatted.text;
-    if (TristateArg(args, 3, false)) return QLatin1Char('(') + formatted.text + QLatin1Char(')');
+    if (parentheses) return QLatin1Char('(') + formatted.text + QLatin1Char(')');
     return vb::CurrentLocale().negativeSign() + formatted.text;
 }
 

@@ -73,7 +73,7 @@ class RegExpObject final : public vb::HostObject {
         });
         AddMethod("Execute", 1, [this](std::span<Variant> args) { return Execute(Subject(args[0])); });
         AddMethod("Replace", 2, [this](std::span<Variant> args) {
-            return Variant(Replace(Subject(args[0]), Subject(args[1])));
+            return Variant(Replace(Subject(args[0]), ReplacementText(args[1])));
         });
     }
     QString TypeName() const override { return QStringLiteral("IRegExp2"); }
@@ -87,6 +87,12 @@ class RegExpObject final : public vb::HostObject {
     static QString Subject(const Variant& v) {
         if (v.IsNull()) vb::Raise(vb::ErrInvalidUseOfNull);
         return vb::CStr(v);
+    }
+
+    // The replacement is made a text as OLE Automation does it: a Boolean as its number, -1 or 0.
+    static QString ReplacementText(const Variant& v) {
+        if (v.Type() == vb::VarType::Boolean) return v.AsBool() ? QStringLiteral("-1") : QStringLiteral("0");
+        return Subject(v);
     }
 
     const QRegularExpression& Compiled() {

@@ -57,6 +57,11 @@ re.Pattern = "<.+?>"
 Echo re.Execute("<a><b>")(0)
 ' expect: <a>
 
+' A replacement that is no text is written as OLE Automation writes it: True is -1.
+re.Pattern = "\[([^\[]+)\]"
+Echo re.Replace("- [test] -", True), re.Replace("- [test] -", False), re.Replace("- [test] -", 6)
+' expect: - -1 - - 0 - - 6 -
+
 ' A surrogate without its partner is one more character of the text: found, matched and given back as it is.
 re.Pattern = "a(.)"
 Echo re.Test(ChrW(&HD800) & "ab"), re.Test("a" & ChrW(&HDC00))
