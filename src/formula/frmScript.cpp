@@ -38,6 +38,7 @@ void frmScript::Desliga() {
 }
 
 void frmScript::Ambiente(std::shared_ptr<cAmbiente> vData) {
+    LargaPreparacao();
     Desliga();
     mvarAmbiente = std::move(vData);
     if (mvarAmbiente) mvarAmbiente->Listener(this);
@@ -47,17 +48,46 @@ void frmScript::Ambiente(std::shared_ptr<cAmbiente> vData) {
 
 bool frmScript::FuncClearAll() {
     m_bAmbienteRegistado = false;
+    LargaPreparacao();
     SemFalha([&] { m_scScript.Reset(); });
     return true;
 }
 
 void frmScript::Liberta() {
     Desliga();
-    FuncClearAll();
+    bool bReposto = false;
+    if (m_oPreparacao) SemFalha([&] { bReposto = m_scScript.Restore(); });
+    if (bReposto)
+        m_bComoPreparado = true;
+    else
+        FuncClearAll();
+}
+
+void frmScript::LargaPreparacao() {
+    m_oPreparacao.reset();
+    m_bComoPreparado = false;
+}
+
+bool frmScript::GuardaPreparacao(const std::shared_ptr<LeiturasBiblioteca>& oLeituras) {
+    LargaPreparacao();
+    if (!oLeituras || !m_bAmbienteRegistado || !m_scScript.SaveRestorePoint()) return false;
+    m_oPreparacao = oLeituras;
+    m_bComoPreparado = true;
+    return true;
+}
+
+bool frmScript::RetomaPreparacao(const std::shared_ptr<cAmbiente>& oAmbiente,
+                                 const std::shared_ptr<LeiturasBiblioteca>& oLeituras) {
+    if (!m_bComoPreparado || !m_oPreparacao || m_oPreparacao != oLeituras || mvarAmbiente != oAmbiente ||
+        !oAmbiente)
+        return false;
+    oAmbiente->Listener(this);
+    return true;
 }
 
 template <class Chamadas>
 bool frmScript::Executa(const QString& sOperacao, Chamadas&& chamadas) {
+    m_bComoPreparado = false;
     try {
         chamadas();
         return ResultadoDoScript();

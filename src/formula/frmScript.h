@@ -11,6 +11,7 @@
 #include "script/ScriptControl.h"
 
 class cScript;
+class LeiturasBiblioteca;
 
 class frmScript : private cAmbienteEvents {
   public:
@@ -28,8 +29,18 @@ class frmScript : private cAmbienteEvents {
 
     bool FuncClearAll();
     // Stops listening to the environment and drops the code and the objects, as a host that goes
-    // away does: kept for another use, it then behaves as a new one.
+    // away does: kept for another use, it then behaves as a new one, or as one newly prepared
+    // when GuardaPreparacao kept its preparation.
     void Liberta();
+    // Keeps the preparation done since FuncClearAll (the environment registered, the library
+    // read through oLeituras compiled) for the host's next use; false when it cannot be kept
+    // exactly (its texts ran code or failed), and then none is kept.
+    bool GuardaPreparacao(const std::shared_ptr<LeiturasBiblioteca>& oLeituras);
+    // True when the host stands as that preparation left it (nothing ran since, or Liberta went
+    // back to it), for this environment and these reads; it then listens to the environment
+    // again. Else nothing changes.
+    bool RetomaPreparacao(const std::shared_ptr<cAmbiente>& oAmbiente,
+                          const std::shared_ptr<LeiturasBiblioteca>& oLeituras);
     bool FuncAddCode(const QString& sCode);
     // Adds the function's text again and runs it by name, without arguments. oScript is not read.
     bool FuncExecute(const QString& sFuncNome, const QString& sFunc, const cScript* oScript,
@@ -53,11 +64,15 @@ class frmScript : private cAmbienteEvents {
     // The environment's item-quantity request, passed on to the owner with the same answer variable.
     void QuantidadeDoItemByOrdem(const QString& sOrdem, double& dQuant) override;
     void Desliga();
+    void LargaPreparacao();
 
     vbs::ScriptControl m_scScript;
     std::shared_ptr<cAmbiente> mvarAmbiente;
     // Whether a registration of "Ambiente" has succeeded since the last reset: the engine would
     // refuse another, so an expression need not try it again.
     bool m_bAmbienteRegistado = false;
+    // The library reads of the preparation kept by GuardaPreparacao; none when none is kept.
+    std::shared_ptr<LeiturasBiblioteca> m_oPreparacao;
+    bool m_bComoPreparado = false;  // nothing ran since the preparation or the return to it
     frmScriptEvents* m_oListener = nullptr;
 };

@@ -106,26 +106,66 @@ void Engine::ReleaseScripts() {
 }
 
 void Engine::Reset() {
-    // The running code's names and texts would go away under it.
-    if (activeDepth_ > 0) vb::Raise(vb::ErrInvalidProcedureCall);
-    ReleaseScripts();
-    life_ = std::make_shared<int>(0);
+    ReleaseForReset();
+    restorePoint_.reset();
     memberObjects_.clear();
     if (loaded_.size() > kMaxTextsKeptByReset) {
         ForgetTexts();
     } else {
         // The host resets and adds the same texts again: they stay bound to their names, and the
         // names go back to what they mean before any script.
-        for (GlobalEntry& entry : entries_) {
-            QString name = std::move(entry.name);
-            entry = GlobalEntry();
-            entry.name = std::move(name);
-            Classify(entry);
-        }
+        for (GlobalEntry& entry : entries_) ResetEntry(entry);
     }
+    ClearRunState();
+}
+
+bool Engine::SaveRestorePoint() {
+    restorePoint_.reset();
+    if (activeDepth_ > 0 || !onlyDefinitions_) return false;
+    restorePoint_ = RestorePoint{{entries_.begin(), entries_.end()}, memberObjects_};
+    return true;
+}
+
+// Reset, except that the names go back to what the restore point saw: the names defined since
+// lose their meaning as Reset would take it, the others get back their saved one.
+bool Engine::Restore() {
+    if (!restorePoint_ || loaded_.size() > kMaxTextsKeptByReset) {
+        Reset();
+        return false;
+    }
+    ReleaseForReset();
+    memberObjects_ = restorePoint_->memberObjects;
+    const std::vector<GlobalEntry>& saved = restorePoint_->entries;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        if (i < saved.size())
+            entries_[i] = saved[i];
+        else
+            ResetEntry(entries_[i]);
+    }
+    ClearRunState();
+    return true;
+}
+
+// The start of Reset: the scripts' values go, and the instances made so far can no longer run.
+void Engine::ReleaseForReset() {
+    // The running code's names and texts would go away under it.
+    if (activeDepth_ > 0) vb::Raise(vb::ErrInvalidProcedureCall);
+    ReleaseScripts();
+    life_ = std::make_shared<int>(0);
+}
+
+void Engine::ResetEntry(GlobalEntry& entry) {
+    QString name = std::move(entry.name);
+    entry = GlobalEntry();
+    entry.name = std::move(name);
+    Classify(entry);
+}
+
+void Engine::ClearRunState() {
     err.Clear();
     lastError_ = {};
     locale.Reset();
+    onlyDefinitions_ = true;
 }
 
 void Engine::ForgetTexts() {
@@ -292,6 +332,7 @@ void Engine::Define(const LoadedUnit& loaded) {
 void Engine::RunGlobalCode(const LoadedUnit& loaded) {
     const Unit& unit = *loaded.unit;
     if (unit.globalCode.empty()) return;
+    onlyDefinitions_ = false;
     ScriptStack::Block block(*stack_, unit.globalSlotCount);
     Frame frame{*this, block.refs, loaded.ext.data(), &unit, nullptr};
     const RunningFrame running(*this, frame);
@@ -309,12 +350,15 @@ auto Engine::Guarded(const QString& text, Operation&& operation) {
         if (activeDepth_ > 1) CheckNativeStack();
         return operation();
     } catch (const CompileError& error) {
+        onlyDefinitions_ = false;
         RecordCompileError(error, text);
         throw vb::Error(lastError_.Number, lastError_.Description, lastError_.Source);
     } catch (const ScriptAbort& abort) {
+        onlyDefinitions_ = false;
         RecordRuntimeError(abort.error);
         throw abort.error;
     } catch (...) {
+        onlyDefinitions_ = false;
         const vb::Error error = CurrentError();
         RecordRuntimeError(error);
         throw error;
@@ -343,6 +387,7 @@ void Engine::ExecuteStatement(const QString& statements) {
 
 vb::Variant Engine::Run(const QString& name, std::span<vb::Variant> args) {
     return Guarded(QString(), [&] {
+        onlyDefinitions_ = false;
         GlobalEntry* entry = FindRunEntry(name);
         if (!entry) RaiseNamed(vb::ErrSubOrFunctionNotDefined, name);
         vb::Variant result = Invoke(*entry, args, name);
@@ -353,6 +398,7 @@ vb::Variant Engine::Run(const QString& name, std::span<vb::Variant> args) {
 
 vb::Variant Engine::Eval(const QString& expression) {
     return Guarded(expression, [&] {
+        onlyDefinitions_ = false;
         const LoadedUnit& loaded = LoadText(expression, UnitKind::Expression);
         const Unit& unit = *loaded.unit;
         ScriptStack::Block block(*stack_, unit.globalSlotCount);

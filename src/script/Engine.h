@@ -6,6 +6,7 @@
 #include <array>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <span>
 #include <typeinfo>
 #include <utility>
@@ -200,6 +201,8 @@ class Engine {
     // the face
     int32_t timeoutMs = 10000;  // -1: none
     void Reset();
+    bool SaveRestorePoint();
+    bool Restore();
     void AddObject(const QString& name, vb::ObjectRef object, bool addMembers);
     void AddCode(const QString& code);
     vb::Variant Run(const QString& name, std::span<vb::Variant> args);
@@ -290,6 +293,9 @@ class Engine {
     class Activation;
     GlobalEntry& EntryFor(const QString& lowerName);
     void Classify(GlobalEntry& entry);
+    void ReleaseForReset();
+    void ResetEntry(GlobalEntry& entry);
+    void ClearRunState();
     void ForgetTexts();
     bool BindHostMember(GlobalEntry& entry);
     GlobalEntry* FindRunEntry(const QString& name);
@@ -337,6 +343,14 @@ class Engine {
     std::deque<LoadedUnit> loaded_;
     vb::ObjectRef errObject_;
     std::vector<vb::ObjectRef> memberObjects_;  // objects whose members are global names
+    // Whether everything since Reset only registered objects and defined names: no code ran and
+    // nothing failed, so that state can be saved and returned to exactly.
+    bool onlyDefinitions_ = true;
+    struct RestorePoint {
+        std::vector<GlobalEntry> entries;  // the first entries, as they stood
+        std::vector<vb::ObjectRef> memberObjects;
+    };
+    std::optional<RestorePoint> restorePoint_;
     ScriptStack* stack_;
     ScriptError lastError_;
     struct FaultPlace {

@@ -22,6 +22,10 @@ void ScriptControl::Timeout(int32_t milliseconds) {
 
 void ScriptControl::Reset() { engine_->Reset(); }
 
+bool ScriptControl::SaveRestorePoint() { return engine_->SaveRestorePoint(); }
+
+bool ScriptControl::Restore() { return engine_->Restore(); }
+
 void ScriptControl::AddObject(const QString& name, vb::ObjectRef object, bool addMembers) {
     engine_->AddObject(name, std::move(object), addMembers);
 }

@@ -44,6 +44,15 @@ class ScriptControl {
 
     // Drops all code added and all objects registered.
     void Reset();
+    // Saves the state as the restore point when everything since Reset only registered objects
+    // and added texts of procedures, classes and declarations (no code ran, nothing failed);
+    // otherwise keeps none and returns false.
+    bool SaveRestorePoint();
+    // What Reset and the same preparation again would leave: the scripts' variables released
+    // (terminators run) as Reset releases them, and every name meaning again what it meant at
+    // the restore point. Without a point, or with more texts bound than Reset keeps, it only
+    // resets and returns false.
+    bool Restore();
     // Registers an object under a name; its members are reached as Name.Member, and also as
     // global names when addMembers is set. A name already registered fails (error 457).
     void AddObject(const QString& name, vb::ObjectRef object, bool addMembers = false);

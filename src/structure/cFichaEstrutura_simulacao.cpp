@@ -73,7 +73,8 @@ bool cFichaEstrutura::SimulacaoParaOrcamento(const QString& sArtigo,
 }
 
 // A script host and library object (a new one, or the one the last simulation of a run released),
-// the environment registered and every library function compiled.
+// the environment registered and every library function compiled. The library of a run is read
+// once: a host prepared with it goes back to that preparation when released, and is used as is.
 void cFichaEstrutura::PreparaScript(const std::shared_ptr<cAmbiente>& oAmbiente) {
     LibertaScript();  // the host of a simulation that failed goes as the next one comes
     if (m_ofrmLivre) {
@@ -84,16 +85,20 @@ void cFichaEstrutura::PreparaScript(const std::shared_ptr<cAmbiente>& oAmbiente)
         m_ofrm->Listener(this);
         m_oScript = std::make_shared<cScript>();
     }
+    const std::shared_ptr<LeiturasBiblioteca> biblioteca = mLeituras ? mLeituras->Biblioteca() : nullptr;
     m_oScript->DataAccess(mvarDataAccess);
-    m_oScript->Leituras(mLeituras ? mLeituras->Biblioteca() : nullptr);
+    m_oScript->Leituras(biblioteca);
+    if (m_ofrm->RetomaPreparacao(oAmbiente, biblioteca)) return;
     m_ofrm->FuncClearAll();
     m_ofrm->Ambiente(oAmbiente);
     ado::RecordsetRef rsFuncoes;
     m_oScript->FuncoesGet(rsFuncoes);
-    if (rsFuncoes->RecordCount() == 0) return;
-    const ado::Field nome = rsFuncoes->Field(QStringLiteral("Nome"));
-    for (rsFuncoes->MoveFirst(); !rsFuncoes->Eof(); rsFuncoes->MoveNext())
-        m_ofrm->FuncAddCode(m_oScript->Ler(vb::CStr(nome.Value())));
+    if (rsFuncoes->RecordCount() > 0) {
+        const ado::Field nome = rsFuncoes->Field(QStringLiteral("Nome"));
+        for (rsFuncoes->MoveFirst(); !rsFuncoes->Eof(); rsFuncoes->MoveNext())
+            m_ofrm->FuncAddCode(m_oScript->Ler(vb::CStr(nome.Value())));
+    }
+    m_ofrm->GuardaPreparacao(biblioteca);
 }
 
 void cFichaEstrutura::LibertaScript() {

@@ -2,6 +2,9 @@
 // and the error record describing the last call.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string_view>
+
 #include "runtime/Conversions.h"
 #include "runtime/Object.h"
 #include "runtime/VbError.h"
@@ -237,6 +240,40 @@ TEST_F(ScriptControlTest, RegisteringANameTwiceFailsUntilReset) {
     EXPECT_EQ(FailureOf([&] { control.Run("K"); }), 35);
     control.AddObject("Ambiente", env);
     EXPECT_EQ(control.Eval("Ambiente.cPI"), Variant(3.141));
+}
+
+TEST_F(ScriptControlTest, ARestorePointIsSavedOnlyWhileTheTextsAddedRanNoCodeAndNothingFailed) {
+    const char* const procedures = "Const Dez = 10\nDim Soma\nFunction F()\nF = Dez\nEnd Function";
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"procedures and declarations", [] {}},
+        {"a run", [&] { control.Run("F"); }},
+        {"an evaluation", [&] { control.Eval("1"); }},
+        {"global code", [&] { control.AddCode("Soma = 1"); }},
+        {"a text that does not compile", [&] { EXPECT_THROW(control.AddCode("Soma = ("), vb::Error); }},
+    };
+    for (const auto& [what, call] : cases) {
+        control.Reset();
+        control.AddObject("Ambiente", env);
+        control.AddCode(procedures);
+        call();
+        EXPECT_EQ(control.SaveRestorePoint(), std::string_view(what) == "procedures and declarations")
+            << what;
+    }
+}
+
+TEST_F(ScriptControlTest, RestoringWithoutAPointOrPastTheTextsKeptOnlyResets) {
+    control.AddCode("Function K()\nK = 1\nEnd Function");
+    EXPECT_FALSE(control.Restore());
+    EXPECT_EQ(FailureOf([&] { control.Run("K"); }), 35);
+    control.Reset();
+    control.AddObject("Ambiente", env);
+    control.AddCode("Function K()\nK = 1\nEnd Function");
+    ASSERT_TRUE(control.SaveRestorePoint());
+    // Texts made at run time, each bound anew: past what Reset keeps, the point goes.
+    for (int i = 0; i < 300; ++i) control.ExecuteStatement(QStringLiteral("Dim v%1").arg(i));
+    EXPECT_FALSE(control.Restore());
+    EXPECT_EQ(FailureOf([&] { control.Run("K"); }), 35);
+    EXPECT_FALSE(control.Restore());
 }
 
 TEST_F(ScriptControlTest, UnboundedRecursionEndsWithOutOfStackSpace) {
