@@ -222,6 +222,37 @@ TEST_P(FichaSimulacao, EverySimulationOfARunThatSharesItsReadsHasAHostAsNew) {
     }
 }
 
+// A run that shares its reads keeps the host's preparation for its simulations: each gives what
+// a host prepared anew gives, its objects terminated at its end.
+TEST_P(FichaSimulacao, ARunThatKeepsTheHostsPreparationGivesWhatNewHostsGive) {
+    InsereFormula("Rasto",
+                  "Class Rasto\r\n  Public Nome\r\n  Private Sub Class_Terminate()\r\n"
+                  "    MsgBox \"fim de \" & Nome\r\n  End Sub\r\nEnd Class");
+    InsereFormula(
+        "Conta",
+        "Dim Vezes, Guardado\r\nFunction Conta()\r\n  Vezes = Vezes + 1\r\n"
+        "  Set Guardado = New Rasto : Guardado.Nome = Ambiente.MD1\r\n  Conta = Vezes\r\nEnd Function");
+    Acrescenta("00001.00008.", "13_", "1_", "AT", "CONTA", "Conta");
+    const auto simula = [&](std::shared_ptr<LeiturasSimulacao> leituras) {
+        vb::ScopedRecordingUi ui;
+        ficha.Leituras(std::move(leituras));
+        QStringList registo;
+        for (int vez = 1; vez <= 3; ++vez) {
+            ambiente->MD1(vez);
+            ado::RecordsetRef rs;
+            EXPECT_TRUE(ficha.SimulacaoParaOrcamento("PORTA", ambiente, BrancoSelecionado(), rs));
+            registo << vb::CStr(Linhas(*rs)["13_"].quantidade) << vb::CStr(Linhas(*rs)["3_"].quantidade);
+            for (const vb::RecordingUi::Box& box : ui.boxes) registo << box.title + ": " + box.text;
+            ui.boxes.clear();
+        }
+        return registo;
+    };
+    const QStringList novos = simula(nullptr);
+    EXPECT_EQ(simula(std::make_shared<LeiturasSimulacao>()), novos);
+    EXPECT_EQ(novos.count("1"), 3);
+    EXPECT_TRUE(novos.contains("VBScript: fim de 3")) << novos.join('\n').toStdString();
+}
+
 // The lines kept for a run are its own: a line handed out and changed leaves the next simulation as it was.
 TEST_P(FichaSimulacao, ALineHandedOutInARunAndChangedLeavesTheNextSimulationAsItWas) {
     vb::ScopedRecordingUi ui;
