@@ -172,7 +172,7 @@ int32_t LongOf(const Expr& e, Frame& frame);
 vb::Variant& ArrayElement(vb::Variant& holder, const ExprList& args, Frame& frame,
                           vb::ArrayRef* owner = nullptr);
 
-// Runs a block's statements in order; a fault goes through Engine::StatementFault.
+// Runs a block's statements in order; a fault goes through Engine::StatementFault (RunBlock, out of line).
 Flow ExecBlock(const Block& block, Frame& frame);
 
 // The engine's own built-ins, in one registration table.
@@ -364,5 +364,27 @@ class Engine {
     int64_t outerDeadline_ = 0;  // the thread's deadline before this engine's call began
     uintptr_t stackFloor_ = 0;
 };
+
+// Runs a block's statements in order; a fault goes through Engine::StatementFault. Inlined where a
+// procedure's body runs, so that a call enters its statements directly.
+[[gnu::always_inline]] inline Flow RunBlock(const Block& block, Frame& frame) {
+    for (const StmtPtr& stmt : block) {
+        Flow flow;
+        frame.statement = stmt.get();
+        try {
+            flow = stmt->Exec(frame);
+        } catch (const ScriptAbort&) {
+            frame.engine.NoteAbort(frame, stmt->pos);
+            throw;
+        } catch (...) {
+            frame.engine.StatementFault(frame, stmt->pos);
+            continue;
+        }
+        if (frame.engine.HasPendingTerminations()) [[unlikely]]
+            frame.engine.RunTerminations();
+        if (flow != Flow::Normal) return flow;
+    }
+    return Flow::Normal;
+}
 
 }  // namespace vbs

@@ -78,6 +78,11 @@ namespace {
     if (slot.IsArray()) slot = ByValue(std::move(slot));
 }
 
+// A plain number into a parameter's slot, which is still Empty: there is nothing to release first.
+[[gnu::always_inline]] inline void PlaceNumber(vb::Variant& emptySlot, const PlainNumber& number) {
+    ::new (static_cast<void*>(&emptySlot)) vb::Variant(FromPlain(number));
+}
+
 // One argument into its parameter's slot: a local variable ByRef is pointed at, a plain number
 // copied, an operation evaluated into the slot; anything else goes to BindOther.
 [[gnu::always_inline]] inline void BindArgument(const Expr& arg, bool byRef, Frame& caller,
@@ -89,7 +94,7 @@ namespace {
             return;
         }
         PlainNumber number;
-        if (ToPlain(*variable, number)) return StorePlain(block.values[i], number);
+        if (ToPlain(*variable, number)) return PlaceNumber(block.values[i], number);
     } else if (arg.shape == Shape::Binary) {
         vb::Variant& slot = block.values[i];
         const PlainNumber number = static_cast<const BinaryExpr&>(arg).BinaryExpr::TryNumber(caller, slot);
@@ -113,7 +118,7 @@ namespace {
     Frame frame{engine, block.refs, unit.ext.data(), proc.unit, &proc};
     frame.me = me;
     const Engine::RunningFrame running(engine, frame);
-    ExecBlock(proc.body, frame);
+    RunBlock(proc.body, frame);
 }
 
 // A function's value that is no plain number, moved out of its slot; a Sub's Empty.

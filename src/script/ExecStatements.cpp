@@ -12,25 +12,7 @@
 
 namespace vbs {
 
-Flow ExecBlock(const Block& block, Frame& frame) {
-    for (const StmtPtr& stmt : block) {
-        Flow flow;
-        frame.statement = stmt.get();
-        try {
-            flow = stmt->Exec(frame);
-        } catch (const ScriptAbort&) {
-            frame.engine.NoteAbort(frame, stmt->pos);
-            throw;
-        } catch (...) {
-            frame.engine.StatementFault(frame, stmt->pos);
-            continue;
-        }
-        if (frame.engine.HasPendingTerminations()) [[unlikely]]
-            frame.engine.RunTerminations();
-        if (flow != Flow::Normal) return flow;
-    }
-    return Flow::Normal;
-}
+Flow ExecBlock(const Block& block, Frame& frame) { return RunBlock(block, frame); }
 
 namespace {
 
@@ -174,10 +156,11 @@ Flow CallStmt::Exec(Frame& frame) const {
     return Flow::Normal;
 }
 
+// The chosen arm's statements run inline: an If is the usual body of a short function.
 Flow IfStmt::Exec(Frame& frame) const {
     for (const Arm& arm : arms)
-        if (Truth(*arm.condition, frame)) return ExecBlock(arm.body, frame);
-    return ExecBlock(elseBody, frame);
+        if (Truth(*arm.condition, frame)) return RunBlock(arm.body, frame);
+    return RunBlock(elseBody, frame);
 }
 
 Flow SelectStmt::Exec(Frame& frame) const {

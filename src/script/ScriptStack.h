@@ -28,21 +28,18 @@ class ScriptStack {
       public:
         // Free slots' pointers already point at their own slots.
         Block(ScriptStack& stack, int32_t n) : count(n), stack_(stack) {
-            if (stack.top_ + static_cast<size_t>(n) > kCapacity) Overflow();
-            values = stack.values_.get() + stack.top_;
-            refs = stack.refs_.get() + stack.top_;
-            stack.top_ += static_cast<size_t>(n);
+            const size_t top = stack.top_;
+            if (top + static_cast<size_t>(n) > kCapacity) [[unlikely]]
+                Overflow();
+            values = stack.values_.get() + top;
+            refs = stack.refs_.get() + top;
+            stack.top_ = top + static_cast<size_t>(n);
         }
         // Free slots are kept Empty and pointing at themselves, so only the used ones need restoring.
         ~Block() {
             for (int32_t i = 0; i < count; ++i) {
                 refs[i] = values + i;
-                if (values[i].IsEmpty()) continue;
-                const vb::VarType type = values[i].Type();
-                // Only texts, objects and arrays need their destructor; other kinds' storage is reused.
-                if (type == vb::VarType::String || type == vb::VarType::Object || type == vb::VarType::Array)
-                    std::destroy_at(values + i);
-                std::construct_at(values + i);
+                if (!values[i].IsEmpty()) Vacate(values[i]);
             }
             stack_.top_ -= static_cast<size_t>(count);
         }
@@ -53,6 +50,13 @@ class ScriptStack {
         int32_t count;
 
       private:
+        // Only texts, objects and arrays need their destructor; other kinds' storage is reused.
+        static void Vacate(vb::Variant& slot) {
+            const vb::VarType type = slot.Type();
+            if (type == vb::VarType::String || type == vb::VarType::Object || type == vb::VarType::Array)
+                std::destroy_at(&slot);
+            std::construct_at(&slot);
+        }
         ScriptStack& stack_;
     };
 
