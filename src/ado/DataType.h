@@ -43,8 +43,20 @@ enum FieldAttribute : int {
 enum ObjectState : int { adStateClosed = 0, adStateOpen = 1 };
 
 // True for the text types (adChar, adWChar, adVarChar, adLongVarChar, adVarWChar, adLongVarWChar).
-bool IsTextType(DataType type);
+constexpr bool IsTextType(DataType type) {
+    switch (type) {
+        case adChar:
+        case adWChar:
+        case adVarChar:
+        case adLongVarChar:
+        case adVarWChar:
+        case adLongVarWChar:
+            return true;
+        default:
+            return false;
+    }
+}
 // True for the long text types, read and written in pieces (adLongVarChar, adLongVarWChar).
-bool IsLongTextType(DataType type);
+constexpr bool IsLongTextType(DataType type) { return type == adLongVarChar || type == adLongVarWChar; }
 
 }  // namespace ado

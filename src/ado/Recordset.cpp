@@ -4,6 +4,7 @@
 
 #include "ado/AdoError.h"
 #include "ado/FilterCriteria.h"
+#include "ado/ValueCoercion.h"
 
 namespace ado {
 
@@ -72,10 +73,29 @@ void Recordset::RemoveFilter() {
 void Recordset::AddNew() {
     RequireOpen();
     FinishPendingUpdate();
-    const int row = store_->AddRow(RowStatus::Added);
+    MakeNewRowCurrent(store_->AddRow(RowStatus::Added));
+    pendingUpdate_ = true;
+}
+
+void Recordset::AddNew(std::span<const int> fields, std::span<vb::Variant> values) {
+    RequireOpen();
+    if (fields.size() != values.size()) RaiseAdo(adErrInvalidArgument, kSource);
+    FinishPendingUpdate();
+    std::vector<vb::Variant> row(static_cast<size_t>(store_->FieldCount()));
+    for (size_t k = 0; k < fields.size(); ++k) {
+        const int field = fields[k];
+        if (field < 0 || field >= store_->FieldCount())
+            RaiseAdo(adErrItemNotFound, QStringLiteral("ADODB.Fields"));
+        CoerceInPlace(store_->FieldAt(field).type, values[k]);
+        row[static_cast<size_t>(field)] = std::move(values[k]);
+    }
+    MakeNewRowCurrent(store_->AppendRow(std::move(row), RowStatus::Added));
+    Update();
+}
+
+void Recordset::MakeNewRowCurrent(int row) {
     if (filtered_) filtered_->push_back(row);
     SetPosition(PresentedCount() - 1);
-    pendingUpdate_ = true;
 }
 
 void Recordset::WriteCurrent(int field, vb::Variant&& value) {

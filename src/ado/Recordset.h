@@ -12,6 +12,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "ado/DataType.h"
@@ -52,6 +53,11 @@ class Recordset : public std::enable_shared_from_this<Recordset> {
     // Rows. AddNew appends a row and makes it current; field writes change the current row;
     // Update ends the change (and stores it at once when opened for change).
     void AddNew();
+    // ADO's AddNew FieldList, Values: a new current row with the values of the fields at those
+    // positions (moved in, each taking its field's type before the row is added) and the other
+    // fields unwritten, ended at once as by Update. Error 3001 when the lists differ in length,
+    // 3265 for a position that is no field.
+    void AddNew(std::span<const int> fields, std::span<vb::Variant> values);
     void Update();
     int RecordCount() const;  // the rows that the filter presents, exact at once; error 3704 when closed
 
@@ -102,6 +108,7 @@ class Recordset : public std::enable_shared_from_this<Recordset> {
     void MoveToFirstPresented();  // the first presented row, or BOF when there is none
     void RemoveFilter();
     void FinishPendingUpdate();
+    void MakeNewRowCurrent(int row);
 
     ado::Fields fields_;
     std::shared_ptr<RowStore> store_;

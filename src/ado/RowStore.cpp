@@ -31,6 +31,7 @@ void RowStore::CopyFieldsFrom(const RowStore& other) {
     byName_ = other.byName_;
     byExactName_ = other.byExactName_;
     indexes_.assign(fields_.size(), std::nullopt);
+    builtIndexes_ = 0;
     for (Row& row : rows_) row.values.resize(fields_.size());
 }
 
@@ -56,10 +57,11 @@ void RowStore::SetValue(int row, int field, vb::Variant&& value, bool markChange
     slot = std::move(value);
 }
 
-int RowStore::AppendRead(std::vector<vb::Variant> values) {
+int RowStore::AppendRow(std::vector<vb::Variant> values, RowStatus status) {
     values.resize(fields_.size());
     Row& row = rows_.emplace_back();
     row.values = std::move(values);
+    row.status = status;
     const int index = RowCount() - 1;
     IndexNewRow(index);
     return index;
@@ -95,6 +97,7 @@ const std::vector<int>& RowStore::RowsWithKey(int field, const QString& key) {
     auto& index = indexes_[static_cast<size_t>(field)];
     if (!index) {
         index.emplace();
+        ++builtIndexes_;
         for (int row = 0; row < RowCount(); ++row) IndexAdd(field, row, Value(row, field));
     }
     const auto found = index->constFind(key);
@@ -114,6 +117,7 @@ void RowStore::IndexRemove(int field, int row, const vb::Variant& old) {
 }
 
 void RowStore::IndexNewRow(int row) {
+    if (builtIndexes_ == 0) return;
     for (int field = 0; field < FieldCount(); ++field)
         if (indexes_[static_cast<size_t>(field)]) IndexAdd(field, row, Value(row, field));
 }

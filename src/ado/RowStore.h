@@ -62,8 +62,12 @@ class RowStore {
     const Row& RowAt(int row) const { return rows_[static_cast<size_t>(row)]; }
     int AddRow(RowStatus status);  // a row of Empty values; returns its index
     int AddCopy(const Row& row);   // a copy of a row of a store with the same fields
-    // An unchanged row of the values given (one per field, already of the fields' types), as read.
-    int AppendRead(std::vector<vb::Variant> values);
+    // A row of the values given (one per field, already of the fields' types; missing ones Empty).
+    int AppendRow(std::vector<vb::Variant> values, RowStatus status);
+    // An unchanged row of the values given, as read.
+    int AppendRead(std::vector<vb::Variant> values) {
+        return AppendRow(std::move(values), RowStatus::Unchanged);
+    }
     void ReserveRows(int count) { rows_.reserve(static_cast<size_t>(count)); }
     const vb::Variant& Value(int row, int field) const {
         return rows_[static_cast<size_t>(row)].values[static_cast<size_t>(field)];
@@ -96,6 +100,7 @@ class RowStore {
     QHash<QString, int> byExactName_;  // name as given -> index: the usual look-up, without folding
     std::vector<Row> rows_;
     std::vector<std::optional<KeyIndex>> indexes_;
+    int builtIndexes_ = 0;  // how many of indexes_ are built: new rows skip the upkeep when none is
 };
 
 }  // namespace ado

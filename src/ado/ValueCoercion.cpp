@@ -5,22 +5,6 @@
 
 namespace ado {
 
-bool IsTextType(DataType type) {
-    switch (type) {
-        case adChar:
-        case adWChar:
-        case adVarChar:
-        case adLongVarChar:
-        case adVarWChar:
-        case adLongVarWChar:
-            return true;
-        default:
-            return false;
-    }
-}
-
-bool IsLongTextType(DataType type) { return type == adLongVarChar || type == adLongVarWChar; }
-
 namespace {
 
 vb::Variant Convert(DataType type, const vb::Variant& value) {
@@ -51,34 +35,6 @@ vb::Variant Convert(DataType type, const vb::Variant& value) {
     }
 }
 
-// The kind of value that Convert gives for a field type; Empty for the types that keep any kind.
-vb::VarType StoredKind(DataType type) {
-    switch (type) {
-        case adSmallInt:
-            return vb::VarType::Integer;
-        case adInteger:
-            return vb::VarType::Long;
-        case adSingle:
-            return vb::VarType::Single;
-        case adDouble:
-        case adNumeric:
-        case adBigInt:
-            return vb::VarType::Double;
-        case adCurrency:
-            return vb::VarType::Currency;
-        case adDate:
-        case adDBTimeStamp:
-            return vb::VarType::Date;
-        case adBoolean:
-            return vb::VarType::Boolean;
-        case adTinyInt:
-        case adUnsignedTinyInt:
-            return vb::VarType::Byte;
-        default:
-            return IsTextType(type) ? vb::VarType::String : vb::VarType::Empty;
-    }
-}
-
 // Convert, with a failure reported as the field's conversion error.
 vb::Variant Converted(DataType type, const vb::Variant& value) {
     try {
@@ -97,7 +53,7 @@ vb::Variant CoerceToType(DataType type, const vb::Variant& value) {
     return Converted(type, value);
 }
 
-void CoerceInPlace(DataType type, vb::Variant& value) {
+void CoerceOtherKind(DataType type, vb::Variant& value) {
     if (value.IsEmpty() || value.IsNull())
         value = vb::Variant::Null();
     else if (value.Type() != StoredKind(type))

@@ -11,8 +11,41 @@ namespace ado {
 // adDate/adDBTimeStamp CDate, adBoolean CBool, adTinyInt/adUnsignedTinyInt CByte, texts CStr;
 // adVariant and adChapter keep the value). Error 3421 when the conversion fails.
 vb::Variant CoerceToType(DataType type, const vb::Variant& value);
-// The same in place: a value of the field's kind is left as it is.
-void CoerceInPlace(DataType type, vb::Variant& value);
+// The kind of value that a field of the type holds; Empty for the types that keep any kind.
+constexpr vb::VarType StoredKind(DataType type) {
+    switch (type) {
+        case adSmallInt:
+            return vb::VarType::Integer;
+        case adInteger:
+            return vb::VarType::Long;
+        case adSingle:
+            return vb::VarType::Single;
+        case adDouble:
+        case adNumeric:
+        case adBigInt:
+            return vb::VarType::Double;
+        case adCurrency:
+            return vb::VarType::Currency;
+        case adDate:
+        case adDBTimeStamp:
+            return vb::VarType::Date;
+        case adBoolean:
+            return vb::VarType::Boolean;
+        case adTinyInt:
+        case adUnsignedTinyInt:
+            return vb::VarType::Byte;
+        default:
+            return IsTextType(type) ? vb::VarType::String : vb::VarType::Empty;
+    }
+}
+
+// CoerceInPlace for a value that is not yet of the field's kind.
+void CoerceOtherKind(DataType type, vb::Variant& value);
+// The same in place: a value of the field's kind is left as it is (checked here: every field write).
+inline void CoerceInPlace(DataType type, vb::Variant& value) {
+    const vb::VarType kind = StoredKind(type);
+    if (kind == vb::VarType::Empty || value.Type() != kind) CoerceOtherKind(type, value);
+}
 
 // The size that a field of the type has when Append is given 0 (bytes; texts: 0).
 int DefaultSize(DataType type);

@@ -2,6 +2,8 @@
 // dimension; characteristics and options only when selected.
 #include <QHash>
 #include <algorithm>
+#include <array>
+#include <span>
 #include <utility>
 
 #include "ado/Recordset.h"
@@ -34,31 +36,45 @@ QString Indentacao(int16_t iNivel, const QString& sTexto) {
     return out;
 }
 
+// The columns of a simulated row in the order the walk writes them: a title row writes the
+// first kColunasTitulo, an article row all of them.
+enum ColunaSimulacao : uint8_t {
+    cId,
+    cGrupo,
+    cOrdem,
+    cArtigo,
+    cImprime,
+    cEtqImprime,
+    cOpDefeito,
+    kColunasTitulo = cOpDefeito + 1,
+    cNome = kColunasTitulo,
+    cUnidades,
+    cPrCustMed,
+    cPrCstMedUn,
+    cPrCstMedLn,
+    cPrCstUltUn,
+    cPrCstUltLn,
+    cQuantidade,
+    cDimensao,
+    cSoQuantidade,
+    kColunas
+};
+
+constexpr const char* kNomesColunas[kColunas] = {
+    "Id",         "Grupo",      "Ordem",      "Artigo",    "Imprime",     "ETQImprime",
+    "OpDefeito",  "Nome",       "Unidades",   "PrCustMed", "PrCstMedUn",  "PrCstMedLn",
+    "PrCstUltUn", "PrCstUltLn", "Quantidade", "Dimensao",  "SoQuantidade"};
+
 }  // namespace
 
 // One walk: the recordset's columns resolved once and the selected options indexed by the keys
 // that the filters look up (the first option of each key, as a scan in collection order finds it).
+// Each row is added whole, its values gathered first.
 struct cItens::Simulacao {
     Simulacao(ado::Recordset& rs, cAmbiente& ambiente, const colOpcFichEstr* opcoes)
-        : rs(rs),
-          ambiente(ambiente),
-          id(rs.Field("Id")),
-          ordem(rs.Field("Ordem")),
-          artigo(rs.Field("Artigo")),
-          nome(rs.Field("Nome")),
-          quantidade(rs.Field("Quantidade")),
-          unidades(rs.Field("Unidades")),
-          prCustMed(rs.Field("PrCustMed")),
-          dimensao(rs.Field("Dimensao")),
-          grupo(rs.Field("Grupo")),
-          imprime(rs.Field("Imprime")),
-          soQuantidade(rs.Field("SoQuantidade")),
-          prCstMedUn(rs.Field("PrCstMedUn")),
-          prCstUltUn(rs.Field("PrCstUltUn")),
-          prCstMedLn(rs.Field("PrCstMedLn")),
-          prCstUltLn(rs.Field("PrCstUltLn")),
-          etqImprime(rs.Field("ETQImprime")),
-          opDefeito(rs.Field("OpDefeito")) {
+        : rs(rs), ambiente(ambiente) {
+        for (int c = 0; c < kColunas; ++c)
+            posicoes[c] = rs.Field(QString::fromLatin1(kNomesColunas[c])).Index();
         if (!opcoes || opcoes->Count() == 0) return;
         filtra = true;
         for (const cOpcaoFichEstr& o : *opcoes) {
@@ -82,10 +98,16 @@ struct cItens::Simulacao {
         return true;
     }
 
+    // Adds the row of the first `colunas` values.
+    void AcrescentaLinha(int colunas) {
+        rs.AddNew(std::span<const int>(posicoes.data(), static_cast<size_t>(colunas)),
+                  std::span<vb::Variant>(valores.data(), static_cast<size_t>(colunas)));
+    }
+
     ado::Recordset& rs;
     cAmbiente& ambiente;
-    ado::Field id, ordem, artigo, nome, quantidade, unidades, prCustMed, dimensao, grupo, imprime,
-        soQuantidade, prCstMedUn, prCstUltUn, prCstMedLn, prCstUltLn, etqImprime, opDefeito;
+    std::array<int, kColunas> posicoes{};
+    std::array<vb::Variant, kColunas> valores;
     bool filtra = false;
     int no = 0;  // the index of the node whose line is being written
     QHash<QString, double> porCaracteristica;
@@ -188,36 +210,36 @@ void cItens::EscreveLinhaArtigo(const cItem& line, Simulacao& sim, double dTotal
                                 double dDimensao, double dPorPorta) {
     const bool bImprime =
         (mvarDestino == 1 && line.Tipo() == kOP) ? line.Imprime() : (line.Imprime() && dPorPorta != 0);
-    sim.rs.AddNew();
     EscreveCamposDaLinha(line, sim, line.Codigo(), bImprime);
-    sim.nome.Value(line.Descricao());
-    sim.unidades.Value(line.Unidades());
-    sim.prCustMed.Value(dTotal * line.PrCustoMedio());
-    sim.prCstMedUn.Value(line.PrCustoMedioUn());
-    sim.prCstMedLn.Value(dTotal * line.PrCustoMedioUn());
-    sim.prCstUltUn.Value(line.PrCustoUltUn());
-    sim.prCstUltLn.Value(dTotal * line.PrCustoUltUn());
-    sim.quantidade.Value(dTotal);
-    sim.dimensao.Value(dDimensao);
-    sim.soQuantidade.Value(dQuantidade);
-    sim.rs.Update();
+    auto& v = sim.valores;
+    v[cNome] = line.Descricao();
+    v[cUnidades] = line.Unidades();
+    v[cPrCustMed] = dTotal * line.PrCustoMedio();
+    v[cPrCstMedUn] = line.PrCustoMedioUn();
+    v[cPrCstMedLn] = dTotal * line.PrCustoMedioUn();
+    v[cPrCstUltUn] = line.PrCustoUltUn();
+    v[cPrCstUltLn] = dTotal * line.PrCustoUltUn();
+    v[cQuantidade] = dTotal;
+    v[cDimensao] = dDimensao;
+    v[cSoQuantidade] = dQuantidade;
+    sim.AcrescentaLinha(kColunas);
 }
 
 // A title row leaves the article's fields unwritten (they read as Null).
 void cItens::EscreveLinhaTitulo(const cItem& line, Simulacao& sim) {
-    sim.rs.AddNew();
     EscreveCamposDaLinha(line, sim, line.Descricao(), line.Imprime());
-    sim.rs.Update();
+    sim.AcrescentaLinha(kColunasTitulo);
 }
 
 void cItens::EscreveCamposDaLinha(const cItem& line, Simulacao& sim, const QString& sTexto, bool bImprime) {
-    sim.id.Value(line.Id());
-    sim.grupo.Value(line.Grupo());
-    sim.ordem.Value(line.Ordem());
-    sim.artigo.Value(Indentado(sim.no, line.Nivel(), sTexto));
-    sim.imprime.Value(bImprime);
-    sim.etqImprime.Value(line.ImprimeEtq());
-    sim.opDefeito.Value(line.OpDefeito());
+    auto& v = sim.valores;
+    v[cId] = line.Id();
+    v[cGrupo] = line.Grupo();
+    v[cOrdem] = line.Ordem();
+    v[cArtigo] = Indentado(sim.no, line.Nivel(), sTexto);
+    v[cImprime] = bImprime;
+    v[cEtqImprime] = line.ImprimeEtq();
+    v[cOpDefeito] = line.OpDefeito();
 }
 
 const QString& cItens::Indentado(int iNo, int16_t iNivel, const QString& sTexto) {

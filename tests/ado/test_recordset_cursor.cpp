@@ -136,3 +136,56 @@ TEST(RecordsetCursor, AClosedRecordsetKeepsItsFieldsForANewOpen) {
     EXPECT_EQ(clone->Fields().Count(), 2);
     EXPECT_EQ(clone->Value("Nome").AsString(), "a");
 }
+
+TEST(RecordsetCursor, AddNewWithValuesAddsTheWholeRowAtOnce) {
+    auto rs = People({{1, "a"}});
+    rs->Filter("Id = 1");
+    const int fields[] = {1, 0};
+    vb::Variant values[] = {int32_t{42}, QStringLiteral("7")};
+    rs->AddNew(fields, values);
+    EXPECT_EQ(rs->RecordCount(), 2);  // presented under the filter, like a row of AddNew
+    EXPECT_EQ(rs->AbsolutePosition(), 2);
+    EXPECT_EQ(rs->Value("Id").Type(), vb::VarType::Long);  // each value takes its field's type
+    EXPECT_EQ(rs->Value("Id").AsLong(), 7);
+    EXPECT_EQ(rs->Value("Nome").AsString(), "42");
+    EXPECT_EQ(rs->Store()->RowAt(rs->CurrentRow()).status, RowStatus::Added);
+    EXPECT_TRUE(rs->Field("Nome").OriginalValue().IsNull());
+
+    const int onlyName[] = {1};
+    vb::Variant name[] = {QStringLiteral("b")};
+    rs->AddNew(onlyName, name);
+    EXPECT_TRUE(rs->Value("Id").IsNull());  // a field not given is unwritten
+    EXPECT_TRUE(rs->Store()->Value(rs->CurrentRow(), 0).IsEmpty());
+}
+
+TEST(RecordsetCursor, AddNewWithValuesRefusesBadListsAndAddsNothing) {
+    auto rs = People({{1, "a"}});
+    const int both[] = {0, 1};
+    const int outside[] = {0, 2};
+    const int one[] = {0};
+    struct Case {
+        std::span<const int> fields;
+        vb::Variant values[2];
+        int error;
+    } cases[] = {
+        {one, {int32_t{2}, QStringLiteral("b")}, adErrInvalidArgument},
+        {outside, {int32_t{2}, QStringLiteral("b")}, adErrItemNotFound},
+        {both, {QStringLiteral("not a number"), QStringLiteral("b")}, adErrDataConversion},
+    };
+    for (Case& c : cases) {
+        EXPECT_EQ(RaisedNumber([&] { rs->AddNew(c.fields, c.values); }), c.error);
+        EXPECT_EQ(rs->RecordCount(), 1);
+    }
+    EXPECT_EQ(rs->Value("Nome").AsString(), "a");
+}
+
+TEST(RecordsetCursor, AddNewWithValuesKeepsTheLookupsOfTheRowsUpToDate) {
+    auto rs = People({{1, "a"}});
+    EXPECT_EQ(rs->FirstRowEqual(1, "b"), -1);  // builds the look-up of Nome
+    const int fields[] = {0, 1};
+    vb::Variant values[] = {int32_t{2}, QStringLiteral("b")};
+    rs->AddNew(fields, values);
+    EXPECT_EQ(rs->FirstRowEqual(1, "b"), 1);
+    rs->Filter("Id = 2");
+    EXPECT_EQ(rs->RecordCount(), 1);
+}

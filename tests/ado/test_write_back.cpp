@@ -129,4 +129,13 @@ TEST_P(WriteBackTest, AFailedWriteStoresNoneOfTheRows) {
     EXPECT_EQ(Names("SELECT Cod FROM Grupos"), QStringList{"G2"});
 }
 
+TEST_P(WriteBackTest, ARowAddedWithItsValuesIsStoredAtOnceWhenOpenedForChange) {
+    RecordsetRef rs;
+    db().AbreRecordsetAlteracao("SELECT Cod, Descr FROM Grupos WHERE Cod = '-1'", rs);
+    const int fields[] = {rs->Fields().IndexOf("Cod")};
+    vb::Variant values[] = {QStringLiteral("G1")};
+    rs->AddNew(fields, values);
+    EXPECT_EQ(Names("SELECT COALESCE(Descr, '-') FROM Grupos WHERE Cod = 'G1'"), QStringList{"-"});
+}
+
 VELMORA_INSTANTIATE_DATABASE_TESTS(WriteBackTest);
