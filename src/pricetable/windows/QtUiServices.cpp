@@ -148,6 +148,7 @@ int QtUiServices::MsgBox(const QString& text, int flags, const QString& title) {
 
 void QtUiServices::DoEvents() {
     if (!intervalo_.Devida()) return;
+    const PinturaEspacada::Durante espacadas(pinturas_);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -2,6 +2,7 @@
 // The user-interface services of the desktop: Qt message boxes with the standard flags, the event
 // loop, the application's cursor, keystrokes to the focused widget, the file dialog and the
 // desktop's document opener. The program installs one with vb::SetUi at start-up.
+#include "pricetable/windows/PinturaEspacada.h"
 #include "runtime/IntervaloCedencia.h"
 #include "runtime/UiServices.h"
 
@@ -21,6 +22,7 @@ class QtUiServices : public vb::UiServices {
 
   private:
     vb::IntervaloCedencia intervalo_;
+    PinturaEspacada pinturas_;
 };
 
 // A filter in the form "Caption (*.ext)|*.ext" (pairs separated by "|") as a Qt name filter:
