@@ -169,8 +169,8 @@ void Engine::ClearRunState() {
 }
 
 void Engine::ForgetTexts() {
-    recentRuns_ = {};
-    recentTexts_ = {};
+    recentRuns_.Clear();
+    for (RecentTexts<const LoadedUnit*>& texts : recentTexts_) texts.Clear();
     runNames_.clear();
     index_.clear();
     loadedIndex_.clear();
@@ -231,13 +231,9 @@ bool Engine::BindHostMember(GlobalEntry& entry) {
 }
 
 GlobalEntry* Engine::FindRunEntry(const QString& name) {
-    // The host runs the same name strings again and again: found by the address of their
-    // characters, which the copies kept here hold alive.
-    RecentRun& recent = recentRuns_[RecentSlot(name)];
-    if (recent.entry && name.constData() == recent.name.constData() && name.size() == recent.name.size())
-        return recent.entry;
+    if (GlobalEntry* const* recent = recentRuns_.Find(name)) return *recent;
     GlobalEntry* entry = FindRunEntryByText(name);
-    if (entry) recent = {name, entry};
+    if (entry) recentRuns_.Put(name, entry);
     return entry;
 }
 
@@ -290,11 +286,10 @@ const LoadedUnit& Engine::Load(const std::shared_ptr<const Unit>& unit) {
 // The host adds and evaluates the same strings again and again: those are found by the
 // address of their characters, which the copies kept here hold alive.
 const LoadedUnit& Engine::LoadText(const QString& text, UnitKind kind) {
-    RecentText& recent = recentTexts_[static_cast<size_t>(kind)][RecentSlot(text)];
-    if (recent.loaded && recent.text.constData() == text.constData() && recent.text.size() == text.size())
-        return *recent.loaded;
+    RecentTexts<const LoadedUnit*>& recent = recentTexts_[static_cast<size_t>(kind)];
+    if (const LoadedUnit* const* known = recent.Find(text)) return **known;
     const LoadedUnit& loaded = Load(CompileCached(text, kind));
-    recent = {text, &loaded};
+    recent.Put(text, &loaded);
     return loaded;
 }
 

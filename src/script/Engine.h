@@ -16,6 +16,7 @@
 #include "script/Builtins.h"
 #include "script/CompileError.h"
 #include "script/PlainNumber.h"
+#include "script/RecentTexts.h"
 #include "script/ScriptControl.h"
 #include "script/ScriptLocale.h"
 #include "script/ScriptStack.h"
@@ -323,22 +324,9 @@ class Engine {
     std::deque<GlobalEntry> entries_;
     QHash<QString, GlobalEntry*> index_;
     QHash<QString, GlobalEntry*> runNames_;  // names as given to Run
-    // Names given to Run and texts added or evaluated lately, by the address of their characters
-    // (see CompileCached): each address has one slot, chosen by the address.
-    static constexpr size_t kRecentSlots = 64;
-    static size_t RecentSlot(const QString& text) {
-        return (reinterpret_cast<uintptr_t>(text.constData()) >> 4) % kRecentSlots;
-    }
-    struct RecentRun {
-        QString name;
-        GlobalEntry* entry = nullptr;
-    };
-    std::array<RecentRun, kRecentSlots> recentRuns_{};
-    struct RecentText {
-        QString text;
-        const LoadedUnit* loaded = nullptr;
-    };
-    std::array<std::array<RecentText, kRecentSlots>, 3> recentTexts_{};  // by UnitKind
+    // Names given to Run and texts added or evaluated lately, by the address of their characters.
+    RecentTexts<GlobalEntry*> recentRuns_;
+    std::array<RecentTexts<const LoadedUnit*>, 3> recentTexts_;  // by UnitKind
     QHash<const Unit*, LoadedUnit*> loadedIndex_;
     std::deque<LoadedUnit> loaded_;
     vb::ObjectRef errObject_;
