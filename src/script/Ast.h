@@ -21,8 +21,9 @@ enum class Flow : uint8_t { Normal, ExitDo, ExitFor, ExitProc };
 
 // What the evaluator may reach without a virtual call: a literal, a plain local variable, a
 // global name without arguments, an arithmetic or comparison node, a member access, a global
-// name with arguments (a call of a procedure, a built-in or an element).
-enum class Shape : uint8_t { Other, Literal, Local, Global, Binary, Member, Call };
+// name with arguments (a call of a procedure, a built-in or an element), a local variable with
+// one index (an element of a local array).
+enum class Shape : uint8_t { Other, Literal, Local, Global, Binary, Member, Call, Element };
 
 struct Expr {
     SourcePos pos;
@@ -107,15 +108,30 @@ enum class BinaryOp : uint8_t {
     Other
 };
 
+struct BinaryExpr;
+// A binary node's evaluation as TryNumber gives it.
+using BinaryNumberFn = PlainNumber (*)(const BinaryExpr& node, Frame& frame, vb::Variant& value);
+// The evaluation for any operator and operands.
+PlainNumber AnyBinaryNumber(const BinaryExpr& node, Frame& frame, vb::Variant& value);
+
 struct BinaryExpr final : Expr {
     BinaryExpr() { shape = Shape::Binary; }
     BinaryFn fn = nullptr;
     BinaryOp op = BinaryOp::Other;
     ExprPtr left, right;
+    // Chosen by Specialise once the names are resolved: the evaluation for this operator and the
+    // shapes of its operands.
+    BinaryNumberFn number = AnyBinaryNumber;
+    PlainNumber rightNumber{};  // a right operand that is a literal plain number, as such
     ~BinaryExpr() override { Dispose(left), Dispose(right); }
     vb::Variant Eval(Frame& frame) const override;
-    PlainNumber TryNumber(Frame& frame, vb::Variant& value) const override;
+    PlainNumber TryNumber(Frame& frame, vb::Variant& value) const override {
+        return number(*this, frame, value);
+    }
 };
+
+// Chooses the node's evaluation from its operator and operands; the operands' names must be resolved.
+void Specialise(BinaryExpr& node);
 
 struct IsExpr final : Expr {
     ExprPtr left, right;

@@ -134,6 +134,9 @@ inline const double* MemberExpr::LentNumber(Frame& frame) const {
 // other name goes to NameExpr::TryNumber.
 PlainNumber CallNumber(const NameExpr& call, Frame& caller, vb::Variant& value);
 
+// An element of a local array (Shape::Element) where a number is wanted.
+PlainNumber ElementNumber(const NameExpr& element, Frame& frame, vb::Variant& value);
+
 // Expr::TryNumber without a virtual call for the commonest operands.
 [[gnu::always_inline]] inline PlainNumber NumberOf(const Expr& e, Frame& frame, vb::Variant& value) {
     PlainNumber number;
@@ -144,8 +147,10 @@ PlainNumber CallNumber(const NameExpr& call, Frame& caller, vb::Variant& value);
         case Shape::Local:
             if (ToPlain(*frame.vars[static_cast<const NameExpr&>(e).slot], number)) return number;
             break;
-        case Shape::Binary:
-            return static_cast<const BinaryExpr&>(e).BinaryExpr::TryNumber(frame, value);
+        case Shape::Binary: {
+            const auto& binary = static_cast<const BinaryExpr&>(e);
+            return binary.number(binary, frame, value);
+        }
         case Shape::Member:
             if (const double* lent = static_cast<const MemberExpr&>(e).LentNumber(frame))
                 return {*lent, vb::VarType::Double};
@@ -155,6 +160,7 @@ PlainNumber CallNumber(const NameExpr& call, Frame& caller, vb::Variant& value);
     }
     // Kept out of the switch, which stays a few comparisons rather than a jump table.
     if (e.shape == Shape::Call) return CallNumber(static_cast<const NameExpr&>(e), frame, value);
+    if (e.shape == Shape::Element) return ElementNumber(static_cast<const NameExpr&>(e), frame, value);
     return e.TryNumber(frame, value);
 }
 
@@ -164,8 +170,42 @@ PlainNumber CallNumber(const NameExpr& call, Frame& caller, vb::Variant& value);
     if (number.plain) StorePlain(slot, number);
 }
 
+// LongOf for what is no Integer or Long: a Double rounded, any other value converted by CLng.
+int32_t LongOfOther(const PlainNumber& number, const vb::Variant& value);
+
 // The value of an index or a bound as a Long (CLng), a plain number without building a Variant.
-int32_t LongOf(const Expr& e, Frame& frame);
+[[gnu::always_inline]] inline int32_t LongOf(const Expr& e, Frame& frame) {
+    ScratchVariant value;
+    const PlainNumber number = NumberOf(e, frame, value.Get());
+    if (number.plain && (number.kind == vb::VarType::Long || number.kind == vb::VarType::Integer))
+        return static_cast<int32_t>(number.value);
+    return LongOfOther(number, value.Get());
+}
+
+// The element at the index when `holder` is a one-dimensional array that has it; else null
+// (ElementAtIndex then raises the error).
+inline vb::Variant* ElementInBounds(vb::Variant& holder, int32_t index) {
+    if (!holder.IsArray()) return nullptr;
+    vb::Array* array = holder.AsArray().get();
+    if (!array || array->Dimensions() != 1) return nullptr;
+    const vb::Array::Bound& bound = array->Bounds().front();
+    if (index < bound.lower || index > bound.upper) return nullptr;
+    return &array->Elements()[static_cast<size_t>(index - bound.lower)];
+}
+
+// The usual index, a local variable holding an Integer or a Long: read without any effect, so
+// that a fast path can leave the general one to read it again. False for any other index.
+inline bool LocalWholeIndex(const Expr& index, Frame& frame, int32_t& out) {
+    if (index.shape != Shape::Local) return false;
+    PlainNumber number;
+    if (!ToPlain(*frame.vars[static_cast<const NameExpr&>(index).slot], number)) return false;
+    if (number.kind != vb::VarType::Long && number.kind != vb::VarType::Integer) return false;
+    out = static_cast<int32_t>(number.value);
+    return true;
+}
+
+// The element of the array in `holder` at one index; error 13 for no array, 9 for a wrong index.
+vb::Variant& ElementAtIndex(vb::Variant& holder, int32_t index);
 
 // The element of the array in `holder` that the indices select; error 9 for a wrong count or an
 // index out of bounds. The indices are evaluated first, since evaluating them may change the

@@ -11,14 +11,12 @@
 
 namespace vbs {
 
-int32_t LongOf(const Expr& arg, Frame& frame) {
-    ScratchVariant value;
-    const PlainNumber n = NumberOf(arg, frame, value.Get());
+int32_t LongOfOther(const PlainNumber& n, const vb::Variant& value) {
     if (n.plain && n.kind != vb::VarType::Boolean) {
         const double rounded = n.kind == vb::VarType::Double ? std::nearbyint(n.value) : n.value;
         if (rounded >= INT32_MIN && rounded <= INT32_MAX) return static_cast<int32_t>(rounded);
     }
-    return vb::CLng(n.plain ? FromPlain(n) : value.Get());
+    return vb::CLng(n.plain ? FromPlain(n) : value);
 }
 
 namespace {
@@ -43,9 +41,17 @@ vb::Variant& ElementAt(vb::Variant& holder, const int32_t* indices, size_t count
 
 }  // namespace
 
+vb::Variant& ElementAtIndex(vb::Variant& holder, int32_t index) {
+    return ElementAt(holder, &index, 1, nullptr);
+}
+
 vb::Variant& ArrayElement(vb::Variant& holder, const ExprList& args, Frame& frame, vb::ArrayRef* owner) {
     if (args.size() == 1) {  // the commonest case, without room for more indices
         const int32_t index = LongOf(*args[0], frame);
+        if (vb::Variant* element = ElementInBounds(holder, index)) {
+            if (owner) *owner = holder.AsArray();
+            return *element;
+        }
         return ElementAt(holder, &index, 1, owner);
     }
     int32_t fixed[8];

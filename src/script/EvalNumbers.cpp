@@ -1,5 +1,8 @@
 // Arithmetic and comparisons: plain numbers are computed as doubles with VBScript's result
 // kinds, and a Variant is built once for the outermost result; other values go to the operators.
+#include <array>
+#include <utility>
+
 #include "script/Engine.h"
 #include "script/Operators.h"
 #include "script/PlainNumber.h"
@@ -12,6 +15,8 @@ using vb::VarType;
 
 bool IsComparison(BinaryOp op) { return op >= BinaryOp::Equal && op <= BinaryOp::GreaterEqual; }
 
+inline bool IsWhole(VarType kind) { return kind == VarType::Integer || kind == VarType::Long; }
+
 // The result kind of +, - or * on Integer and Long: the narrowest of the two that holds it, else Double.
 VarType IntegerResultKind(const PlainNumber& a, const PlainNumber& b, double r) {
     if (a.kind == VarType::Integer && b.kind == VarType::Integer && r >= INT16_MIN && r <= INT16_MAX)
@@ -23,14 +28,13 @@ VarType IntegerResultKind(const PlainNumber& a, const PlainNumber& b, double r) 
 // Mod and \ on Integer, Long and Double operands: both rounded to Long (halves to even), the
 // result Integer when both are Integer, else Long. Division by zero and a Double beyond Long go
 // to the general operator, which raises the error.
-bool IntegerDivision(BinaryOp op, const PlainNumber& a, const PlainNumber& b, PlainNumber& out) {
-    auto usable = [](VarType kind) {
-        return kind == VarType::Integer || kind == VarType::Long || kind == VarType::Double;
-    };
-    if (!usable(a.kind) || !usable(b.kind)) return false;
+[[gnu::always_inline]] inline bool IntegerDivision(BinaryOp op, const PlainNumber& a, const PlainNumber& b,
+                                                   PlainNumber& out) {
     double x = a.value, y = b.value;
     // Integer and Long values are whole and within Long already; a Double is rounded and checked.
-    if (a.kind == VarType::Double || b.kind == VarType::Double) {
+    if (!IsWhole(a.kind) || !IsWhole(b.kind)) {
+        auto usable = [](VarType kind) { return IsWhole(kind) || kind == VarType::Double; };
+        if (!usable(a.kind) || !usable(b.kind)) return false;
         x = std::nearbyint(x), y = std::nearbyint(y);
         if (!(x >= INT32_MIN && x <= INT32_MAX && y >= INT32_MIN && y <= INT32_MAX)) return false;
     }
@@ -53,7 +57,8 @@ bool IntegerDivision(BinaryOp op, const PlainNumber& a, const PlainNumber& b, Pl
 
 // +, - and the comparisons on Integer and Long, the commonest case in counters and recursion;
 // false for any other operator.
-inline bool ComputeWhole(BinaryOp op, const PlainNumber& a, const PlainNumber& b, PlainNumber& out) {
+[[gnu::always_inline]] inline bool ComputeWhole(BinaryOp op, const PlainNumber& a, const PlainNumber& b,
+                                                PlainNumber& out) {
     const double x = a.value, y = b.value;
     double r;
     bool truth;
@@ -90,9 +95,9 @@ comparison:
     return true;
 }
 
-bool IsWhole(VarType kind) { return kind == VarType::Integer || kind == VarType::Long; }
-
-bool Compute(BinaryOp op, const PlainNumber& a, const PlainNumber& b, PlainNumber& out) {
+// The plain-number rules of one operator, which the compiler reduces to that operator's cases.
+template <BinaryOp op>
+[[gnu::always_inline]] inline bool ComputeAs(const PlainNumber& a, const PlainNumber& b, PlainNumber& out) {
     // A Double with a Double or another number (no Boolean), the commonest case in formulas:
     // arithmetic in Double.
     if ((a.kind == VarType::Double || b.kind == VarType::Double) && a.kind != VarType::Boolean &&
@@ -160,6 +165,21 @@ general:
     if (!std::isfinite(r)) return false;
     out = {r, real ? VarType::Double : IntegerResultKind(a, b, r)};
     return true;
+}
+
+template <size_t... ops>
+bool ComputeAny(BinaryOp op, const PlainNumber& a, const PlainNumber& b, PlainNumber& out,
+                std::index_sequence<ops...>) {
+    bool computed = false;
+    ((op == static_cast<BinaryOp>(ops) &&
+      (computed = ComputeAs<static_cast<BinaryOp>(ops)>(a, b, out), true)) ||
+     ...);
+    return computed;
+}
+
+// The plain-number rules of any operator; false for Other.
+bool Compute(BinaryOp op, const PlainNumber& a, const PlainNumber& b, PlainNumber& out) {
+    return ComputeAny(op, a, b, out, std::make_index_sequence<static_cast<size_t>(BinaryOp::Other)>());
 }
 
 PlainNumber PlainOrNot(const vb::Variant& value) {
@@ -236,6 +256,33 @@ PlainNumber NameExpr::TryNumber(Frame& frame, vb::Variant& value) const {
 
 namespace {
 
+[[gnu::noinline]] PlainNumber IndexedNumber(const NameExpr& element, Frame& frame, vb::Variant& value) {
+    vb::Variant& holder = *frame.vars[element.slot];
+    // No array (an object's default member, an error): the general path, no index evaluated yet.
+    if (!holder.IsArray() || !holder.AsArray()) return element.NameExpr::TryNumber(frame, value);
+    const int32_t index = LongOf(*element.args[0], frame);
+    const vb::Variant* found = ElementInBounds(holder, index);
+    const vb::Variant& stored = found ? *found : ElementAtIndex(holder, index);
+    PlainNumber number;
+    if (ToPlain(stored, number)) return number;
+    value = stored;
+    return kNotPlain;
+}
+
+}  // namespace
+
+PlainNumber ElementNumber(const NameExpr& element, Frame& frame, vb::Variant& value) {
+    int32_t index;
+    PlainNumber number;
+    if (LocalWholeIndex(*element.args[0], frame, index))
+        if (const vb::Variant* found = ElementInBounds(*frame.vars[element.slot], index);
+            found && ToPlain(*found, number))
+            return number;
+    return IndexedNumber(element, frame, value);
+}
+
+namespace {
+
 // The operator on values of which at least one is no plain number, or whose plain result the
 // fast path could not give (an overflow, a division by zero, an operator without one). Kept out
 // of line so that the common path needs no Variant on its stack.
@@ -263,21 +310,90 @@ PlainNumber ChargedResult(Frame& frame, const vb::Variant& value) {
     return ChargedResult(frame, value);
 }
 
-}  // namespace
+// How an operand is reached: evaluated, read from a local variable, or a literal number taken as
+// the node keeps it (right operands only).
+enum class Operand : uint8_t { Evaluated, Local, Literal };
+
+template <Operand operand>
+[[gnu::always_inline]] inline PlainNumber OperandNumber(const Expr& e, const PlainNumber& literal,
+                                                        Frame& frame, vb::Variant& value) {
+    if constexpr (operand == Operand::Literal) {
+        return literal;
+    } else if constexpr (operand == Operand::Local) {
+        PlainNumber number;
+        if (ToPlain(*frame.vars[static_cast<const NameExpr&>(e).slot], number)) return number;
+        return e.TryNumber(frame, value);
+    } else {
+        return NumberOf(e, frame, value);
+    }
+}
 
 // `value` serves as the left operand's scratch: when the result is plain its content is unspecified.
-PlainNumber BinaryExpr::TryNumber(Frame& frame, vb::Variant& value) const {
+// The operator is `op`, or the node's own for Other.
+template <BinaryOp op, Operand left, Operand right>
+PlainNumber BinaryNumber(const BinaryExpr& node, Frame& frame, vb::Variant& value) {
+    if constexpr (op != BinaryOp::Other && left == Operand::Local && right != Operand::Evaluated) {
+        // Reading the operands changes nothing: off the fast path, the general one starts again.
+        PlainNumber a, b = node.rightNumber, result;
+        if (ToPlain(*frame.vars[static_cast<const NameExpr&>(*node.left).slot], a) &&
+            (right == Operand::Literal ||
+             ToPlain(*frame.vars[static_cast<const NameExpr&>(*node.right).slot], b)) &&
+            ComputeAs<op>(a, b, result)) [[likely]]
+            return result;
+        return AnyBinaryNumber(node, frame, value);
+    }
     // A chain of operators (left operands that are operators) recurses once per link; other
     // nesting is bounded by the parser's.
-    if (left->shape == Shape::Binary) frame.engine.CheckNativeStack();
-    const PlainNumber a = NumberOf(*left, frame, value);
+    if (left == Operand::Evaluated && node.left->shape == Shape::Binary) frame.engine.CheckNativeStack();
+    const PlainNumber a = OperandNumber<left>(*node.left, {}, frame, value);
     if (!a.plain) [[unlikely]]
-        return BinaryLeftGeneral(*this, frame, value);
-    const PlainNumber b = NumberOf(*right, frame, value);
+        return BinaryLeftGeneral(node, frame, value);
+    const PlainNumber b = OperandNumber<right>(*node.right, node.rightNumber, frame, value);
     PlainNumber result;
-    if (b.plain && Compute(op, a, b, result)) [[likely]]
+    bool computed;
+    if constexpr (op == BinaryOp::Other)
+        computed = b.plain && Compute(node.op, a, b, result);
+    else
+        computed = b.plain && ComputeAs<op>(a, b, result);
+    if (computed) [[likely]]
         return result;
-    return BinaryGeneral(*this, frame, a, b, value);
+    return BinaryGeneral(node, frame, a, b, value);
+}
+
+// By operator (Other last).
+constexpr auto kOperatorCount = static_cast<size_t>(BinaryOp::Other) + 1;
+using BinaryNumbers = std::array<BinaryNumberFn, kOperatorCount>;
+
+template <Operand left, Operand right, size_t... ops>
+constexpr BinaryNumbers ForEveryOperator(std::index_sequence<ops...>) {
+    return {&BinaryNumber<static_cast<BinaryOp>(ops), left, right>...};
+}
+
+template <Operand left, Operand right>
+constexpr BinaryNumbers kBinaryNumbers =
+    ForEveryOperator<left, right>(std::make_index_sequence<kOperatorCount>());
+
+// By the left operand (evaluated or local), then the right one (evaluated, local or literal).
+constexpr BinaryNumbers kByOperands[2][3] = {
+    {kBinaryNumbers<Operand::Evaluated, Operand::Evaluated>,
+     kBinaryNumbers<Operand::Evaluated, Operand::Local>,
+     kBinaryNumbers<Operand::Evaluated, Operand::Literal>},
+    {kBinaryNumbers<Operand::Local, Operand::Evaluated>, kBinaryNumbers<Operand::Local, Operand::Local>,
+     kBinaryNumbers<Operand::Local, Operand::Literal>}};
+
+}  // namespace
+
+PlainNumber AnyBinaryNumber(const BinaryExpr& node, Frame& frame, vb::Variant& value) {
+    return BinaryNumber<BinaryOp::Other, Operand::Evaluated, Operand::Evaluated>(node, frame, value);
+}
+
+void Specialise(BinaryExpr& node) {
+    const bool localLeft = node.left->shape == Shape::Local;
+    Operand right = node.right->shape == Shape::Local ? Operand::Local : Operand::Evaluated;
+    if (node.right->shape == Shape::Literal &&
+        ToPlain(static_cast<const LiteralExpr&>(*node.right).value, node.rightNumber))
+        right = Operand::Literal;
+    node.number = kByOperands[localLeft][static_cast<size_t>(right)][static_cast<size_t>(node.op)];
 }
 
 PlainNumber MemberExpr::TryNumber(Frame& frame, vb::Variant& value) const {
@@ -287,8 +403,8 @@ PlainNumber MemberExpr::TryNumber(Frame& frame, vb::Variant& value) const {
 
 vb::Variant BinaryExpr::Eval(Frame& frame) const {
     ScratchVariant value;
-    const PlainNumber number = TryNumber(frame, value.Get());
-    if (number.plain) return FromPlain(number);
+    const PlainNumber result = number(*this, frame, value.Get());
+    if (result.plain) return FromPlain(result);
     return std::move(value.Get());
 }
 

@@ -122,6 +122,30 @@ std::vector<vb::Array::Bound> Bounds(const ExprList& uppers, Frame& frame) {
     return bounds;
 }
 
+// A plain number into an element of a local array; false, with nothing evaluated, when the
+// variable holds no array (an object's default member takes it, or an error follows).
+bool StoreElement(const NameExpr& element, Frame& frame, const PlainNumber& number) {
+    vb::Variant& holder = *frame.vars[element.slot];
+    int32_t index;
+    if (LocalWholeIndex(*element.args[0], frame, index))
+        if (vb::Variant* place = ElementInBounds(holder, index)) return StorePlain(*place, number), true;
+    if (!holder.IsArray()) return false;
+    index = LongOf(*element.args[0], frame);
+    vb::Variant* place = ElementInBounds(holder, index);
+    StorePlain(place ? *place : ElementAtIndex(holder, index), number);
+    return true;
+}
+
+// A plain number into the target: in place for a variable or an element, else by its Assign.
+void AssignPlain(const Expr& target, Frame& frame, const PlainNumber& number) {
+    if (target.shape == Shape::Local)
+        return StorePlain(*frame.vars[static_cast<const NameExpr&>(target).slot], number);
+    if (target.shape == Shape::Element && StoreElement(static_cast<const NameExpr&>(target), frame, number))
+        return;
+    if (vb::Variant* place = target.Ref(frame)) return StorePlain(*place, number);
+    target.Assign(frame, FromPlain(number));
+}
+
 }  // namespace
 
 // A plain number goes straight into the variable; a variable is written in place when it has one.
@@ -132,12 +156,7 @@ Flow AssignStmt::Exec(Frame& frame) const {
     } else {
         const PlainNumber number = NumberOf(*value, frame, result);
         if (number.plain) {
-            if (target->shape == Shape::Local)
-                StorePlain(*frame.vars[static_cast<const NameExpr&>(*target).slot], number);
-            else if (vb::Variant* place = target->Ref(frame))
-                StorePlain(*place, number);
-            else
-                target->Assign(frame, FromPlain(number));
+            AssignPlain(*target, frame, number);
             return Flow::Normal;
         }
     }
@@ -312,30 +331,44 @@ Flow DimStmt::Exec(Frame& frame) const {
     return Flow::Normal;
 }
 
-// A ReDim in a loop is common: the bounds of a few dimensions need no vector.
+namespace {
+
+// The array of a ReDim given its new bounds: resized in place when nothing else holds it.
+void Resize(const Dimension& item, std::span<const vb::Array::Bound> bounds, bool preserve, Frame& frame) {
+    vb::Variant* place = item.target->shape == Shape::Local
+                             ? frame.vars[static_cast<const NameExpr&>(*item.target).slot]
+                             : item.target->Ref(frame);
+    if (place && place->IsArray() && place->AsArray()) {
+        // Nothing else holds the array (no element lent ByRef, no For Each over it): in place.
+        if (place->AsArray().use_count() == 1) return place->AsArray()->Redim(bounds, preserve);
+        // A new array object, so that elements lent ByRef to a running call stay valid.
+        auto resized =
+            preserve ? std::make_shared<vb::Array>(*place->AsArray()) : std::make_shared<vb::Array>();
+        resized->Redim(bounds, preserve);
+        *place = vb::Variant(std::move(resized));
+    } else {
+        item.target->Assign(frame, vb::Variant(std::make_shared<vb::Array>(
+                                       std::vector<vb::Array::Bound>(bounds.begin(), bounds.end()))));
+    }
+}
+
+}  // namespace
+
+// A ReDim in a loop is common: the bounds of one or a few dimensions need no vector.
 Flow ReDimStmt::Exec(Frame& frame) const {
     for (const Dimension& item : items) {
+        if (item.bounds.size() == 1) {
+            vb::Array::Bound bound;
+            EvalBounds(item.bounds, frame, {&bound, 1});
+            Resize(item, {&bound, 1}, preserve, frame);
+            continue;
+        }
         vb::Array::Bound fixed[8];
         std::vector<vb::Array::Bound> more;
         std::span<vb::Array::Bound> bounds(fixed, std::min(item.bounds.size(), std::size(fixed)));
         if (item.bounds.size() > std::size(fixed)) bounds = (more.resize(item.bounds.size()), more);
         EvalBounds(item.bounds, frame, bounds);
-        vb::Variant* place = item.target->Ref(frame);
-        if (place && place->IsArray() && place->AsArray()) {
-            // Nothing else holds the array (no element lent ByRef, no For Each over it): in place.
-            if (place->AsArray().use_count() == 1) {
-                place->AsArray()->Redim(bounds, preserve);
-                continue;
-            }
-            // A new array object, so that elements lent ByRef to a running call stay valid.
-            auto resized =
-                preserve ? std::make_shared<vb::Array>(*place->AsArray()) : std::make_shared<vb::Array>();
-            resized->Redim(bounds, preserve);
-            *place = vb::Variant(std::move(resized));
-        } else {
-            item.target->Assign(frame, vb::Variant(std::make_shared<vb::Array>(
-                                           std::vector<vb::Array::Bound>(bounds.begin(), bounds.end()))));
-        }
+        Resize(item, bounds, preserve, frame);
     }
     return Flow::Normal;
 }

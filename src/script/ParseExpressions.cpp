@@ -144,6 +144,7 @@ ExprPtr Parser::ParseBinaryLevel(int level) {
             node->op = found->op;
             node->left = Ungrouped(std::move(left));
             node->right = Ungrouped(std::move(right));
+            binaries_.push_back(node.get());
             left = std::move(node);
         }
     }

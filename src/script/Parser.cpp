@@ -72,6 +72,7 @@ std::shared_ptr<Unit> Parser::Run() {
         ParseProgram();
     }
     Resolve();
+    for (BinaryExpr* node : binaries_) Specialise(*node);
     return unit_;
 }
 
@@ -381,6 +382,7 @@ void Parser::ResolveName(Scope& scope, NameExpr& name, const QString& lower) {
         name.bind = NameExpr::Bind::Local;
         name.slot = *local;
         if (!name.hasArgs) name.shape = Shape::Local;
+        if (name.hasArgs && name.args.size() == 1) name.shape = Shape::Element;
         return;
     }
     if (scope.klass) {

@@ -155,6 +155,7 @@ class Parser {
     std::unordered_set<QString> globalVariables_;
     std::unordered_set<QString> classNames_;
     std::vector<int32_t> withSlots_;
+    std::vector<BinaryExpr*> binaries_;  // to specialise once the names are resolved
     // A primary already read, which the next ParsePrimary returns: "Name (a) + b" as a call
     // statement reads "(a)" before it knows that an expression goes on.
     ExprPtr pendingPrimary_;
