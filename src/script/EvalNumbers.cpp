@@ -310,9 +310,10 @@ PlainNumber ChargedResult(Frame& frame, const vb::Variant& value) {
     return ChargedResult(frame, value);
 }
 
-// How an operand is reached: evaluated, read from a local variable, or a literal number taken as
-// the node keeps it (right operands only).
-enum class Operand : uint8_t { Evaluated, Local, Literal };
+// How an operand is reached: evaluated in general, read from a local variable, a literal number
+// taken as the node keeps it (right operands only), or evaluated as an operator or an element of a
+// local array (right operands only) without finding out its shape again.
+enum class Operand : uint8_t { Evaluated, Local, Binary, Literal, Element };
 
 template <Operand operand>
 [[gnu::always_inline]] inline PlainNumber OperandNumber(const Expr& e, const PlainNumber& literal,
@@ -323,6 +324,11 @@ template <Operand operand>
         PlainNumber number;
         if (ToPlain(*frame.vars[static_cast<const NameExpr&>(e).slot], number)) return number;
         return e.TryNumber(frame, value);
+    } else if constexpr (operand == Operand::Binary) {
+        const auto& binary = static_cast<const BinaryExpr&>(e);
+        return binary.number(binary, frame, value);
+    } else if constexpr (operand == Operand::Element) {
+        return ElementNumber(static_cast<const NameExpr&>(e), frame, value);
     } else {
         return NumberOf(e, frame, value);
     }
@@ -332,7 +338,8 @@ template <Operand operand>
 // The operator is `op`, or the node's own for Other.
 template <BinaryOp op, Operand left, Operand right>
 PlainNumber BinaryNumber(const BinaryExpr& node, Frame& frame, vb::Variant& value) {
-    if constexpr (op != BinaryOp::Other && left == Operand::Local && right != Operand::Evaluated) {
+    if constexpr (op != BinaryOp::Other && left == Operand::Local &&
+                  (right == Operand::Local || right == Operand::Literal)) {
         // Reading the operands changes nothing: off the fast path, the general one starts again.
         PlainNumber a, b = node.rightNumber, result;
         if (ToPlain(*frame.vars[static_cast<const NameExpr&>(*node.left).slot], a) &&
@@ -344,7 +351,8 @@ PlainNumber BinaryNumber(const BinaryExpr& node, Frame& frame, vb::Variant& valu
     }
     // A chain of operators (left operands that are operators) recurses once per link; other
     // nesting is bounded by the parser's.
-    if (left == Operand::Evaluated && node.left->shape == Shape::Binary) frame.engine.CheckNativeStack();
+    if (left == Operand::Binary || (left == Operand::Evaluated && node.left->shape == Shape::Binary))
+        frame.engine.CheckNativeStack();
     const PlainNumber a = OperandNumber<left>(*node.left, {}, frame, value);
     if (!a.plain) [[unlikely]]
         return BinaryLeftGeneral(node, frame, value);
@@ -373,13 +381,32 @@ template <Operand left, Operand right>
 constexpr BinaryNumbers kBinaryNumbers =
     ForEveryOperator<left, right>(std::make_index_sequence<kOperatorCount>());
 
-// By the left operand (evaluated or local), then the right one (evaluated, local or literal).
-constexpr BinaryNumbers kByOperands[2][3] = {
-    {kBinaryNumbers<Operand::Evaluated, Operand::Evaluated>,
-     kBinaryNumbers<Operand::Evaluated, Operand::Local>,
-     kBinaryNumbers<Operand::Evaluated, Operand::Literal>},
-    {kBinaryNumbers<Operand::Local, Operand::Evaluated>, kBinaryNumbers<Operand::Local, Operand::Local>,
-     kBinaryNumbers<Operand::Local, Operand::Literal>}};
+template <Operand left, size_t... rights>
+constexpr std::array<BinaryNumbers, sizeof...(rights)> ForEveryRightOperand(std::index_sequence<rights...>) {
+    return {kBinaryNumbers<left, static_cast<Operand>(rights)>...};
+}
+
+// By the left operand (evaluated, local or an operator), then the right one (any way).
+constexpr size_t kLeftOperands = 3, kRightOperands = 5;
+template <Operand left>
+constexpr auto kForLeft = ForEveryRightOperand<left>(std::make_index_sequence<kRightOperands>());
+constexpr std::array<BinaryNumbers, kRightOperands> kByOperands[kLeftOperands] = {
+    kForLeft<Operand::Evaluated>, kForLeft<Operand::Local>, kForLeft<Operand::Binary>};
+
+Operand OperandOf(const Expr& e) {
+    switch (e.shape) {
+        case Shape::Local:
+            return Operand::Local;
+        case Shape::Binary:
+            return Operand::Binary;
+        case Shape::Literal:
+            return Operand::Literal;
+        case Shape::Element:
+            return Operand::Element;
+        default:
+            return Operand::Evaluated;
+    }
+}
 
 }  // namespace
 
@@ -388,12 +415,13 @@ PlainNumber AnyBinaryNumber(const BinaryExpr& node, Frame& frame, vb::Variant& v
 }
 
 void Specialise(BinaryExpr& node) {
-    const bool localLeft = node.left->shape == Shape::Local;
-    Operand right = node.right->shape == Shape::Local ? Operand::Local : Operand::Evaluated;
-    if (node.right->shape == Shape::Literal &&
-        ToPlain(static_cast<const LiteralExpr&>(*node.right).value, node.rightNumber))
-        right = Operand::Literal;
-    node.number = kByOperands[localLeft][static_cast<size_t>(right)][static_cast<size_t>(node.op)];
+    Operand left = OperandOf(*node.left), right = OperandOf(*node.right);
+    if (static_cast<size_t>(left) >= kLeftOperands) left = Operand::Evaluated;
+    if (right == Operand::Literal &&
+        !ToPlain(static_cast<const LiteralExpr&>(*node.right).value, node.rightNumber))
+        right = Operand::Evaluated;
+    node.number =
+        kByOperands[static_cast<size_t>(left)][static_cast<size_t>(right)][static_cast<size_t>(node.op)];
 }
 
 PlainNumber MemberExpr::TryNumber(Frame& frame, vb::Variant& value) const {
