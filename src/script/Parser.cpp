@@ -406,7 +406,10 @@ void Parser::ResolveName(Scope& scope, NameExpr& name, const QString& lower) {
     name.ext = External(lower);
     name.declares = scope.reDimmed.contains(lower);
     name.shape = name.hasArgs ? Shape::Call : Shape::Global;
-    if (scope.proc || inside_) {
+    // A procedure, class or variable of this text (classes are among the procedures' names) is
+    // defined before any of its code runs and never undefined after: it needs no local to fall back on.
+    const bool definedHere = procedureNames_.contains(lower) || globalVariables_.contains(lower);
+    if ((scope.proc || inside_) && !definedHere) {
         const int32_t* implicit = scope.implicitLocals.Find(lower);
         if (!implicit) scope.implicitLocals.Insert(lower, scope.slotCount++);
         name.slot = implicit ? *implicit : scope.slotCount - 1;

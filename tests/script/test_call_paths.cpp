@@ -199,6 +199,19 @@ TEST(CallPaths, ARedefinedProcedureIsCalledFromCodeCompiledBefore) {
     EXPECT_EQ(control.Run("Use"), I(5));
 }
 
+// The text's own procedures and global variables are the same names for the code a procedure
+// compiles at run time as for the procedure's own code.
+TEST(CallPaths, CodeCompiledInsideAProcedureReachesTheTextsOwnNames) {
+    vbs::ScriptControl control;
+    control.AddCode(
+        "Dim total\nFunction Twice(n)\nTwice = n * 2\nEnd Function\n"
+        "Function Use(n)\nExecute \"total = Twice(n) + 1\"\nUse = Eval(\"total + Twice(1)\") + total\n"
+        "End Function");
+    Variant args[] = {I(3)};
+    EXPECT_EQ(control.Run("Use", args), I(16));
+    EXPECT_EQ(control.Eval("total"), I(7));
+}
+
 // Calls count towards the time-out by themselves: a recursion with no loop in it still stops.
 TEST(CallPaths, ARecursionWithoutLoopsStopsAtTheTimeout) {
     vbs::ScriptControl control;
