@@ -19,7 +19,11 @@ namespace {
 // The truth of a condition, through the plain-number path when it applies.
 [[gnu::always_inline]] inline bool Truth(const Expr& condition, Frame& frame) {
     ScratchVariant value;
-    const PlainNumber number = NumberOf(condition, frame, value.Get());
+    // A comparison, the usual condition, is asked directly.
+    const PlainNumber number =
+        condition.shape == Shape::Binary
+            ? static_cast<const BinaryExpr&>(condition).BinaryExpr::TryNumber(frame, value.Get())
+            : NumberOf(condition, frame, value.Get());
     if (number.plain) return number.value != 0;
     return IsTrue(value.Get());
 }
