@@ -46,6 +46,7 @@ bool PriceTableBuild::Construir(const QString& sGrupo, const QString& sFamilia, 
                                 const QString& sMargem) {
     tabelas_.Limpa();
     custosArtigos_.Limpa();
+    codigosSimulados_.Limpa();
     linhasExtra_.Limpa();
     mMargem = PriceTableLayout::MargemConstrucao(sMargem);
 

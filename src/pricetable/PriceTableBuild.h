@@ -9,6 +9,7 @@
 #include "ado/Recordset.h"
 #include "ado/SessaoDados.h"
 #include "formula/LeiturasBiblioteca.h"
+#include "pricetable/CodigosSimulados.h"
 #include "pricetable/CustosArtigos.h"
 #include "pricetable/CustosClasse.h"
 #include "pricetable/LinhasExtra.h"
@@ -114,9 +115,10 @@ class PriceTableBuild {
     TabelasDimensao tabelas_;
     RegistoConstrucao registo_;
     ctl::Nodes arvore_;
-    CustosClasse custos_;          // mCustoPC and mCustoMP of the article being priced
-    CustosArtigos custosArtigos_;  // the unit costs read by this build
-    LinhasExtra linhasExtra_;      // the extra size rows read by this build
+    CustosClasse custos_;                // mCustoPC and mCustoMP of the article being priced
+    CustosArtigos custosArtigos_;        // the unit costs read by this build
+    CodigosSimulados codigosSimulados_;  // the codes and costs of the simulated rows, by place
+    LinhasExtra linhasExtra_;            // the extra size rows read by this build
     // The formula library as this build has read it; dropped when it ends. Each door's sheet is
     // kept only while that door is priced, so that memory stays flat however many doors there are.
     std::shared_ptr<LeiturasBiblioteca> biblioteca_;

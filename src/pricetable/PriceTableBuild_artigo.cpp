@@ -11,17 +11,7 @@
 #include "structure/cFichaEstrutura.h"
 #include "structure/colOpcFichEstr.h"
 
-namespace {
 using vb::Currency;
-
-// VB's Trim: blanks only.
-QString SemBrancos(const QString& s) {
-    qsizetype inicio = 0, fim = s.size();
-    while (inicio < fim && s.at(inicio) == QLatin1Char(' ')) ++inicio;
-    while (fim > inicio && s.at(fim - 1) == QLatin1Char(' ')) --fim;
-    return s.mid(inicio, fim - inicio);
-}
-}  // namespace
 
 void PriceTableBuild::PreparaArtigoComEstrutura(const QString& sArtigo, const QString& sNomeArtigo,
                                                 int16_t Quantos) {
@@ -153,13 +143,12 @@ Currency PriceTableBuild::TotalSimulacao(ado::Recordset& rsSimula) {
     ado::SessaoDados& bd = Dados();
     Currency total;
     for (; !rsSimula.Eof(); rsSimula.MoveNext()) {
-        const QString codigo = SemBrancos(vb::CStr(fArtigo.Value()));
-        if (codigo.isEmpty()) continue;
-        const std::optional<CustoUnitario> custo = custosArtigos_.Custo(bd, codigo);
-        if (!custo) continue;
+        const CodigosSimulados::Linha& linha =
+            codigosSimulados_.DaLinha(rsSimula.Bookmark(), vb::CStr(fArtigo.Value()), custosArtigos_, bd);
+        if (!linha.custo) continue;
         const vb::Variant quantidade = fQuantidade.Value();
-        total = Currency::FromDouble(total.ToDouble() + vb::CDbl(quantidade) * custo->Valor());
-        registo_.LinhaItem(codigo, quantidade, *custo);
+        total = Currency::FromDouble(total.ToDouble() + vb::CDbl(quantidade) * linha.custo->Valor());
+        registo_.LinhaItem(linha.codigo, quantidade, *linha.custo);
     }
     return total;
 }
