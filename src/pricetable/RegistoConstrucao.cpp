@@ -24,14 +24,14 @@ void AcrescentaUtf8(QByteArray& saida, QStringView texto) {
     const qsizetype inicio = saida.size();
     saida.resize(inicio + texto.size());
     char* destino = saida.data() + inicio;
-    for (const QChar c : texto) {
-        if (c.unicode() >= 0x80) {
-            saida.resize(inicio);
-            saida += texto.toUtf8();
-            return;
-        }
-        *destino++ = static_cast<char>(c.unicode());
+    char16_t bits = 0;
+    for (const char16_t* c = texto.utf16(); c != texto.utf16() + texto.size(); ++c) {
+        bits |= *c;
+        *destino++ = static_cast<char>(*c);
     }
+    if (bits < 0x80) return;
+    saida.resize(inicio);
+    saida += texto.toUtf8();
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ QString RegistoConstrucao::NomeFicheiro(const QDateTime& quando) {
 
 void RegistoConstrucao::Abre(const QString& sPasta, const QDateTime& quando) {
     Fecha();
-    itens_.clear();
+    itens_.Esquece();
     proximo_ = 0;
     ficheiro_.setFileName(JuntaCaminho(sPasta, NomeFicheiro(quando)));
     // The lines are gathered here and written in large pieces.
@@ -60,15 +60,16 @@ void RegistoConstrucao::Fecha() {
 void RegistoConstrucao::LinhaItem(const QString& sCodigo, const vb::Variant& quantidade,
                                   const CustoUnitario& custo) {
     const vb::Currency custoMoeda = custo.Moeda();
-    const uint32_t lugar = proximo_++;
-    ItemEscrito* item = nullptr;
-    if (quantidade.Type() == vb::VarType::Double) {
-        item = &itens_[{lugar, std::bit_cast<uint64_t>(quantidade.AsDouble()), custoMoeda.Units()}];
-        if (!item->bytes.isEmpty() && item->codigo == sCodigo) {
-            saida_ += item->bytes;
+    const size_t lugar = proximo_++;
+    // Only a quantity in double precision is known again by its bits.
+    const bool guardada = quantidade.Type() == vb::VarType::Double;
+    const ItensEscritos::Item item{sCodigo, guardada ? std::bit_cast<uint64_t>(quantidade.AsDouble()) : 0,
+                                   custoMoeda.Units()};
+    if (guardada)
+        if (const QByteArray* escrita = itens_.Procura(lugar, item)) {
+            saida_ += *escrita;
             return;
         }
-    }
     const double total = vb::CDbl(quantidade) * custoMoeda.ToDouble();
     QString& linha = NovaLinha();
     linha += sCodigo;
@@ -80,10 +81,7 @@ void RegistoConstrucao::LinhaItem(const QString& sCodigo, const vb::Variant& qua
     AcrescentaImpresso(linha, total);
     const qsizetype inicio = saida_.size();
     Acrescenta();
-    if (!item) return;
-    item->codigo = sCodigo;
-    item->bytes.resize(0);  // keeps its room
-    item->bytes.append(saida_.constData() + inicio, saida_.size() - inicio);
+    if (guardada) itens_.Guarda(lugar, item, QByteArrayView(saida_).sliced(inicio));
 }
 
 void RegistoConstrucao::LinhaDimensao(const QString& sArtigo, vb::Currency custoMP, vb::Currency largura,
@@ -103,7 +101,7 @@ void RegistoConstrucao::LinhaDimensao(const QString& sArtigo, vb::Currency custo
 }
 
 void RegistoConstrucao::LinhaFecho() {
-    itens_.clear();
+    itens_.Esquece();
     proximo_ = 0;
     NovaLinha() += u' ';
     Acrescenta();

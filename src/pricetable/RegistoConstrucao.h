@@ -4,11 +4,11 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QFile>
-#include <QHash>
 #include <QString>
 #include <cstdint>
 
 #include "pricetable/CustoUnitario.h"
+#include "pricetable/ItensEscritos.h"
 #include "runtime/Currency.h"
 #include "runtime/Variant.h"
 
@@ -32,32 +32,14 @@ class RegistoConstrucao {
     void LinhaFecho();
 
   private:
-    // Where an item line stands in its size row, with what it shows of its quantity in double
-    // precision (its bits) and of its unit cost in four decimals: an article's next size rows
-    // mostly repeat the line there, or the one of a few rows before.
-    struct Chave {
-        uint32_t lugar;
-        uint64_t quantidade;
-        int64_t custo;
-        friend bool operator==(const Chave&, const Chave&) = default;
-        friend size_t qHash(const Chave& chave, size_t seed) {
-            return qHashMulti(seed, chave.lugar, chave.quantidade, chave.custo);
-        }
-    };
-    struct ItemEscrito {
-        QString codigo;
-        QByteArray bytes;  // the line in UTF-8, CR LF included
-    };
-
     QString& NovaLinha();                    // the line to write, empty
     void Acrescenta();                       // the line, ended by CR LF, added to what is held for the file
     void Descarrega();                       // what is held written to the file (error 75)
     [[noreturn]] void FalhaEscrita() const;  // error 75 naming the file and the reason
 
     QFile ficheiro_;
-    QString linha_;     // kept with its room from line to line
-    QByteArray saida_;  // the lines not yet written to the file
-    // The item lines of the article being logged, and the place of the next one in its size row.
-    QHash<Chave, ItemEscrito> itens_;
-    uint32_t proximo_ = 0;
+    QString linha_;        // kept with its room from line to line
+    QByteArray saida_;     // the lines not yet written to the file
+    ItensEscritos itens_;  // of the article being logged
+    size_t proximo_ = 0;   // the place of the next item line in its size row
 };

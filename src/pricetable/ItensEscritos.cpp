@@ -1,0 +1,33 @@
+#include "pricetable/ItensEscritos.h"
+
+const QByteArray* ItensEscritos::Procura(size_t lugar, const Item& item) const {
+    if (lugar >= lugares_.size()) return nullptr;
+    const Lugar& onde = lugares_[lugar];
+    for (int i = 0; i < onde.usados; ++i) {
+        const Escrito& escrito = onde.escritos[static_cast<size_t>(i)];
+        if (escrito.item.quantidade == item.quantidade && escrito.item.custo == item.custo &&
+            escrito.item.codigo == item.codigo)
+            return &escrito.bytes;
+    }
+    return nullptr;
+}
+
+void ItensEscritos::Guarda(size_t lugar, const Item& item, QByteArrayView bytes) {
+    if (lugar >= lugares_.size()) lugares_.resize(lugar + 1);
+    Lugar& onde = lugares_[lugar];
+    int indice = onde.usados;
+    if (onde.usados < kPorLugar) {
+        ++onde.usados;
+    } else {
+        indice = onde.seguinte;
+        onde.seguinte = (onde.seguinte + 1) % kPorLugar;
+    }
+    Escrito& escrito = onde.escritos[static_cast<size_t>(indice)];
+    escrito.item = item;
+    escrito.bytes.resize(0);  // keeps its room
+    escrito.bytes.append(bytes);
+}
+
+void ItensEscritos::Esquece() {
+    for (Lugar& onde : lugares_) onde.usados = onde.seguinte = 0;
+}
