@@ -337,8 +337,7 @@ void Engine::RunGlobalCode(const LoadedUnit& loaded) {
 // One operation of the face: its outcome goes to the error record, and a failure leaves as vb::Error.
 template <class Operation>
 auto Engine::Guarded(const QString& text, Operation&& operation) {
-    if (activeDepth_ == 0 && fault_.noted) fault_ = {};
-    if (lastError_.Number != 0 || !lastError_.Description.isEmpty()) lastError_ = {};
+    ForgetLastOutcome();
     Activation activation(*this);
     try {
         // A call made from inside a running one (a host's callback) may be one level too many.
@@ -360,9 +359,39 @@ auto Engine::Guarded(const QString& text, Operation&& operation) {
     }
 }
 
+void Engine::ForgetLastOutcome() {
+    if (activeDepth_ == 0 && fault_.noted) fault_ = {};
+    if (lastError_.Number != 0 || !lastError_.Description.isEmpty()) lastError_ = {};
+}
+
+// Whether adding the text again would change nothing: it is bound here, has no statements or
+// constants, and its procedures, classes and variables are what their names mean now.
+bool Engine::AddsNothing(const QString& code) const {
+    const LoadedUnit* const* known = recentTexts_[static_cast<size_t>(UnitKind::Code)].Find(code);
+    if (!known) return false;
+    const LoadedUnit& loaded = **known;
+    const Unit& unit = *loaded.unit;
+    if (!unit.globalCode.empty() || !unit.constants.empty()) return false;
+    for (size_t i = 0; i < unit.procedures.size(); ++i) {
+        const GlobalEntry& entry = *loaded.procEntries[i];
+        if (entry.kind != GlobalEntry::Kind::Procedure || entry.proc != unit.procedures[i].get())
+            return false;
+    }
+    for (size_t i = 0; i < unit.classes.size(); ++i) {
+        const GlobalEntry& entry = *loaded.classEntries[i];
+        if (entry.kind != GlobalEntry::Kind::Class || entry.classDef != unit.classes[i].get() ||
+            entry.procUnit != &loaded || !entry.value.IsEmpty())
+            return false;
+    }
+    return std::all_of(loaded.varEntries.begin(), loaded.varEntries.end(),
+                       [](const GlobalEntry* entry) { return entry->kind == GlobalEntry::Kind::Variable; });
+}
+
 // ---- the face ----
 
 void Engine::AddCode(const QString& code) {
+    // The host adds a function's text again before each run of it: mostly nothing to do.
+    if (activeDepth_ == 0 && terminations_.empty() && AddsNothing(code)) return ForgetLastOutcome();
     Guarded(code, [&] {
         const LoadedUnit& loaded = LoadText(code, UnitKind::Code);
         Define(loaded);

@@ -355,6 +355,8 @@ class Engine {
     void NoteFault(const Unit* unit, SourcePos pos);
     void RecordCompileError(const CompileError& error, const QString& text);
     void RecordRuntimeError(const vb::Error& error);
+    void ForgetLastOutcome();
+    bool AddsNothing(const QString& code) const;
     template <class Operation>
     auto Guarded(const QString& text, Operation&& operation);
 

@@ -108,6 +108,28 @@ TEST_F(ScriptControlTest, ReAddingTheSameTextKeepsWorking) {
     }
 }
 
+// The same string added again, after its names came to mean something else, means its own again;
+// and the error record of the call before is cleared.
+TEST_F(ScriptControlTest, ReAddingTheSameStringGivesItsNamesBackTheirMeaning) {
+    const QString text = "Dim Total\nClass Caixa\nEnd Class\nFunction F()\nF = 1\nEnd Function";
+    const std::pair<const char*, QString> changes[] = {
+        {"another text", "Function F()\nF = 2\nEnd Function"},
+        {"run-time code", "ExecuteGlobal \"Function F() : F = 3 : End Function\""},
+        {"a class replaced", "Class Caixa\nPublic Outra\nEnd Class"},
+        {"a variable redefined", "Function Total()\nTotal = 4\nEnd Function"},
+    };
+    for (const auto& [what, change] : changes) {
+        control.AddCode(text);
+        control.ExecuteStatement(change);
+        EXPECT_NE(FailureOf([&] { control.Run("Nada"); }), 0);
+        control.AddCode(text);
+        EXPECT_EQ(control.Error().Number, 0) << what;
+        EXPECT_EQ(control.Run("F"), Variant(int16_t{1})) << what;
+        EXPECT_EQ(control.Eval("IsEmpty(Total) And TypeName(New Caixa) = \"Caixa\""), Variant(true)) << what;
+        EXPECT_EQ(FailureOf([&] { control.Eval("(New Caixa).Outra"); }), 438) << what;
+    }
+}
+
 TEST_F(ScriptControlTest, CompileErrorIsRecordedWithPlaceAndLeavesEarlierCodeUsable) {
     control.AddCode("Function One()\nOne = 1\nEnd Function");
     EXPECT_EQ(FailureOf([&] { control.AddCode("Function Bad()\r\n  Bad = (1 + \r\nEnd Function"); }), 1023);
