@@ -16,16 +16,24 @@ Flow ExecBlock(const Block& block, Frame& frame) { return RunBlock(block, frame)
 
 namespace {
 
-// The truth of a condition, through the plain-number path when it applies.
+// Whether or not the test raises an error, the value leaves the scratch with it.
+[[gnu::noinline]] bool TruthOfValue(vb::Variant& value) {
+    const vb::Variant tested = std::exchange(value, vb::Variant());
+    return IsTrue(tested);
+}
+
+// The truth of a condition, through the plain-number path when it applies. The frame's scratch
+// takes a value that is no plain number, and gives it up once tested.
 [[gnu::always_inline]] inline bool Truth(const Expr& condition, Frame& frame) {
-    ScratchVariant value;
+    vb::Variant& value = frame.scratch.Get();
     // A comparison, the usual condition, is asked directly.
     const PlainNumber number =
         condition.shape == Shape::Binary
-            ? static_cast<const BinaryExpr&>(condition).BinaryExpr::TryNumber(frame, value.Get())
-            : NumberOf(condition, frame, value.Get());
-    if (number.plain) return number.value != 0;
-    return IsTrue(value.Get());
+            ? static_cast<const BinaryExpr&>(condition).BinaryExpr::TryNumber(frame, value)
+            : NumberOf(condition, frame, value);
+    if (number.plain) [[likely]]
+        return number.value != 0;
+    return TruthOfValue(value);
 }
 
 // VBScript's assignment rules: Set wants an object; Let copies arrays and refuses objects.

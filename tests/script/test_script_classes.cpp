@@ -59,6 +59,23 @@ TEST_F(ScriptClasses, TerminatorsRunInTheOrderTheReferencesGoAndTheirErrorsStayI
     EXPECT_EQ(control.Error().Number, 0);
 }
 
+// An instance that is only a condition's value ends once it is tested (its terminator runs after
+// the next statement), whether or not the test fails.
+TEST_F(ScriptClasses, AnInstanceTestedAsAConditionEndsOnceTested) {
+    control.AddCode(
+        "Class Flag\n  Public Default Function Value()\n    Value = True\n  End Function\n"
+        "  Private Sub Class_Terminate()\n    Log.Note \"bye flag\"\n  End Sub\nEnd Class\n"
+        "Sub Test()\n  If New Flag Then Log.Note \"then\"\n  Log.Note \"after\"\n"
+        "  Do While New Flag\n    Log.Note \"loop\"\n    Exit Do\n  Loop\n  Log.Note \"end\"\nEnd Sub\n"
+        "Sub Failing()\n  On Error Resume Next\n  If New Door Then Log.Note \"not reached\"\n"
+        "  Log.Note Err.Number\nEnd Sub");
+    control.Run("Test");
+    EXPECT_EQ(log->notes, QStringList({"then", "bye flag", "after", "loop", "bye flag", "end"}));
+    log->notes.clear();
+    control.Run("Failing");
+    EXPECT_EQ(log->notes, QStringList({"450", "bye "}));
+}
+
 TEST_F(ScriptClasses, GlobalInstancesEndAtResetAndWithTheEngine) {
     control.AddCode("Dim kept\nSet kept = Make(\"kept\")");
     EXPECT_TRUE(log->notes.isEmpty());
