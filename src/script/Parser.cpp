@@ -353,6 +353,17 @@ int32_t Parser::External(const QString& lowerName) {
     return index;
 }
 
+// A procedure, class or variable of this text (classes are among the procedures' names) is
+// defined before any of its code runs and never undefined after: it needs no local to fall back on.
+bool Parser::DefinedHere(int32_t external, const QString& lowerName) {
+    if (definedHere_.size() <= static_cast<size_t>(external))
+        definedHere_.resize(unit_->externals.size(), -1);
+    int8_t& known = definedHere_[static_cast<size_t>(external)];
+    if (known < 0)
+        known = procedureNames_.contains(lowerName) || globalVariables_.contains(lowerName) ? 1 : 0;
+    return known != 0;
+}
+
 void Parser::Resolve() {
     for (auto& scope : scopes_) {
         scope_ = scope.get();
@@ -406,14 +417,14 @@ void Parser::ResolveName(Scope& scope, NameExpr& name, const QString& lower) {
     name.ext = External(lower);
     name.declares = scope.reDimmed.contains(lower);
     name.shape = name.hasArgs ? Shape::Call : Shape::Global;
-    // A procedure, class or variable of this text (classes are among the procedures' names) is
-    // defined before any of its code runs and never undefined after: it needs no local to fall back on.
-    const bool definedHere = procedureNames_.contains(lower) || globalVariables_.contains(lower);
-    if ((scope.proc || inside_) && !definedHere) {
-        const int32_t* implicit = scope.implicitLocals.Find(lower);
-        if (!implicit) scope.implicitLocals.Insert(lower, scope.slotCount++);
-        name.slot = implicit ? *implicit : scope.slotCount - 1;
+    if (!scope.proc && !inside_) return;
+    if (const int32_t* implicit = scope.implicitLocals.Find(lower)) {
+        name.slot = *implicit;
+        return;
     }
+    if (DefinedHere(name.ext, lower)) return;
+    scope.implicitLocals.Insert(lower, scope.slotCount);
+    name.slot = scope.slotCount++;
 }
 
 }  // namespace vbs

@@ -98,6 +98,7 @@ class Parser {
     void Resolve();
     void ResolveName(Scope& scope, NameExpr& name, const QString& lower);
     int32_t External(const QString& lowerName);
+    bool DefinedHere(int32_t external, const QString& lowerName);
 
     // statements (ParseStatements.cpp)
     void ParseStatement(Block& block);
@@ -153,6 +154,7 @@ class Parser {
     // The text's procedure and global variable names (lower case), to find a redefinition at once.
     std::unordered_set<QString> procedureNames_;
     std::unordered_set<QString> globalVariables_;
+    std::vector<int8_t> definedHere_;  // by external number: 1 yes, 0 no, -1 not yet asked
     std::unordered_set<QString> classNames_;
     std::vector<int32_t> withSlots_;
     std::vector<BinaryExpr*> binaries_;  // to specialise once the names are resolved
