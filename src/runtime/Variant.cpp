@@ -64,7 +64,11 @@ void Array::Redim(std::span<const Bound> bounds, bool preserve) {
     // One dimension from the same lower bound: the elements stay where they are, and the
     // vector's spare capacity makes growing by small steps linear.
     if (bounds.size() == 1 && bounds[0].lower == bounds_[0].lower) {
-        elements_.resize(ElementCount(bounds));
+        // Growing by one element, the usual step in a loop, is the cheapest resize.
+        if (int64_t{bounds[0].upper} == int64_t{bounds_[0].upper} + 1 && bounds[0].upper >= bounds[0].lower)
+            elements_.emplace_back();
+        else
+            elements_.resize(ElementCount(bounds));
         bounds_[0] = bounds[0];
         return;
     }

@@ -122,7 +122,7 @@ struct BinaryExpr final : Expr {
     // Chosen by Specialise once the names are resolved: the evaluation for this operator and the
     // shapes of its operands.
     BinaryNumberFn number = AnyBinaryNumber;
-    PlainNumber rightNumber{};  // a right operand that is a literal plain number, as such
+    PlainNumber leftNumber{}, rightNumber{};  // an operand that is a literal plain number, as such
     ~BinaryExpr() override { Dispose(left), Dispose(right); }
     vb::Variant Eval(Frame& frame) const override;
     PlainNumber TryNumber(Frame& frame, vb::Variant& value) const override {

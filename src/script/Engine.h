@@ -170,16 +170,33 @@ PlainNumber ElementNumber(const NameExpr& element, Frame& frame, vb::Variant& va
     if (number.plain) StorePlain(slot, number);
 }
 
+// The usual index or bound, a local variable holding an Integer or a Long: read without any
+// effect, so that a fast path can leave the general one to read it again. False for anything else.
+inline bool WholeLocal(const Expr& e, Frame& frame, int32_t& out) {
+    if (e.shape != Shape::Local) return false;
+    PlainNumber number;
+    if (!ToPlain(*frame.vars[static_cast<const NameExpr&>(e).slot], number)) return false;
+    if (number.kind != vb::VarType::Long && number.kind != vb::VarType::Integer) return false;
+    out = static_cast<int32_t>(number.value);
+    return true;
+}
+
 // LongOf for what is no Integer or Long: a Double rounded, any other value converted by CLng.
 int32_t LongOfOther(const PlainNumber& number, const vb::Variant& value);
 
-// The value of an index or a bound as a Long (CLng), a plain number without building a Variant.
-[[gnu::always_inline]] inline int32_t LongOf(const Expr& e, Frame& frame) {
+// LongOf for anything but a local Integer or Long.
+[[gnu::always_inline]] inline int32_t LongOfEvaluated(const Expr& e, Frame& frame) {
     ScratchVariant value;
     const PlainNumber number = NumberOf(e, frame, value.Get());
     if (number.plain && (number.kind == vb::VarType::Long || number.kind == vb::VarType::Integer))
         return static_cast<int32_t>(number.value);
     return LongOfOther(number, value.Get());
+}
+
+// The value of an index or a bound as a Long (CLng), a plain number without building a Variant.
+[[gnu::always_inline]] inline int32_t LongOf(const Expr& e, Frame& frame) {
+    int32_t whole;
+    return WholeLocal(e, frame, whole) ? whole : LongOfEvaluated(e, frame);
 }
 
 // The element at the index when `holder` is a one-dimensional array that has it; else null
@@ -191,17 +208,6 @@ inline vb::Variant* ElementInBounds(vb::Variant& holder, int32_t index) {
     const vb::Array::Bound& bound = array->Bounds().front();
     if (index < bound.lower || index > bound.upper) return nullptr;
     return &array->Elements()[static_cast<size_t>(index - bound.lower)];
-}
-
-// The usual index, a local variable holding an Integer or a Long: read without any effect, so
-// that a fast path can leave the general one to read it again. False for any other index.
-inline bool LocalWholeIndex(const Expr& index, Frame& frame, int32_t& out) {
-    if (index.shape != Shape::Local) return false;
-    PlainNumber number;
-    if (!ToPlain(*frame.vars[static_cast<const NameExpr&>(index).slot], number)) return false;
-    if (number.kind != vb::VarType::Long && number.kind != vb::VarType::Integer) return false;
-    out = static_cast<int32_t>(number.value);
-    return true;
 }
 
 // The element of the array in `holder` at one index; error 13 for no array, 9 for a wrong index.

@@ -274,7 +274,7 @@ namespace {
 PlainNumber ElementNumber(const NameExpr& element, Frame& frame, vb::Variant& value) {
     int32_t index;
     PlainNumber number;
-    if (LocalWholeIndex(*element.args[0], frame, index))
+    if (WholeLocal(*element.args[0], frame, index))
         if (const vb::Variant* found = ElementInBounds(*frame.vars[element.slot], index);
             found && ToPlain(*found, number))
             return number;
@@ -311,8 +311,8 @@ PlainNumber ChargedResult(Frame& frame, const vb::Variant& value) {
 }
 
 // How an operand is reached: evaluated in general, read from a local variable, a literal number
-// taken as the node keeps it (right operands only), or evaluated as an operator or an element of a
-// local array (right operands only) without finding out its shape again.
+// taken as the node keeps it, or evaluated as an operator or an element of a local array (right
+// operands only) without finding out its shape again.
 enum class Operand : uint8_t { Evaluated, Local, Binary, Literal, Element };
 
 template <Operand operand>
@@ -336,16 +336,27 @@ template <Operand operand>
 
 // `value` serves as the left operand's scratch: when the result is plain its content is unspecified.
 // The operator is `op`, or the node's own for Other.
+// A local variable or a literal: read without any effect.
+constexpr bool IsStill(Operand operand) { return operand == Operand::Local || operand == Operand::Literal; }
+
+// The plain number a still operand holds, if any.
+template <Operand operand>
+[[gnu::always_inline]] inline bool StillNumber(const Expr& e, const PlainNumber& literal, Frame& frame,
+                                               PlainNumber& number) {
+    if constexpr (operand == Operand::Literal)
+        return number = literal, true;
+    else
+        return ToPlain(*frame.vars[static_cast<const NameExpr&>(e).slot], number);
+}
+
 template <BinaryOp op, Operand left, Operand right>
 PlainNumber BinaryNumber(const BinaryExpr& node, Frame& frame, vb::Variant& value) {
-    if constexpr (op != BinaryOp::Other && left == Operand::Local &&
-                  (right == Operand::Local || right == Operand::Literal)) {
+    if constexpr (op != BinaryOp::Other && IsStill(left) && IsStill(right)) {
         // Reading the operands changes nothing: off the fast path, the general one starts again.
-        PlainNumber a, b = node.rightNumber, result;
-        if (ToPlain(*frame.vars[static_cast<const NameExpr&>(*node.left).slot], a) &&
-            (right == Operand::Literal ||
-             ToPlain(*frame.vars[static_cast<const NameExpr&>(*node.right).slot], b)) &&
-            ComputeAs<op>(a, b, result)) [[likely]]
+        PlainNumber a, b, result;
+        if (StillNumber<left>(*node.left, node.leftNumber, frame, a) &&
+            StillNumber<right>(*node.right, node.rightNumber, frame, b) && ComputeAs<op>(a, b, result))
+            [[likely]]
             return result;
         return AnyBinaryNumber(node, frame, value);
     }
@@ -353,7 +364,7 @@ PlainNumber BinaryNumber(const BinaryExpr& node, Frame& frame, vb::Variant& valu
     // nesting is bounded by the parser's.
     if (left == Operand::Binary || (left == Operand::Evaluated && node.left->shape == Shape::Binary))
         frame.engine.CheckNativeStack();
-    const PlainNumber a = OperandNumber<left>(*node.left, {}, frame, value);
+    const PlainNumber a = OperandNumber<left>(*node.left, node.leftNumber, frame, value);
     if (!a.plain) [[unlikely]]
         return BinaryLeftGeneral(node, frame, value);
     const PlainNumber b = OperandNumber<right>(*node.right, node.rightNumber, frame, value);
@@ -386,21 +397,32 @@ constexpr std::array<BinaryNumbers, sizeof...(rights)> ForEveryRightOperand(std:
     return {kBinaryNumbers<left, static_cast<Operand>(rights)>...};
 }
 
-// By the left operand (evaluated, local or an operator), then the right one (any way).
-constexpr size_t kLeftOperands = 3, kRightOperands = 5;
+// By the left operand (any way but an element), then the right one (any way).
+constexpr size_t kLeftOperands = 4, kRightOperands = 5;
 template <Operand left>
 constexpr auto kForLeft = ForEveryRightOperand<left>(std::make_index_sequence<kRightOperands>());
 constexpr std::array<BinaryNumbers, kRightOperands> kByOperands[kLeftOperands] = {
-    kForLeft<Operand::Evaluated>, kForLeft<Operand::Local>, kForLeft<Operand::Binary>};
+    kForLeft<Operand::Evaluated>, kForLeft<Operand::Local>, kForLeft<Operand::Binary>,
+    kForLeft<Operand::Literal>};
 
-Operand OperandOf(const Expr& e) {
+}  // namespace
+
+PlainNumber AnyBinaryNumber(const BinaryExpr& node, Frame& frame, vb::Variant& value) {
+    return BinaryNumber<BinaryOp::Other, Operand::Evaluated, Operand::Evaluated>(node, frame, value);
+}
+
+namespace {
+
+// How the operand is reached; a literal keeps its plain number in `literal`.
+Operand OperandOf(const Expr& e, PlainNumber& literal) {
     switch (e.shape) {
         case Shape::Local:
             return Operand::Local;
         case Shape::Binary:
             return Operand::Binary;
         case Shape::Literal:
-            return Operand::Literal;
+            return ToPlain(static_cast<const LiteralExpr&>(e).value, literal) ? Operand::Literal
+                                                                              : Operand::Evaluated;
         case Shape::Element:
             return Operand::Element;
         default:
@@ -410,16 +432,10 @@ Operand OperandOf(const Expr& e) {
 
 }  // namespace
 
-PlainNumber AnyBinaryNumber(const BinaryExpr& node, Frame& frame, vb::Variant& value) {
-    return BinaryNumber<BinaryOp::Other, Operand::Evaluated, Operand::Evaluated>(node, frame, value);
-}
-
 void Specialise(BinaryExpr& node) {
-    Operand left = OperandOf(*node.left), right = OperandOf(*node.right);
+    Operand left = OperandOf(*node.left, node.leftNumber);
+    const Operand right = OperandOf(*node.right, node.rightNumber);
     if (static_cast<size_t>(left) >= kLeftOperands) left = Operand::Evaluated;
-    if (right == Operand::Literal &&
-        !ToPlain(static_cast<const LiteralExpr&>(*node.right).value, node.rightNumber))
-        right = Operand::Evaluated;
     node.number =
         kByOperands[static_cast<size_t>(left)][static_cast<size_t>(right)][static_cast<size_t>(node.op)];
 }

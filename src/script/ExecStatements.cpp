@@ -139,7 +139,7 @@ std::vector<vb::Array::Bound> Bounds(const ExprList& uppers, Frame& frame) {
 bool StoreElement(const NameExpr& element, Frame& frame, const PlainNumber& number) {
     vb::Variant& holder = *frame.vars[element.slot];
     int32_t index;
-    if (LocalWholeIndex(*element.args[0], frame, index))
+    if (WholeLocal(*element.args[0], frame, index))
         if (vb::Variant* place = ElementInBounds(holder, index)) return StorePlain(*place, number), true;
     if (!holder.IsArray()) return false;
     index = LongOf(*element.args[0], frame);

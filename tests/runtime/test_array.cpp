@@ -41,6 +41,22 @@ TEST(Array, RedimPreserveChangesOnlyTheLastDimension) {
     EXPECT_TRUE(a.At({0}).IsEmpty());
 }
 
+TEST(Array, RedimPreserveGrowingByOneKeepsTheElementsAndAddsAnEmptyOne) {
+    Array a({{0, -1}});
+    for (int32_t upper = 0; upper < 40; ++upper) {
+        a.Redim({{0, upper}}, true);
+        ASSERT_EQ(a.Size(), static_cast<size_t>(upper) + 1);
+        EXPECT_TRUE(a.At({upper}).IsEmpty());
+        a.At({upper}) = Variant(upper);
+    }
+    for (int32_t i = 0; i < 40; ++i) EXPECT_EQ(a.At({i}), Variant(i));
+    EXPECT_EQ(a.Bounds().front().upper, 39);
+    Array shifted({{1, 1}});
+    shifted.Redim({{1, 2}}, true);
+    EXPECT_EQ(shifted.Size(), 2u);
+    EXPECT_EQ(RaisedNumber([&] { shifted.At({0}); }), 9);
+}
+
 TEST(Array, CloneCopiesNestedArraysButSharesObjects) {
     auto inner = std::make_shared<Array>(std::vector<Array::Bound>{{0, 0}});
     inner->At({0}) = Variant(1.0);
