@@ -119,7 +119,8 @@ bool Matches(const SelectStmt::Test& test, const Subject& subject, Frame& frame)
 
 // The bounds of a Dim or ReDim, from 0 to each upper bound, into `bounds` (one per upper bound);
 // error 7 for an array past the largest.
-void EvalBounds(const ExprList& uppers, Frame& frame, std::span<vb::Array::Bound> bounds) {
+[[gnu::always_inline]] inline void EvalBounds(const ExprList& uppers, Frame& frame,
+                                              std::span<vb::Array::Bound> bounds) {
     double elements = 1;
     for (size_t d = 0; d < uppers.size(); ++d) {
         bounds[d] = {0, LongOf(*uppers[d], frame)};
@@ -346,7 +347,8 @@ Flow DimStmt::Exec(Frame& frame) const {
 namespace {
 
 // The array of a ReDim given its new bounds: resized in place when nothing else holds it.
-void Resize(const Dimension& item, std::span<const vb::Array::Bound> bounds, bool preserve, Frame& frame) {
+[[gnu::always_inline]] inline void Resize(const Dimension& item, std::span<const vb::Array::Bound> bounds,
+                                          bool preserve, Frame& frame) {
     vb::Variant* place = item.target->shape == Shape::Local
                              ? frame.vars[static_cast<const NameExpr&>(*item.target).slot]
                              : item.target->Ref(frame);
