@@ -260,7 +260,9 @@ namespace {
     vb::Variant& holder = *frame.vars[element.slot];
     // No array (an object's default member, an error): the general path, no index evaluated yet.
     if (!holder.IsArray() || !holder.AsArray()) return element.NameExpr::TryNumber(frame, value);
-    const int32_t index = LongOf(*element.args[0], frame);
+    // `value` serves as the index's scratch until the element's value replaces it.
+    const PlainNumber n = NumberOf(*element.args[0], frame, value);
+    const int32_t index = n.plain && IsWhole(n.kind) ? static_cast<int32_t>(n.value) : LongOfOther(n, value);
     const vb::Variant* found = ElementInBounds(holder, index);
     const vb::Variant& stored = found ? *found : ElementAtIndex(holder, index);
     PlainNumber number;
