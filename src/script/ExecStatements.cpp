@@ -239,6 +239,13 @@ template <class Whole>
     return true;
 }
 
+// The counter as an integer when it holds an Integer or a Long, the usual counters.
+[[gnu::always_inline]] inline bool WholeCounter(const vb::Variant& counter, int32_t& now) {
+    if (const int32_t* l = std::get_if<int32_t>(&counter.Data())) return now = *l, true;
+    if (const int16_t* i = std::get_if<int16_t>(&counter.Data())) return now = *i, true;
+    return false;
+}
+
 // A number the loop may use directly: a plain number other than Boolean and Byte.
 PlainNumber LoopNumber(const vb::Variant& value) {
     PlainNumber n;
@@ -260,9 +267,15 @@ Flow ForStmt::Exec(Frame& frame) const {
     counter->Assign(frame, vb::Variant(start));
     // A plain variable stays where it is for the whole loop.
     vb::Variant* const place = counter->Ref(frame);
+    // A whole end is compared in integers with a whole counter.
+    const bool wholeEnd = last.kind == vb::VarType::Integer || last.kind == vb::VarType::Long;
+    const auto lastWhole = static_cast<int32_t>(wholeEnd ? last.value : 0);
     while (true) {
         PlainNumber now;
-        if (place && last.plain && ToPlain(*place, now) && now.kind != vb::VarType::Boolean) {
+        int32_t whole;
+        if (place && wholeEnd && WholeCounter(*place, whole)) {
+            if (down ? whole < lastWhole : whole > lastWhole) return Flow::Normal;
+        } else if (place && last.plain && ToPlain(*place, now) && now.kind != vb::VarType::Boolean) {
             if (down ? now.value < last.value : now.value > last.value) return Flow::Normal;
         } else if (PastEnd(place ? *place : counter->Eval(frame), end, down)) {
             return Flow::Normal;
@@ -271,8 +284,8 @@ Flow ForStmt::Exec(Frame& frame) const {
         if (LoopEnds(flow, Flow::ExitFor)) return flow;
         frame.engine.Tick();
         if (place) {
-            if (StepWhole<int16_t>(*place, stride, vb::VarType::Integer) ||
-                StepWhole<int32_t>(*place, stride, vb::VarType::Long))
+            if (StepWhole<int32_t>(*place, stride, vb::VarType::Long) ||
+                StepWhole<int16_t>(*place, stride, vb::VarType::Integer))
                 continue;
             Advance(*place, increment, stride);
         } else {

@@ -33,3 +33,23 @@ For i = 2147483640 To 2147483647
 Next
 Echo t & " " & TypeName(i) & " " & i
 ' expect: 8 Double 2147483648
+
+' A counter the body changes to another kind goes on as that kind; a whole counter meets an end
+' that is no whole number.
+Function Turns(last, changeAt, changeTo)
+    Dim k, s
+    For k = 1 To last
+        If k = changeAt Then k = changeTo
+        s = s & TypeName(k) & k & " "
+    Next
+    Turns = Trim(s) & " / " & TypeName(k) & k
+End Function
+
+Echo Turns(10, 3, 7.5)
+' expect: Integer1 Integer2 Double7.5 Double8.5 Double9.5 / Double10.5
+Echo Turns(5, 2, "4")
+' expect: Integer1 String4 Double5 / Double6
+Echo Turns(3.5, 0, 0)
+' expect: Integer1 Integer2 Integer3 / Integer4
+Echo Turns(CLng(3), 2, CLng(40000))
+' expect: Integer1 Long40000 / Long40001
