@@ -126,8 +126,8 @@ bool Engine::SaveRestorePoint() {
     return true;
 }
 
-// Reset, except that the names go back to what the restore point saw: the names defined since
-// lose their meaning as Reset would take it, the others get back their saved one.
+// Reset, except that the names the restore point knew get back what they meant there; names
+// first seen since go back to what they mean before any script, as Reset leaves them.
 bool Engine::Restore() {
     if (!restorePoint_ || loaded_.size() > kMaxTextsKeptByReset) {
         Reset();
