@@ -34,7 +34,7 @@ vb::Variant Field::OriginalValue() const {
     const Row& row = recordset_->Store()->RowAt(recordset_->CurrentRow());
     if (row.status == RowStatus::Added) return vb::Variant::Null();
     if (row.status == RowStatus::Modified) return row.original[static_cast<size_t>(index_)];
-    return row.values[static_cast<size_t>(index_)];
+    return recordset_->Store()->Value(recordset_->CurrentRow(), index_);
 }
 
 int Field::ActualSize() const {

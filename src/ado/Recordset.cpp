@@ -81,15 +81,13 @@ void Recordset::AddNew(std::span<const int> fields, std::span<vb::Variant> value
     RequireOpen();
     if (fields.size() != values.size()) RaiseAdo(adErrInvalidArgument, kSource);
     FinishPendingUpdate();
-    std::vector<vb::Variant> row(static_cast<size_t>(store_->FieldCount()));
     for (size_t k = 0; k < fields.size(); ++k) {
         const int field = fields[k];
         if (field < 0 || field >= store_->FieldCount())
             RaiseAdo(adErrItemNotFound, QStringLiteral("ADODB.Fields"));
         CoerceInPlace(store_->FieldAt(field).type, values[k]);
-        row[static_cast<size_t>(field)] = std::move(values[k]);
     }
-    MakeNewRowCurrent(store_->AppendRow(std::move(row), RowStatus::Added));
+    MakeNewRowCurrent(store_->AppendAdded(fields, values));
     Update();
 }
 

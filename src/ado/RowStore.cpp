@@ -23,33 +23,53 @@ void RowStore::AppendField(FieldInfo field, bool allowSameName) {
     }
     fields_.push_back(std::move(field));
     indexes_.emplace_back();
-    for (Row& row : rows_) row.values.emplace_back();
+    Relayout(fields_.size() - 1);
 }
 
 void RowStore::CopyFieldsFrom(const RowStore& other) {
+    const size_t before = fields_.size();
     fields_ = other.fields_;
     byName_ = other.byName_;
     byExactName_ = other.byExactName_;
     indexes_.assign(fields_.size(), std::nullopt);
     builtIndexes_ = 0;
-    for (Row& row : rows_) row.values.resize(fields_.size());
+    Relayout(before);
+}
+
+void RowStore::Relayout(size_t before) {
+    if (rows_.empty() || before == fields_.size()) return;
+    std::vector<vb::Variant> cells(rows_.size() * fields_.size());
+    const size_t kept = std::min(before, fields_.size());
+    for (size_t row = 0; row < rows_.size(); ++row)
+        std::move(cells_.begin() + static_cast<std::ptrdiff_t>(row * before),
+                  cells_.begin() + static_cast<std::ptrdiff_t>(row * before + kept),
+                  cells.begin() + static_cast<std::ptrdiff_t>(row * fields_.size()));
+    cells_ = std::move(cells);
+}
+
+void RowStore::ReserveRows(int count) {
+    rows_.reserve(static_cast<size_t>(count));
+    cells_.reserve(static_cast<size_t>(count) * fields_.size());
+}
+
+int RowStore::PushRow(RowStatus status) {
+    rows_.emplace_back().status = status;
+    return RowCount() - 1;
 }
 
 int RowStore::AddRow(RowStatus status) {
-    Row row;
-    row.values.resize(fields_.size());
-    row.status = status;
-    rows_.push_back(std::move(row));
-    return RowCount() - 1;
+    cells_.resize(cells_.size() + fields_.size());
+    return PushRow(status);
 }
 
 void RowStore::SetValue(int row, int field, vb::Variant&& value, bool markChanged) {
     Row& r = rows_[static_cast<size_t>(row)];
-    vb::Variant& slot = r.values[static_cast<size_t>(field)];
     if (markChanged && r.status == RowStatus::Unchanged) {
-        r.original = r.values;
+        const std::span<const vb::Variant> values = Values(row);
+        r.original.assign(values.begin(), values.end());
         r.status = RowStatus::Modified;
     }
+    vb::Variant& slot = cells_[Cell(row, field)];
     if (indexes_[static_cast<size_t>(field)]) {
         IndexRemove(field, row, slot);
         IndexAdd(field, row, value);
@@ -59,17 +79,28 @@ void RowStore::SetValue(int row, int field, vb::Variant&& value, bool markChange
 
 int RowStore::AppendRow(std::vector<vb::Variant> values, RowStatus status) {
     values.resize(fields_.size());
-    Row& row = rows_.emplace_back();
-    row.values = std::move(values);
-    row.status = status;
-    const int index = RowCount() - 1;
+    cells_.insert(cells_.end(), std::make_move_iterator(values.begin()),
+                  std::make_move_iterator(values.end()));
+    const int index = PushRow(status);
     IndexNewRow(index);
     return index;
 }
 
-int RowStore::AddCopy(const Row& row) {
-    const int index = AddRow(row.status);
-    rows_.back() = row;
+int RowStore::AppendAdded(std::span<const int> fields, std::span<vb::Variant> values) {
+    const size_t first = cells_.size();
+    cells_.resize(first + fields_.size());
+    for (size_t k = 0; k < fields.size(); ++k)
+        cells_[first + static_cast<size_t>(fields[k])] = std::move(values[k]);
+    const int index = PushRow(RowStatus::Added);
+    IndexNewRow(index);
+    return index;
+}
+
+int RowStore::AddCopy(const RowStore& from, int row) {
+    const std::span<const vb::Variant> values = from.Values(row);
+    cells_.insert(cells_.end(), values.begin(), values.end());
+    rows_.push_back(from.RowAt(row));
+    const int index = RowCount() - 1;
     IndexNewRow(index);
     return index;
 }

@@ -5,6 +5,7 @@
 #include <QStringView>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "ado/DataType.h"
@@ -26,8 +27,8 @@ struct FieldInfo {
 
 enum class RowStatus : uint8_t { Unchanged, Added, Modified };
 
+// What a row holds besides its values (which the store keeps with every other row's).
 struct Row {
-    std::vector<vb::Variant> values;
     std::vector<vb::Variant> original;   // the values as read, kept from the row's first change
     std::vector<RecordsetRef> chapters;  // child recordsets of chapter fields (empty when none)
     RowStatus status = RowStatus::Unchanged;
@@ -61,16 +62,22 @@ class RowStore {
     int RowCount() const { return static_cast<int>(rows_.size()); }
     const Row& RowAt(int row) const { return rows_[static_cast<size_t>(row)]; }
     int AddRow(RowStatus status);  // a row of Empty values; returns its index
-    int AddCopy(const Row& row);   // a copy of a row of a store with the same fields
+    // A copy of row `row` of `from`, a store with the same fields.
+    int AddCopy(const RowStore& from, int row);
     // A row of the values given (one per field, already of the fields' types; missing ones Empty).
     int AppendRow(std::vector<vb::Variant> values, RowStatus status);
     // An unchanged row of the values given, as read.
     int AppendRead(std::vector<vb::Variant> values) {
         return AppendRow(std::move(values), RowStatus::Unchanged);
     }
-    void ReserveRows(int count) { rows_.reserve(static_cast<size_t>(count)); }
-    const vb::Variant& Value(int row, int field) const {
-        return rows_[static_cast<size_t>(row)].values[static_cast<size_t>(field)];
+    // An added row of the values of the fields at those positions (moved in, already of the
+    // fields' types; positions checked by the caller), the other fields Empty.
+    int AppendAdded(std::span<const int> fields, std::span<vb::Variant> values);
+    void ReserveRows(int count);
+    const vb::Variant& Value(int row, int field) const { return cells_[Cell(row, field)]; }
+    // The values of a row, one per field. Valid until a row or a field is added.
+    std::span<const vb::Variant> Values(int row) const {
+        return std::span<const vb::Variant>(cells_).subspan(Cell(row, 0), fields_.size());
     }
     // Stores the value as given (callers coerce it first); keeps the original of an unchanged row
     // when markChanged is set.
@@ -94,11 +101,18 @@ class RowStore {
     void IndexRemove(int field, int row, const vb::Variant& old);
     void IndexAdd(int field, int row, const vb::Variant& value);
     void IndexNewRow(int row);  // adds the row to every index already built
+    size_t Cell(int row, int field) const {
+        return static_cast<size_t>(row) * fields_.size() + static_cast<size_t>(field);
+    }
+    // The cells laid out again for the fields there are now, from rows of `before` fields.
+    void Relayout(size_t before);
+    int PushRow(RowStatus status);  // the row's entry, its cells already appended
 
     std::vector<FieldInfo> fields_;
     QHash<QString, int> byName_;       // case-folded name -> index
     QHash<QString, int> byExactName_;  // name as given -> index: the usual look-up, without folding
     std::vector<Row> rows_;
+    std::vector<vb::Variant> cells_;  // the values of every row, row after row: one allocation, not one a row
     std::vector<std::optional<KeyIndex>> indexes_;
     int builtIndexes_ = 0;  // how many of indexes_ are built: new rows skip the upkeep when none is
 };

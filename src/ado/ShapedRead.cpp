@@ -36,7 +36,7 @@ void Relate(RowStore& parent, const ShapeChild& child, const RowStore& rows) {
         auto sub = std::make_shared<RowStore>();
         for (int f = 0; f < rows.FieldCount(); ++f) sub->AppendField(rows.FieldAt(f), true);
         if (const auto key = LookupKey(parent.Value(row, parentField)))
-            for (int childRow : byKey.value(*key)) sub->AddCopy(rows.RowAt(childRow));
+            for (int childRow : byKey.value(*key)) sub->AddCopy(rows, childRow);
         parent.SetChapter(row, chapterField, Recordset::OnStore(std::move(sub)));
     }
 }

@@ -54,10 +54,10 @@ void SqlRowWriter::Change(SessaoDadosImpl& session, const RowStore& store, int r
     QStringList sets;
     std::vector<vb::Variant> params;
     for (const Column& column : columns) {
-        const auto f = static_cast<size_t>(column.field);
-        if (r.values[f] == r.original[f]) continue;
+        const vb::Variant& value = store.Value(row, column.field);
+        if (value == r.original[static_cast<size_t>(column.field)]) continue;
         sets << column.name + QStringLiteral(" = ?");
-        params.push_back(r.values[f]);
+        params.push_back(value);
     }
     if (sets.isEmpty()) return;
     const QStringList conditions =

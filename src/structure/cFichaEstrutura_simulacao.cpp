@@ -37,7 +37,8 @@ double ValorOuZero(const vb::Variant& v) { return v.IsNull() || v.IsEmpty() ? 0 
 
 }  // namespace
 
-// The fields are appended once; every simulation's recordset copies them.
+// The fields are appended once; every simulation's recordset copies them, with room for as many
+// rows as the recordset it replaces held (a door's size rows simulate the same lines).
 void cFichaEstrutura::CriaRsSimulacao(ado::RecordsetRef& rs) {
     static const ado::RecordsetRef modelo = [] {
         ado::RecordsetRef novo = ado::Recordset::Create();
@@ -48,6 +49,7 @@ void cFichaEstrutura::CriaRsSimulacao(ado::RecordsetRef& rs) {
     }();
     auto linhas = std::make_shared<ado::RowStore>();
     linhas->CopyFieldsFrom(*modelo->Store());
+    if (rs) linhas->ReserveRows(rs->Store()->RowCount());
     rs = ado::Recordset::OnStore(std::move(linhas));
 }
 

@@ -87,3 +87,30 @@ TEST(RecordsetFields, AppendRefusesANameTwice) {
     rs->Fields().Append("Nome", adVarWChar, 10);
     EXPECT_THROW(rs->Fields().Append("NOME", adVarWChar, 10), vb::Error);
 }
+
+// The rows of a store keep their values, status and originals when a field is added to it (a
+// shaped read adds its chapter fields to rows already read) and when they are copied.
+TEST(RecordsetFields, RowsKeepTheirValuesWhenAFieldIsAddedOrTheyAreCopied) {
+    RowStore store;
+    store.AppendField({QStringLiteral("Cod"), adVarWChar, 10});
+    store.AppendField({QStringLiteral("Qtd"), adDouble, 8});
+    for (const char* cod : {"A", "B", "C"}) store.AppendRead({QString::fromUtf8(cod), 1.5});
+    store.SetValue(1, 1, 2.5);
+    store.AppendField({QStringLiteral("Nota"), adVarWChar, 10});
+    store.SetValue(2, 2, QStringLiteral("c"));
+
+    RowStore copy;
+    copy.CopyFieldsFrom(store);
+    for (int row = 0; row < store.RowCount(); ++row) copy.AddCopy(store, row);
+    for (const RowStore* rows : {&store, &copy}) {
+        ASSERT_EQ(rows->RowCount(), 3);
+        EXPECT_EQ(rows->Value(0, 0).AsString(), "A");
+        EXPECT_TRUE(rows->Value(0, 2).IsEmpty());
+        EXPECT_EQ(rows->Value(1, 1).AsDouble(), 2.5);
+        EXPECT_EQ(rows->RowAt(1).status, RowStatus::Modified);
+        EXPECT_EQ(rows->RowAt(1).original[1].AsDouble(), 1.5);
+        EXPECT_EQ(rows->Value(2, 0).AsString(), "C");
+        EXPECT_EQ(rows->Value(2, 2).AsString(), "c");
+        EXPECT_EQ(rows->Values(2).size(), 3u);
+    }
+}
