@@ -20,13 +20,12 @@ int OrdensDaSimulacao::PrimeiraLinha(const QString& sOrdem) {
     return -1;
 }
 
+// The order texts straight from the rows: an unwritten one (Empty) has no key, as Null has none.
 void OrdensDaSimulacao::AcolheLinhasNovas() {
-    const int linhas = cursor_->RecordCount();
-    if (chaves_.size() < static_cast<size_t>(linhas)) chaves_.resize(static_cast<size_t>(linhas));
-    for (; acolhidas_ < linhas; ++acolhidas_) {
-        cursor_->Bookmark(acolhidas_);
-        Acolhe(acolhidas_, cursor_->Field(campo_).Value());
-    }
+    const ado::RowStore& linhas = *cursor_->Store();
+    const int total = linhas.RowCount();
+    if (chaves_.size() < static_cast<size_t>(total)) chaves_.resize(static_cast<size_t>(total));
+    for (; acolhidas_ < total; ++acolhidas_) Acolhe(acolhidas_, linhas.Value(acolhidas_, campo_));
 }
 
 // A row that holds the order text of the row at its place in the walk before keeps its key.
