@@ -15,10 +15,13 @@
 
 namespace {
 
-const QString kSP = QStringLiteral("SP");
-const QString kAT = QStringLiteral("AT");
-const QString kCT = QStringLiteral("CT");
-const QString kOP = QStringLiteral("OP");
+// The line types. Every walked line asks for its type, so it is compared in place.
+using TipoLinha = std::array<char16_t, 2>;
+constexpr TipoLinha kSP{u'S', u'P'}, kAT{u'A', u'T'}, kCT{u'C', u'T'}, kOP{u'O', u'P'};
+
+bool EDoTipo(const QString& tipo, TipoLinha t) {
+    return tipo.size() == 2 && tipo.at(0).unicode() == t[0] && tipo.at(1).unicode() == t[1];
+}
 
 // True when the text has something other than blanks (VB's Trim(s) <> "").
 bool TemTexto(const QString& s) {
@@ -88,9 +91,9 @@ struct cItens::Simulacao {
     // selected, and a selected one gives its option's quantity as the level's running value.
     bool Aceita(const cItem& line, double& dQtd) const {
         if (!filtra) return true;
-        const QHash<QString, double>* selecionadas = line.Tipo() == kCT   ? &porCaracteristica
-                                                     : line.Tipo() == kOP ? &porOpcao
-                                                                          : nullptr;
+        const QHash<QString, double>* selecionadas = EDoTipo(line.Tipo(), kCT)   ? &porCaracteristica
+                                                     : EDoTipo(line.Tipo(), kOP) ? &porOpcao
+                                                                                 : nullptr;
         if (!selecionadas) return true;
         const auto found = selecionadas->constFind(line.Id());
         if (found == selecionadas->cend()) return false;
@@ -168,9 +171,9 @@ void cItens::CalculaItem(const std::shared_ptr<cItem>& oItem, Simulacao& sim, do
     vb::WithSource(QStringLiteral("CalculaItem"), [&] {
         cItem& line = Usa(oItem);
         const QString& sTipo = line.Tipo();
-        if (sTipo == kSP || sTipo == kCT)
+        if (EDoTipo(sTipo, kSP) || EDoTipo(sTipo, kCT))
             EscreveLinhaTitulo(line, sim);
-        else if (sTipo == kAT || sTipo == kOP)
+        else if (EDoTipo(sTipo, kAT) || EDoTipo(sTipo, kOP))
             CalculaArtigo(line, sim, dQtd);
     });
 }
@@ -209,7 +212,7 @@ void cItens::Formula(const QString& sNomeFormula, double& dResult, cAmbiente& oA
 void cItens::EscreveLinhaArtigo(const cItem& line, Simulacao& sim, double dTotal, double dQuantidade,
                                 double dDimensao, double dPorPorta) {
     const bool bImprime =
-        (mvarDestino == 1 && line.Tipo() == kOP) ? line.Imprime() : (line.Imprime() && dPorPorta != 0);
+        (mvarDestino == 1 && EDoTipo(line.Tipo(), kOP)) ? line.Imprime() : (line.Imprime() && dPorPorta != 0);
     EscreveCamposDaLinha(line, sim, line.Codigo(), bImprime);
     auto& v = sim.valores;
     v[cNome] = line.Descricao();
