@@ -63,10 +63,13 @@ enum ColunaSimulacao : uint8_t {
     kColunas
 };
 
-constexpr const char* kNomesColunas[kColunas] = {
-    "Id",         "Grupo",      "Ordem",      "Artigo",    "Imprime",     "ETQImprime",
-    "OpDefeito",  "Nome",       "Unidades",   "PrCustMed", "PrCstMedUn",  "PrCstMedLn",
-    "PrCstUltUn", "PrCstUltLn", "Quantidade", "Dimensao",  "SoQuantidade"};
+const QString kNomesColunas[kColunas] = {
+    QStringLiteral("Id"),         QStringLiteral("Grupo"),       QStringLiteral("Ordem"),
+    QStringLiteral("Artigo"),     QStringLiteral("Imprime"),     QStringLiteral("ETQImprime"),
+    QStringLiteral("OpDefeito"),  QStringLiteral("Nome"),        QStringLiteral("Unidades"),
+    QStringLiteral("PrCustMed"),  QStringLiteral("PrCstMedUn"),  QStringLiteral("PrCstMedLn"),
+    QStringLiteral("PrCstUltUn"), QStringLiteral("PrCstUltLn"),  QStringLiteral("Quantidade"),
+    QStringLiteral("Dimensao"),   QStringLiteral("SoQuantidade")};
 
 }  // namespace
 
@@ -76,8 +79,7 @@ constexpr const char* kNomesColunas[kColunas] = {
 struct cItens::Simulacao {
     Simulacao(ado::Recordset& rs, cAmbiente& ambiente, const colOpcFichEstr* opcoes)
         : rs(rs), ambiente(ambiente) {
-        for (int c = 0; c < kColunas; ++c)
-            posicoes[c] = rs.Field(QString::fromLatin1(kNomesColunas[c])).Index();
+        for (int c = 0; c < kColunas; ++c) posicoes[c] = rs.Field(kNomesColunas[c]).Index();
         if (!opcoes || opcoes->Count() == 0) return;
         filtra = true;
         for (const cOpcaoFichEstr& o : *opcoes) {
