@@ -1,6 +1,9 @@
 #pragma once
 // The kind of value each field type holds, and the conversion of any value to it: the one place
 // where values written into a field, from code or from a database driver, take the field's type.
+#include <array>
+#include <cstddef>
+
 #include "ado/DataType.h"
 #include "runtime/Variant.h"
 
@@ -12,7 +15,7 @@ namespace ado {
 // adVariant and adChapter keep the value). Error 3421 when the conversion fails.
 vb::Variant CoerceToType(DataType type, const vb::Variant& value);
 // The kind of value that a field of the type holds; Empty for the types that keep any kind.
-constexpr vb::VarType StoredKind(DataType type) {
+constexpr vb::VarType StoredKindOf(DataType type) {
     switch (type) {
         case adSmallInt:
             return vb::VarType::Integer;
@@ -37,6 +40,18 @@ constexpr vb::VarType StoredKind(DataType type) {
         default:
             return IsTextType(type) ? vb::VarType::String : vb::VarType::Empty;
     }
+}
+
+// StoredKindOf of every type code, looked up rather than worked out at each field write.
+inline constexpr auto kStoredKinds = [] {
+    std::array<vb::VarType, 256> kinds{};
+    for (size_t type = 0; type < kinds.size(); ++type)
+        kinds[type] = StoredKindOf(static_cast<DataType>(type));
+    return kinds;
+}();
+constexpr vb::VarType StoredKind(DataType type) {
+    const auto index = static_cast<size_t>(type);
+    return index < kStoredKinds.size() ? kStoredKinds[index] : vb::VarType::Empty;
 }
 
 // CoerceInPlace for a value that is not yet of the field's kind.
