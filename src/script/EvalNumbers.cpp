@@ -312,9 +312,9 @@ PlainNumber ChargedResult(Frame& frame, const vb::Variant& value) {
     return ChargedResult(frame, value);
 }
 
-// How an operand is reached: evaluated in general, read from a local variable, a literal number
-// taken as the node keeps it, or evaluated as an operator or an element of a local array (right
-// operands only) without finding out its shape again.
+// How an operand is reached: evaluated in general, read from a local variable, evaluated as an
+// operator without finding out its shape again, a literal number taken as the node keeps it, or
+// (right operands only) an element of a local array.
 enum class Operand : uint8_t { Evaluated, Local, Binary, Literal, Element };
 
 template <Operand operand>
@@ -336,8 +336,6 @@ template <Operand operand>
     }
 }
 
-// `value` serves as the left operand's scratch: when the result is plain its content is unspecified.
-// The operator is `op`, or the node's own for Other.
 // A local variable or a literal: read without any effect.
 constexpr bool IsStill(Operand operand) { return operand == Operand::Local || operand == Operand::Literal; }
 
@@ -351,6 +349,8 @@ template <Operand operand>
         return ToPlain(*frame.vars[static_cast<const NameExpr&>(e).slot], number);
 }
 
+// `value` serves as the left operand's scratch: when the result is plain its content is unspecified.
+// The operator is `op`, or the node's own for Other.
 template <BinaryOp op, Operand left, Operand right>
 PlainNumber BinaryNumber(const BinaryExpr& node, Frame& frame, vb::Variant& value) {
     if constexpr (op != BinaryOp::Other && IsStill(left) && IsStill(right)) {
