@@ -6,21 +6,92 @@
 
 namespace vb {
 
-bool Variant::IsNothing() const { return IsObject() && !AsObject(); }
-
-bool Variant::IsNumericKind() const {
-    switch (Type()) {
-        case VarType::Boolean:
-        case VarType::Integer:
-        case VarType::Long:
-        case VarType::Byte:
-        case VarType::Single:
-        case VarType::Double:
-        case VarType::Currency:
-            return true;
+void Variant::CopyOwned(const Variant& other) {
+    switch (kind_) {
+        case VariantKind::String:
+            std::construct_at(&text_, other.text_);
+            break;
+        case VariantKind::Object:
+            std::construct_at(&object_, other.object_);
+            break;
         default:
-            return false;
+            std::construct_at(&array_, other.array_);
+            break;
     }
+}
+
+void Variant::DestroyOwned() noexcept {
+    switch (kind_) {
+        case VariantKind::String:
+            std::destroy_at(&text_);
+            break;
+        case VariantKind::Object:
+            std::destroy_at(&object_);
+            break;
+        default:
+            std::destroy_at(&array_);
+            break;
+    }
+}
+
+Variant& Variant::AssignOwned(const Variant& other) {
+    if (this == &other) return *this;
+    if (IsPlain()) {
+        kind_ = other.kind_;
+        CopyOwned(other);
+        return *this;
+    }
+    // The copy comes first: the old value may be what keeps `other` alive (an element of its array).
+    Variant copy(other);
+    return MoveAssignOwned(copy);
+}
+
+Variant& Variant::MoveAssignOwned(Variant& other) noexcept {
+    if (this == &other) return *this;
+    // Taken out first for the same reason: `other` may live inside what the old value owns.
+    Variant taken(std::move(other));
+    if (!IsPlain()) DestroyOwned();
+    kind_ = taken.kind_;
+    TakeFrom(taken);
+    return *this;
+}
+
+bool operator==(const Variant& a, const Variant& b) {
+    if (a.kind_ != b.kind_) return false;
+    switch (a.kind_) {
+        case VariantKind::Empty:
+        case VariantKind::Null:
+            return true;
+        case VariantKind::Boolean:
+            return a.plain_.boolean == b.plain_.boolean;
+        case VariantKind::Integer:
+            return a.plain_.integer == b.plain_.integer;
+        case VariantKind::Long:
+            return a.plain_.whole == b.plain_.whole;
+        case VariantKind::Byte:
+            return a.plain_.byte == b.plain_.byte;
+        case VariantKind::Single:
+            return a.plain_.single == b.plain_.single;
+        case VariantKind::Double:
+            return a.plain_.real == b.plain_.real;
+        case VariantKind::Currency:
+            return a.plain_.money == b.plain_.money;
+        case VariantKind::Date:
+            return a.plain_.date == b.plain_.date;
+        case VariantKind::Error:
+            return a.plain_.error == b.plain_.error;
+        case VariantKind::String:
+            return a.text_ == b.text_;
+        case VariantKind::Object:
+            return a.object_ == b.object_;
+        case VariantKind::Array:
+            return a.array_ == b.array_;
+    }
+    return false;
+}
+
+void Variant::KindMismatch(VariantKind expected) const {
+    qFatal("A Variant of kind %d was read as kind %d", int(kind_), int(expected));
 }
 
 namespace {

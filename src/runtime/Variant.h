@@ -5,7 +5,6 @@
 #include <memory>
 #include <span>
 #include <type_traits>
-#include <variant>
 #include <vector>
 
 #include "runtime/Currency.h"
@@ -49,69 +48,259 @@ class Array;   // below
 using ObjectRef = std::shared_ptr<Object>;
 using ArrayRef = std::shared_ptr<Array>;
 
+// How a Variant stores its value, numbered as the stored kinds are ordered: the kinds up to Error are
+// plain bytes; String, Object and Array own what they hold.
+enum class VariantKind : uint8_t {
+    Empty,
+    Null,
+    Boolean,
+    Integer,
+    Long,
+    Byte,
+    Single,
+    Double,
+    Currency,
+    Date,
+    Error,
+    String,
+    Object,
+    Array,
+};
+
 class Variant {
   public:
-    Variant() = default;
-    Variant(NullValue v) : data_(v) {}
-    Variant(bool v) : data_(v) {}
-    Variant(int16_t v) : data_(v) {}
-    Variant(int32_t v) : data_(v) {}
-    Variant(uint8_t v) : data_(v) {}
-    Variant(float v) : data_(v) {}
-    Variant(double v) : data_(v) {}
-    Variant(Currency v) : data_(v) {}
-    Variant(DateValue v) : data_(v) {}
-    Variant(ErrorValue v) : data_(v) {}
-    Variant(QString v) : data_(std::move(v)) {}
-    Variant(const char* v) : data_(QString::fromUtf8(v)) {}
-    Variant(ObjectRef v) : data_(std::move(v)) {}  // a null pointer is Nothing
-    Variant(ArrayRef v) : data_(std::move(v)) {}
+    Variant() noexcept : plain_(), kind_(VariantKind::Empty) {}
+    Variant(NullValue) noexcept : plain_(), kind_(VariantKind::Null) {}
+    Variant(bool v) noexcept : plain_(v), kind_(VariantKind::Boolean) {}
+    Variant(int16_t v) noexcept : plain_(v), kind_(VariantKind::Integer) {}
+    Variant(int32_t v) noexcept : plain_(v), kind_(VariantKind::Long) {}
+    Variant(uint8_t v) noexcept : plain_(v), kind_(VariantKind::Byte) {}
+    Variant(float v) noexcept : plain_(v), kind_(VariantKind::Single) {}
+    Variant(double v) noexcept : plain_(v), kind_(VariantKind::Double) {}
+    Variant(Currency v) noexcept : plain_(v), kind_(VariantKind::Currency) {}
+    Variant(DateValue v) noexcept : plain_(v), kind_(VariantKind::Date) {}
+    Variant(ErrorValue v) noexcept : plain_(v), kind_(VariantKind::Error) {}
+    Variant(QString v) noexcept : text_(std::move(v)), kind_(VariantKind::String) {}
+    Variant(const char* v) : text_(QString::fromUtf8(v)), kind_(VariantKind::String) {}
+    Variant(ObjectRef v) noexcept : object_(std::move(v)), kind_(VariantKind::Object) {}  // null is Nothing
+    Variant(ArrayRef v) noexcept : array_(std::move(v)), kind_(VariantKind::Array) {}
     // Other arithmetic types would pick a kind silently: convert explicitly.
     template <class T>
     requires std::is_arithmetic_v<T> Variant(T)
     = delete;
 
+    Variant(const Variant& other) : kind_(other.kind_) {
+        if (other.IsPlain()) [[likely]]
+            plain_ = other.plain_;
+        else
+            CopyOwned(other);
+    }
+    Variant(Variant&& other) noexcept : kind_(other.kind_) { TakeFrom(other); }
+    Variant& operator=(const Variant& other) {
+        if (!IsPlain() || !other.IsPlain()) [[unlikely]]
+            return AssignOwned(other);
+        plain_ = other.plain_;
+        kind_ = other.kind_;
+        return *this;
+    }
+    Variant& operator=(Variant&& other) noexcept {
+        if (!IsPlain()) [[unlikely]]
+            return MoveAssignOwned(other);
+        kind_ = other.kind_;
+        TakeFrom(other);
+        return *this;
+    }
+    ~Variant() {
+        if (!IsPlain()) [[unlikely]]
+            DestroyOwned();
+    }
+
     static Variant Null() { return Variant(NullValue{}); }
     static Variant Nothing() { return Variant(ObjectRef{}); }
 
-    VarType Type() const { return kTypeOfIndex[data_.index()]; }
-    bool IsEmpty() const { return data_.index() == 0; }
-    bool IsNull() const { return data_.index() == 1; }
-    bool IsString() const { return Type() == VarType::String; }
-    bool IsObject() const { return Type() == VarType::Object; }
-    bool IsArray() const { return Type() == VarType::Array; }
-    bool IsNothing() const;      // an object reference that is Nothing
-    bool IsNumericKind() const;  // Boolean, Integer, Long, Byte, Single, Double, Currency
+    VarType Type() const { return kTypeOfKind[static_cast<size_t>(kind_)]; }
+    VariantKind Kind() const { return kind_; }
+    bool IsEmpty() const { return kind_ == VariantKind::Empty; }
+    bool IsNull() const { return kind_ == VariantKind::Null; }
+    bool IsString() const { return kind_ == VariantKind::String; }
+    bool IsObject() const { return kind_ == VariantKind::Object; }
+    bool IsArray() const { return kind_ == VariantKind::Array; }
+    bool IsNothing() const { return IsObject() && !object_; }  // an object reference that is Nothing
+    // Boolean, Integer, Long, Byte, Single, Double, Currency
+    bool IsNumericKind() const { return kind_ >= VariantKind::Boolean && kind_ <= VariantKind::Currency; }
 
-    // Direct access when the kind is known; asking for another kind is a programming error (asserts).
-    bool AsBool() const { return std::get<bool>(data_); }
-    int16_t AsInteger() const { return std::get<int16_t>(data_); }
-    int32_t AsLong() const { return std::get<int32_t>(data_); }
-    uint8_t AsByte() const { return std::get<uint8_t>(data_); }
-    float AsSingle() const { return std::get<float>(data_); }
-    double AsDouble() const { return std::get<double>(data_); }
-    Currency AsCurrency() const { return std::get<Currency>(data_); }
-    DateValue AsDate() const { return std::get<DateValue>(data_); }
-    ErrorValue AsError() const { return std::get<ErrorValue>(data_); }
-    const QString& AsString() const { return std::get<QString>(data_); }
-    const ObjectRef& AsObject() const { return std::get<ObjectRef>(data_); }
-    const ArrayRef& AsArray() const { return std::get<ArrayRef>(data_); }
+    // Direct access when the kind is known; asking for another kind is a programming error (checked in
+    // debug and sanitizer builds).
+    bool AsBool() const { return Get<bool>(); }
+    int16_t AsInteger() const { return Get<int16_t>(); }
+    int32_t AsLong() const { return Get<int32_t>(); }
+    uint8_t AsByte() const { return Get<uint8_t>(); }
+    float AsSingle() const { return Get<float>(); }
+    double AsDouble() const { return Get<double>(); }
+    Currency AsCurrency() const { return Get<Currency>(); }
+    DateValue AsDate() const { return Get<DateValue>(); }
+    ErrorValue AsError() const { return Get<ErrorValue>(); }
+    const QString& AsString() const { return Get<QString>(); }
+    const ObjectRef& AsObject() const { return Get<ObjectRef>(); }
+    const ArrayRef& AsArray() const { return Get<ArrayRef>(); }
 
-    // The same kinds in the same order as kTypeOfIndex.
-    using Storage = std::variant<std::monostate, NullValue, bool, int16_t, int32_t, uint8_t, float, double,
-                                 Currency, DateValue, ErrorValue, QString, ObjectRef, ArrayRef>;
-    const Storage& Data() const { return data_; }
+    // The payload of type T (bool, int16_t, ..., QString, ObjectRef, ArrayRef) when it is held, else null.
+    template <class T>
+    const T* If() const {
+        return kind_ == KindOf<T>() ? &Payload<T>() : nullptr;
+    }
 
     // Same kind and same value (objects: same reference; arrays: same array). Not VBScript's "=".
-    friend bool operator==(const Variant& a, const Variant& b) { return a.data_ == b.data_; }
+    friend bool operator==(const Variant& a, const Variant& b);
 
   private:
-    static constexpr VarType kTypeOfIndex[] = {
+    // The kinds that are plain bytes share one trivially copyable member.
+    union Plain {
+        constexpr Plain() noexcept : bits(0) {}
+        constexpr Plain(bool v) noexcept : boolean(v) {}
+        constexpr Plain(int16_t v) noexcept : integer(v) {}
+        constexpr Plain(int32_t v) noexcept : whole(v) {}
+        constexpr Plain(uint8_t v) noexcept : byte(v) {}
+        constexpr Plain(float v) noexcept : single(v) {}
+        constexpr Plain(double v) noexcept : real(v) {}
+        constexpr Plain(Currency v) noexcept : money(v) {}
+        constexpr Plain(DateValue v) noexcept : date(v) {}
+        constexpr Plain(ErrorValue v) noexcept : error(v) {}
+        uint64_t bits;
+        bool boolean;
+        int16_t integer;
+        int32_t whole;
+        uint8_t byte;
+        float single;
+        double real;
+        Currency money;
+        DateValue date;
+        ErrorValue error;
+    };
+    static_assert(std::is_trivially_copyable_v<Plain> && sizeof(Plain) == sizeof(uint64_t));
+
+    static constexpr VarType kTypeOfKind[] = {
         VarType::Empty, VarType::Null,   VarType::Boolean, VarType::Integer,  VarType::Long,
         VarType::Byte,  VarType::Single, VarType::Double,  VarType::Currency, VarType::Date,
         VarType::Error, VarType::String, VarType::Object,  VarType::Array};
-    Storage data_;
+
+    bool IsPlain() const { return kind_ < VariantKind::String; }
+
+    template <class T>
+    static constexpr VariantKind KindOf();
+    template <class T>
+    const T& Payload() const;
+    template <class T>
+    const T& Get() const {
+        CheckKind(KindOf<T>());
+        return Payload<T>();
+    }
+    void CheckKind([[maybe_unused]] VariantKind expected) const {
+#if !defined(NDEBUG) || defined(__SANITIZE_ADDRESS__)
+        if (kind_ != expected) KindMismatch(expected);
+#endif
+    }
+    [[noreturn]] void KindMismatch(VariantKind expected) const;
+
+    // Takes the other's value (kind_ already set), leaving it Empty.
+    void TakeFrom(Variant& other) noexcept {
+        if (IsPlain()) [[likely]] {
+            plain_ = other.plain_;
+            return;
+        }
+        TakeOwned(other);
+    }
+    void TakeOwned(Variant& other) noexcept;
+    void CopyOwned(const Variant& other);
+    void DestroyOwned() noexcept;
+    Variant& AssignOwned(const Variant& other);
+    Variant& MoveAssignOwned(Variant& other) noexcept;
+
+    union {
+        Plain plain_;
+        QString text_;
+        ObjectRef object_;
+        ArrayRef array_;
+    };
+    VariantKind kind_;
 };
+
+template <class T>
+constexpr VariantKind Variant::KindOf() {
+    if constexpr (std::is_same_v<T, bool>)
+        return VariantKind::Boolean;
+    else if constexpr (std::is_same_v<T, int16_t>)
+        return VariantKind::Integer;
+    else if constexpr (std::is_same_v<T, int32_t>)
+        return VariantKind::Long;
+    else if constexpr (std::is_same_v<T, uint8_t>)
+        return VariantKind::Byte;
+    else if constexpr (std::is_same_v<T, float>)
+        return VariantKind::Single;
+    else if constexpr (std::is_same_v<T, double>)
+        return VariantKind::Double;
+    else if constexpr (std::is_same_v<T, Currency>)
+        return VariantKind::Currency;
+    else if constexpr (std::is_same_v<T, DateValue>)
+        return VariantKind::Date;
+    else if constexpr (std::is_same_v<T, ErrorValue>)
+        return VariantKind::Error;
+    else if constexpr (std::is_same_v<T, QString>)
+        return VariantKind::String;
+    else if constexpr (std::is_same_v<T, ObjectRef>)
+        return VariantKind::Object;
+    else {
+        static_assert(std::is_same_v<T, ArrayRef>, "not a kind a Variant holds");
+        return VariantKind::Array;
+    }
+}
+
+template <class T>
+const T& Variant::Payload() const {
+    if constexpr (std::is_same_v<T, bool>)
+        return plain_.boolean;
+    else if constexpr (std::is_same_v<T, int16_t>)
+        return plain_.integer;
+    else if constexpr (std::is_same_v<T, int32_t>)
+        return plain_.whole;
+    else if constexpr (std::is_same_v<T, uint8_t>)
+        return plain_.byte;
+    else if constexpr (std::is_same_v<T, float>)
+        return plain_.single;
+    else if constexpr (std::is_same_v<T, double>)
+        return plain_.real;
+    else if constexpr (std::is_same_v<T, Currency>)
+        return plain_.money;
+    else if constexpr (std::is_same_v<T, DateValue>)
+        return plain_.date;
+    else if constexpr (std::is_same_v<T, ErrorValue>)
+        return plain_.error;
+    else if constexpr (std::is_same_v<T, QString>)
+        return text_;
+    else if constexpr (std::is_same_v<T, ObjectRef>)
+        return object_;
+    else
+        return array_;
+}
+
+inline void Variant::TakeOwned(Variant& other) noexcept {
+    switch (kind_) {
+        case VariantKind::String:
+            std::construct_at(&text_, std::move(other.text_));
+            std::destroy_at(&other.text_);
+            break;
+        case VariantKind::Object:
+            std::construct_at(&object_, std::move(other.object_));
+            std::destroy_at(&other.object_);
+            break;
+        default:
+            std::construct_at(&array_, std::move(other.array_));
+            std::destroy_at(&other.array_);
+            break;
+    }
+    std::construct_at(&other.plain_);
+    other.kind_ = VariantKind::Empty;
+}
 
 // A VBScript array: one or more dimensions, each with its lower and upper bound, elements in
 // row-major order (the last index varies fastest). Copying a Variant shares the array; code that

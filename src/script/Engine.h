@@ -122,7 +122,7 @@ inline const double* MemberExpr::LentNumber(Frame& frame) const {
     if (!cachedNumber) return nullptr;
     const GlobalEntry& entry = *frame.ext[static_cast<const NameExpr&>(*object).ext];
     if (entry.kind != GlobalEntry::Kind::Object && entry.kind != GlobalEntry::Kind::Variable) return nullptr;
-    const vb::ObjectRef* reference = std::get_if<vb::ObjectRef>(&entry.value.Data());
+    const vb::ObjectRef* reference = entry.value.If<vb::ObjectRef>();
     if (!reference || reference->get() != cachedObject) return nullptr;
     const vb::Object& held = **reference;
     if (&typeid(held) != cachedType) return nullptr;

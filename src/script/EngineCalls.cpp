@@ -185,8 +185,8 @@ namespace {
 // The size of a value that a built-in works through: a text's units, an array's elements.
 // Read through the storage directly: this runs for every argument of every built-in.
 [[gnu::always_inline]] inline int64_t WorkOf(const vb::Variant& value) {
-    if (const auto* text = std::get_if<QString>(&value.Data())) return text->size();
-    if (const auto* array = std::get_if<vb::ArrayRef>(&value.Data()); array && *array)
+    if (const auto* text = value.If<QString>()) return text->size();
+    if (const auto* array = value.If<vb::ArrayRef>(); array && *array)
         return static_cast<int64_t>((*array)->Size());
     return 0;
 }

@@ -23,7 +23,7 @@ namespace {
 
 // The element that the indices, already evaluated, select in the array in `holder`.
 vb::Variant& ElementAt(vb::Variant& holder, const int32_t* indices, size_t count, vb::ArrayRef* owner) {
-    const vb::ArrayRef* held = std::get_if<vb::ArrayRef>(&holder.Data());
+    const vb::ArrayRef* held = holder.If<vb::ArrayRef>();
     if (!held || !*held) vb::Raise(vb::ErrTypeMismatch);
     vb::Array& array = **held;
     const auto& bounds = array.Bounds();
@@ -294,7 +294,7 @@ void ResolveMember(const MemberExpr& member, Frame& frame, MemberSite& site) {
     }
     if (!holder && !(holder = member.object->Peek(frame)))
         holder = &site.holder.emplace(member.object->EvalObject(frame));
-    const vb::ObjectRef* reference = std::get_if<vb::ObjectRef>(&holder->Data());
+    const vb::ObjectRef* reference = holder->If<vb::ObjectRef>();
     if (!reference || !*reference) RaiseNamed(vb::ErrObjectRequired, MemberTitle(member));
     vb::Object* object = reference->get();
     // The cache key is the object and its class, so a freed object's address reused by another

@@ -231,7 +231,7 @@ namespace {
 template <class Whole>
 [[gnu::always_inline]] inline bool StepWhole(vb::Variant& counter, const PlainNumber& step,
                                              vb::VarType widest) {
-    const Whole* c = std::get_if<Whole>(&counter.Data());
+    const Whole* c = counter.If<Whole>();
     if (!c || (step.kind != vb::VarType::Integer && step.kind != widest)) return false;
     const double sum = *c + step.value;
     if (sum < std::numeric_limits<Whole>::min() || sum > std::numeric_limits<Whole>::max()) return false;

@@ -76,15 +76,17 @@ Variant ArithmeticSlow(const Variant& a, const Variant& b) {
 // The common cases first, without classifying the operands.
 template <class Op>
 Variant Arithmetic(const Variant& a, const Variant& b) {
-    const size_t ia = a.Data().index();
-    const size_t ib = b.Data().index();
-    if (ia == kIndexDouble && ib == kIndexDouble) return CheckedDouble(Op::Real(a.AsDouble(), b.AsDouble()));
-    if (ia == kIndexLong && ib == kIndexLong)
+    const vb::VariantKind ia = a.Kind();
+    const vb::VariantKind ib = b.Kind();
+    if (ia == vb::VariantKind::Double && ib == vb::VariantKind::Double)
+        return CheckedDouble(Op::Real(a.AsDouble(), b.AsDouble()));
+    if (ia == vb::VariantKind::Long && ib == vb::VariantKind::Long)
         return FitInteger(Op::Int(a.AsLong(), b.AsLong()), NumKind::Long);
-    if (ia == kIndexInteger && ib == kIndexInteger)
+    if (ia == vb::VariantKind::Integer && ib == vb::VariantKind::Integer)
         return FitInteger(Op::Int(a.AsInteger(), b.AsInteger()), NumKind::Integer);
     double x = 0, y = 0;
-    if ((ia == kIndexDouble || ib == kIndexDouble) && PlainReal(a, x) && PlainReal(b, y))
+    if ((ia == vb::VariantKind::Double || ib == vb::VariantKind::Double) && PlainReal(a, x) &&
+        PlainReal(b, y))
         return CheckedDouble(Op::Real(x, y));
     return ArithmeticSlow<Op>(a, b);
 }

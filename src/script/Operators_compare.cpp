@@ -75,11 +75,13 @@ Comparison CompareSlow(const Variant& a, const Variant& b, CompareMode mode) {
 }  // namespace
 
 Comparison Compare(const Variant& a, const Variant& b, CompareMode mode) {
-    const size_t ia = a.Data().index();
-    const size_t ib = b.Data().index();
-    if (ia == kIndexDouble && ib == kIndexDouble) return Order(a.AsDouble(), b.AsDouble());
-    if (ia == kIndexLong && ib == kIndexLong) return Order(a.AsLong(), b.AsLong());
-    if (ia == kIndexInteger && ib == kIndexInteger) return Order(a.AsInteger(), b.AsInteger());
+    const vb::VariantKind ia = a.Kind();
+    const vb::VariantKind ib = b.Kind();
+    if (ia == vb::VariantKind::Double && ib == vb::VariantKind::Double)
+        return Order(a.AsDouble(), b.AsDouble());
+    if (ia == vb::VariantKind::Long && ib == vb::VariantKind::Long) return Order(a.AsLong(), b.AsLong());
+    if (ia == vb::VariantKind::Integer && ib == vb::VariantKind::Integer)
+        return Order(a.AsInteger(), b.AsInteger());
     double x = 0, y = 0;
     if (PlainReal(a, x) && PlainReal(b, y)) return Order(x, y);
     return CompareSlow(a, b, mode);

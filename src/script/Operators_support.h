@@ -17,21 +17,16 @@ struct Number {
     double d = 0;   // Single, Double, Date
 };
 
-// Storage indices of vb::Variant::Storage, for the fast paths.
-inline constexpr size_t kIndexInteger = 3;
-inline constexpr size_t kIndexLong = 4;
-inline constexpr size_t kIndexDouble = 7;
-
 // An Integer, Long or Double as a double, for the mixed fast paths; false for any other kind.
 inline bool PlainReal(const vb::Variant& v, double& out) {
-    switch (v.Data().index()) {
-        case kIndexInteger:
+    switch (v.Kind()) {
+        case vb::VariantKind::Integer:
             out = v.AsInteger();
             return true;
-        case kIndexLong:
+        case vb::VariantKind::Long:
             out = v.AsLong();
             return true;
-        case kIndexDouble:
+        case vb::VariantKind::Double:
             out = v.AsDouble();
             return true;
         default:

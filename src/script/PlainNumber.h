@@ -20,12 +20,11 @@ struct PlainNumber {
 inline constexpr PlainNumber kNotPlain{0, vb::VarType::Empty, false};
 
 inline bool ToPlain(const vb::Variant& v, PlainNumber& out) {
-    const auto& data = v.Data();
-    if (const double* d = std::get_if<double>(&data)) return out = {*d, vb::VarType::Double}, true;
-    if (const int16_t* i = std::get_if<int16_t>(&data)) return out = {double(*i), vb::VarType::Integer}, true;
-    if (const int32_t* l = std::get_if<int32_t>(&data)) return out = {double(*l), vb::VarType::Long}, true;
-    if (const bool* b = std::get_if<bool>(&data)) return out = {*b ? -1.0 : 0.0, vb::VarType::Boolean}, true;
-    if (const uint8_t* y = std::get_if<uint8_t>(&data)) return out = {double(*y), vb::VarType::Byte}, true;
+    if (const double* d = v.If<double>()) return out = {*d, vb::VarType::Double}, true;
+    if (const int16_t* i = v.If<int16_t>()) return out = {double(*i), vb::VarType::Integer}, true;
+    if (const int32_t* l = v.If<int32_t>()) return out = {double(*l), vb::VarType::Long}, true;
+    if (const bool* b = v.If<bool>()) return out = {*b ? -1.0 : 0.0, vb::VarType::Boolean}, true;
+    if (const uint8_t* y = v.If<uint8_t>()) return out = {double(*y), vb::VarType::Byte}, true;
     return false;
 }
 
@@ -45,8 +44,7 @@ inline vb::Variant FromPlain(const PlainNumber& n) {
 }
 
 // Whether destroying the value does anything: only texts, objects and arrays own resources.
-// Storage holding any other kind may be reused without running the destructor, which costs an
-// indirect call through the variant's visitation table.
+// Storage holding any other kind may be reused without running the destructor.
 inline bool OwnsResources(const vb::Variant& value) {
     const vb::VarType type = value.Type();
     return type == vb::VarType::String || type == vb::VarType::Object || type == vb::VarType::Array;
