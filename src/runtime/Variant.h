@@ -283,25 +283,6 @@ const T& Variant::Payload() const {
         return array_;
 }
 
-inline void Variant::TakeOwned(Variant& other) noexcept {
-    switch (kind_) {
-        case VariantKind::String:
-            std::construct_at(&text_, std::move(other.text_));
-            std::destroy_at(&other.text_);
-            break;
-        case VariantKind::Object:
-            std::construct_at(&object_, std::move(other.object_));
-            std::destroy_at(&other.object_);
-            break;
-        default:
-            std::construct_at(&array_, std::move(other.array_));
-            std::destroy_at(&other.array_);
-            break;
-    }
-    std::construct_at(&other.plain_);
-    other.kind_ = VariantKind::Empty;
-}
-
 // A VBScript array: one or more dimensions, each with its lower and upper bound, elements in
 // row-major order (the last index varies fastest). Copying a Variant shares the array; code that
 // needs VBScript's assignment semantics (arrays are copied) calls Clone().
