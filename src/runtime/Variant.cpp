@@ -60,6 +60,16 @@ Variant& Variant::AssignOwned(const Variant& other) {
         CopyOwned(other);
         return *this;
     }
+    // The members' own assignments take the new value before they release the old one.
+    if (kind_ == other.kind_) {
+        if (kind_ == VariantKind::String)
+            text_ = other.text_;
+        else if (kind_ == VariantKind::Object)
+            object_ = other.object_;
+        else
+            array_ = other.array_;
+        return *this;
+    }
     // The copy comes first: the old value may be what keeps `other` alive (an element of its array).
     Variant copy(other);
     return MoveAssignOwned(copy);
@@ -67,9 +77,15 @@ Variant& Variant::AssignOwned(const Variant& other) {
 
 Variant& Variant::MoveAssignOwned(Variant& other) noexcept {
     if (this == &other) return *this;
-    // Taken out first for the same reason: `other` may live inside what the old value owns.
+    // A text holds no values; an object or an array may hold `other`, which is taken out first.
+    if (kind_ == VariantKind::String) {
+        std::destroy_at(&text_);
+        kind_ = other.kind_;
+        TakeFrom(other);
+        return *this;
+    }
     Variant taken(std::move(other));
-    if (!IsPlain()) DestroyOwned();
+    DestroyOwned();
     kind_ = taken.kind_;
     TakeFrom(taken);
     return *this;
