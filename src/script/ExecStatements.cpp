@@ -241,8 +241,8 @@ template <class Whole>
 
 // The counter as an integer when it holds an Integer or a Long, the usual counters.
 [[gnu::always_inline]] inline bool WholeCounter(const vb::Variant& counter, int32_t& now) {
-    if (const int32_t* l = std::get_if<int32_t>(&counter.Data())) return now = *l, true;
-    if (const int16_t* i = std::get_if<int16_t>(&counter.Data())) return now = *i, true;
+    if (const int32_t* l = counter.If<int32_t>()) return now = *l, true;
+    if (const int16_t* i = counter.If<int16_t>()) return now = *i, true;
     return false;
 }
 
