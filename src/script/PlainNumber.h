@@ -46,8 +46,7 @@ inline vb::Variant FromPlain(const PlainNumber& n) {
 // Whether destroying the value does anything: only texts, objects and arrays own resources.
 // Storage holding any other kind may be reused without running the destructor.
 inline bool OwnsResources(const vb::Variant& value) {
-    const vb::VarType type = value.Type();
-    return type == vb::VarType::String || type == vb::VarType::Object || type == vb::VarType::Array;
+    return value.IsString() || value.IsObject() || value.IsArray();
 }
 
 // A Variant in raw storage for scratch use: it is destroyed only when it ends up owning

@@ -52,9 +52,7 @@ class ScriptStack {
       private:
         // Only texts, objects and arrays need their destructor; other kinds' storage is reused.
         static void Vacate(vb::Variant& slot) {
-            const vb::VarType type = slot.Type();
-            if (type == vb::VarType::String || type == vb::VarType::Object || type == vb::VarType::Array)
-                std::destroy_at(&slot);
+            if (slot.IsString() || slot.IsObject() || slot.IsArray()) std::destroy_at(&slot);
             std::construct_at(&slot);
         }
         ScriptStack& stack_;
