@@ -171,9 +171,9 @@ template <size_t... ops>
 bool ComputeAny(BinaryOp op, const PlainNumber& a, const PlainNumber& b, PlainNumber& out,
                 std::index_sequence<ops...>) {
     bool computed = false;
-    ((op == static_cast<BinaryOp>(ops) &&
-      (computed = ComputeAs<static_cast<BinaryOp>(ops)>(a, b, out), true)) ||
-     ...);
+    static_cast<void>(((op == static_cast<BinaryOp>(ops) &&
+                        (computed = ComputeAs<static_cast<BinaryOp>(ops)>(a, b, out), true)) ||
+                       ...));
     return computed;
 }
 
