@@ -19,6 +19,8 @@ struct BuiltinDef {
     // The same function on one plain-number argument, without Variants: false when the general
     // function must decide. Null for built-ins that have no such path.
     bool (*number)(const PlainNumber& argument, PlainNumber& result) = nullptr;
+    // A statement that gives no value (Randomize): using it as a value is a type mismatch.
+    bool givesNoValue = false;
 };
 
 // The value that stands for an argument left out of a call, as OLE passes it.

@@ -181,7 +181,7 @@ const BuiltinDef kMath[] = {
     {"Fix", 1, 1, Fix, PlainWholePart<false>},
     {"Int", 1, 1, Int, PlainWholePart<true>},
     {"Log", 1, 1, RealFunction<Logarithm, Positive>},
-    {"Randomize", 0, 1, Randomize},
+    {"Randomize", 0, 1, Randomize, nullptr, true},
     {"Rnd", 0, 1, Rnd},
     {"Round", 1, 2, Round},
     {"Sgn", 1, 1, Sgn},

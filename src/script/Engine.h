@@ -323,8 +323,9 @@ class Engine {
     const GlobalEntry* ProcedureNamed(const QString& name) const;
     // Expires when the engine is reset or destroyed: instances made before can no longer run.
     std::weak_ptr<void> Life() const { return life_; }
+    // asStatement: the call stands as a statement, so a built-in that gives no value may be called.
     vb::Variant CallBuiltin(const GlobalEntry& entry, const ExprList& args, Frame& caller,
-                            const QString& name);
+                            const QString& name, bool asStatement = false);
     vb::Variant CallHostMember(const GlobalEntry& entry, const ExprList& args, Frame& caller);
     void AssignHostMember(const GlobalEntry& entry, const ExprList& args, Frame& caller,
                           const vb::Variant& value);

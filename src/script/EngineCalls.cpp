@@ -196,7 +196,7 @@ namespace {
 // A built-in's work on its texts and arrays counts towards the time-out, and the text it makes
 // stays within the texts' limit.
 vb::Variant Engine::CallBuiltin(const GlobalEntry& entry, const ExprList& args, Frame& caller,
-                                const QString& name) {
+                                const QString& name, bool asStatement) {
     const auto count = static_cast<int32_t>(args.size());
     if (count < entry.minArgs || count > entry.maxArgs) RaiseNamed(vb::ErrWrongNumberOfArguments, name);
     ScriptStack::Block block(*stack_, count);
@@ -205,6 +205,7 @@ vb::Variant Engine::CallBuiltin(const GlobalEntry& entry, const ExprList& args, 
     if (entry.kind == GlobalEntry::Kind::EngineFunction)
         return entry.engineFn(caller, std::span<vb::Variant>(block.values, size));
     vb::Variant result = entry.builtin->function(std::span<const vb::Variant>(block.values, size));
+    if (entry.builtin->givesNoValue && !asStatement) RaiseNamed(vb::ErrTypeMismatch, name);
     int64_t work = WorkOf(result);
     for (int32_t i = 0; i < count; ++i) work += WorkOf(block.values[i]);
     if (work >= kWorkPerTick) {

@@ -260,8 +260,14 @@ void NameExpr::SetObject(Frame& frame, vb::Variant&& value) const {
 }
 
 void NameExpr::Call(Frame& frame) const {
-    if (bind == Bind::Global && frame.ext[ext]->kind == GlobalEntry::Kind::Unset && !(slot >= 0 && hasArgs))
-        RaiseUndefined(frame, name);
+    if (bind == Bind::Global) {
+        const GlobalEntry& entry = *frame.ext[ext];
+        if (entry.kind == GlobalEntry::Kind::Unset && !(slot >= 0 && hasArgs)) RaiseUndefined(frame, name);
+        if (entry.kind == GlobalEntry::Kind::Builtin) {
+            (void)frame.engine.CallBuiltin(entry, args, frame, name, true);
+            return;
+        }
+    }
     (void)Eval(frame);
 }
 

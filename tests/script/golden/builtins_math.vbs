@@ -61,3 +61,17 @@ Err.Clear
 x = Round(1.5, -1)
 Echo Err.Number
 ' expect: 5
+Err.Clear
+Randomize 3
+Call Randomize(4)
+Randomize
+Echo Err.Number
+' expect: 0
+x = Randomize(5)
+Echo Err.Number, IsEmpty(x)
+' expect: 13 True
+Err.Clear
+x = 1 + Randomize
+Echo Err.Number
+' expect: 13
+Err.Clear
