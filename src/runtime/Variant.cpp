@@ -158,6 +158,13 @@ size_t Array::Offset(const std::vector<int32_t>& indices) const {
 Variant& Array::At(const std::vector<int32_t>& indices) { return elements_[Offset(indices)]; }
 
 void Array::Redim(std::span<const Bound> bounds, bool preserve) {
+    // Growing one dimension by one element, the usual step in a loop, is the cheapest resize.
+    if (preserve && bounds.size() == 1 && bounds_.size() == 1 && bounds[0].lower == bounds_[0].lower &&
+        int64_t{bounds[0].upper} == int64_t{bounds_[0].upper} + 1 && bounds[0].upper >= bounds[0].lower) {
+        elements_.emplace_back();
+        bounds_[0].upper = bounds[0].upper;
+        return;
+    }
     if (!preserve) {
         Array fresh(std::vector<Bound>(bounds.begin(), bounds.end()));
         *this = std::move(fresh);
@@ -170,11 +177,7 @@ void Array::Redim(std::span<const Bound> bounds, bool preserve) {
     // One dimension from the same lower bound: the elements stay where they are, and the
     // vector's spare capacity makes growing by small steps linear.
     if (bounds.size() == 1 && bounds[0].lower == bounds_[0].lower) {
-        // Growing by one element, the usual step in a loop, is the cheapest resize.
-        if (int64_t{bounds[0].upper} == int64_t{bounds_[0].upper} + 1 && bounds[0].upper >= bounds[0].lower)
-            elements_.emplace_back();
-        else
-            elements_.resize(ElementCount(bounds));
+        elements_.resize(ElementCount(bounds));
         bounds_[0] = bounds[0];
         return;
     }

@@ -159,6 +159,18 @@ void AssignPlain(const Expr& target, Frame& frame, const PlainNumber& number) {
     target.Assign(frame, FromPlain(number));
 }
 
+// A value that is no plain number into the target, kept out of line so that the plain-number
+// assignment, the usual one, stays a short call.
+[[gnu::noinline]] void AssignValue(const Expr& target, Frame& frame, vb::Variant& result, bool isSet) {
+    if (isSet || result.IsObject() || result.IsArray()) CheckAssigned(result, isSet);
+    if (vb::Variant* place = target.Ref(frame))
+        *place = std::move(result);
+    else if (isSet)
+        target.SetObject(frame, std::move(result));
+    else
+        target.Assign(frame, std::move(result));
+}
+
 }  // namespace
 
 // A plain number goes straight into the variable; a variable is written in place when it has one.
@@ -168,18 +180,12 @@ Flow AssignStmt::Exec(Frame& frame) const {
         result = value->EvalObject(frame);
     } else {
         const PlainNumber number = NumberOf(*value, frame, result);
-        if (number.plain) {
+        if (number.plain) [[likely]] {
             AssignPlain(*target, frame, number);
             return Flow::Normal;
         }
     }
-    if (isSet || result.IsObject() || result.IsArray()) CheckAssigned(result, isSet);
-    if (vb::Variant* place = target->Ref(frame))
-        *place = std::move(result);
-    else if (isSet)
-        target->SetObject(frame, std::move(result));
-    else
-        target->Assign(frame, std::move(result));
+    AssignValue(*target, frame, result, isSet);
     return Flow::Normal;
 }
 
