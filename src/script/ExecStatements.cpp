@@ -261,7 +261,8 @@ PlainNumber LoopNumber(const vb::Variant& value) {
 
 }  // namespace
 
-// For counter = from To to [Step step]: the bounds and the step are evaluated once.
+// For counter = from To to [Step step]: the bounds and the step are evaluated once, and the body's
+// statements run inline.
 Flow ForStmt::Exec(Frame& frame) const {
     const vb::Variant start = from->Eval(frame);
     const vb::Variant end = to->Eval(frame);
@@ -286,7 +287,7 @@ Flow ForStmt::Exec(Frame& frame) const {
         } else if (PastEnd(place ? *place : counter->Eval(frame), end, down)) {
             return Flow::Normal;
         }
-        Flow flow = ExecBlock(body, frame);
+        Flow flow = RunBlock(body, frame);
         if (LoopEnds(flow, Flow::ExitFor)) return flow;
         frame.engine.Tick();
         if (place) {
@@ -385,12 +386,27 @@ namespace {
     }
 }
 
+// The usual ReDim in a loop, a local array only that variable holds given one bound read from a
+// local Integer or Long: resized in place. False, with nothing done, for any other ReDim.
+[[gnu::always_inline]] inline bool ResizeLocalInPlace(const Dimension& item, bool preserve, Frame& frame) {
+    int32_t upper;
+    if (item.target->shape != Shape::Local || !WholeLocal(*item.bounds[0], frame, upper) ||
+        int64_t{upper} + 1 > kMaxArrayElements)
+        return false;
+    vb::Variant& holder = *frame.vars[static_cast<const NameExpr&>(*item.target).slot];
+    if (!holder.IsArray() || !holder.AsArray() || holder.AsArray().use_count() != 1) return false;
+    const vb::Array::Bound bound{0, upper};
+    holder.AsArray()->Redim({&bound, 1}, preserve);
+    return true;
+}
+
 }  // namespace
 
 // A ReDim in a loop is common: the bounds of one or a few dimensions need no vector.
 Flow ReDimStmt::Exec(Frame& frame) const {
     for (const Dimension& item : items) {
         if (item.bounds.size() == 1) {
+            if (ResizeLocalInPlace(item, preserve, frame)) continue;
             vb::Array::Bound bound;
             EvalBounds(item.bounds, frame, {&bound, 1});
             Resize(item, {&bound, 1}, preserve, frame);
