@@ -190,24 +190,23 @@ vb::Variant SqliteValue(sqlite3_stmt* statement, int i, int storageClass, DataTy
     }
 }
 
-// The rows from the statement's current one on, each value converted to the type of its column
-// (adVariant: as SQLite keeps it); `firstClass` gets each column's first storage class other
-// than Null.
-std::vector<std::vector<vb::Variant>> SqliteStatementRows(sqlite3_stmt* statement,
-                                                          const std::vector<DataType>& types,
-                                                          std::vector<int>& firstClass,
-                                                          const QString& source) {
+// The values of the rows from the statement's current one on, one row after another, each
+// converted to the type of its column (adVariant: as SQLite keeps it); `firstClass` gets each
+// column's first storage class other than Null.
+std::vector<vb::Variant> SqliteStatementCells(sqlite3_stmt* statement, const std::vector<DataType>& types,
+                                              std::vector<int>& firstClass, const QString& source) {
     const int columns = static_cast<int>(types.size());
-    std::vector<std::vector<vb::Variant>> rows;
-    if (sqlite3_data_count(statement) == 0) return rows;
+    std::vector<vb::Variant> cells;
+    if (sqlite3_data_count(statement) == 0) return cells;
+    // A kept statement run again mostly reads as many rows as the last time.
+    thread_local QHash<const void*, size_t> lastCount;
+    cells.reserve(lastCount.value(statement, static_cast<size_t>(columns)));
     RepeatedTexts texts(columns);
     int result = SQLITE_ROW;
     while (result == SQLITE_ROW) {
-        std::vector<vb::Variant>& values = rows.emplace_back();
-        values.reserve(static_cast<size_t>(columns));
         for (int i = 0; i < columns; ++i) {
             const int storageClass = sqlite3_column_type(statement, i);
-            values.push_back(SqliteValue(statement, i, storageClass, types[static_cast<size_t>(i)], texts));
+            cells.push_back(SqliteValue(statement, i, storageClass, types[static_cast<size_t>(i)], texts));
             if (storageClass != SQLITE_NULL && firstClass[static_cast<size_t>(i)] == SQLITE_NULL)
                 firstClass[static_cast<size_t>(i)] = storageClass;
         }
@@ -216,7 +215,10 @@ std::vector<std::vector<vb::Variant>> SqliteStatementRows(sqlite3_stmt* statemen
     if (result != SQLITE_DONE)
         vb::Raise(adErrProviderFailed, QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(statement))),
                   source);
-    return rows;
+    constexpr qsizetype kMostKept = 512;
+    if (lastCount.size() >= kMostKept) lastCount.clear();
+    lastCount.insert(statement, cells.size());
+    return cells;
 }
 
 // Every row of a SQLite statement that QSQLITE has executed (and so stepped onto its first row,
@@ -241,17 +243,17 @@ std::shared_ptr<RowStore> LoadSqliteRows(const QStringList& names, sqlite3_stmt*
     }
 
     std::vector<int> firstClass(static_cast<size_t>(columns), SQLITE_NULL);
-    std::vector<std::vector<vb::Variant>> rows = SqliteStatementRows(statement, types, firstClass, source);
+    std::vector<vb::Variant> cells = SqliteStatementCells(statement, types, firstClass, source);
     for (int i : untyped)
         fields[static_cast<size_t>(i)] = FieldByStorageClass(names[i], firstClass[static_cast<size_t>(i)]);
     auto store = StoreWithFields(statement, std::move(fields));
     for (int i : untyped) {
         const DataType type = store->FieldAt(i).type;
         if (type == adVariant) continue;
-        for (auto& values : rows) CoerceTaken(values[static_cast<size_t>(i)], type);
+        for (size_t cell = static_cast<size_t>(i); cell < cells.size(); cell += static_cast<size_t>(columns))
+            CoerceTaken(cells[cell], type);
     }
-    store->ReserveRows(static_cast<int>(rows.size()));
-    for (auto& values : rows) store->AppendRead(std::move(values));
+    store->AppendReadRows(std::move(cells));
     return store;
 }
 

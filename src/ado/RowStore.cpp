@@ -86,6 +86,19 @@ int RowStore::AppendRow(std::vector<vb::Variant> values, RowStatus status) {
     return index;
 }
 
+void RowStore::AppendReadRows(std::vector<vb::Variant> cells) {
+    if (fields_.empty()) return;
+    const int first = RowCount();
+    const int count = static_cast<int>(cells.size() / fields_.size());
+    if (cells_.empty())
+        cells_ = std::move(cells);
+    else
+        cells_.insert(cells_.end(), std::make_move_iterator(cells.begin()),
+                      std::make_move_iterator(cells.end()));
+    rows_.reserve(rows_.size() + static_cast<size_t>(count));
+    for (int row = first; row < first + count; ++row) IndexNewRow(PushRow(RowStatus::Unchanged));
+}
+
 int RowStore::AppendAdded(std::span<const int> fields, std::span<vb::Variant> values) {
     const size_t first = cells_.size();
     cells_.resize(first + fields_.size());
