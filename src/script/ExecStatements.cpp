@@ -400,25 +400,29 @@ namespace {
     return true;
 }
 
+// The bounds of a ReDim's item evaluated, then its array resized: the bounds of one or a few
+// dimensions need no vector.
+[[gnu::noinline]] void ResizeEvaluated(const Dimension& item, bool preserve, Frame& frame) {
+    if (item.bounds.size() == 1) {
+        vb::Array::Bound bound;
+        EvalBounds(item.bounds, frame, {&bound, 1});
+        return Resize(item, {&bound, 1}, preserve, frame);
+    }
+    vb::Array::Bound fixed[8];
+    std::vector<vb::Array::Bound> more;
+    std::span<vb::Array::Bound> bounds(fixed, std::min(item.bounds.size(), std::size(fixed)));
+    if (item.bounds.size() > std::size(fixed)) bounds = (more.resize(item.bounds.size()), more);
+    EvalBounds(item.bounds, frame, bounds);
+    Resize(item, bounds, preserve, frame);
+}
+
 }  // namespace
 
-// A ReDim in a loop is common: the bounds of one or a few dimensions need no vector.
+// A ReDim in a loop is common: its usual form resizes in place, any other evaluates its bounds.
 Flow ReDimStmt::Exec(Frame& frame) const {
-    for (const Dimension& item : items) {
-        if (item.bounds.size() == 1) {
-            if (ResizeLocalInPlace(item, preserve, frame)) continue;
-            vb::Array::Bound bound;
-            EvalBounds(item.bounds, frame, {&bound, 1});
-            Resize(item, {&bound, 1}, preserve, frame);
-            continue;
-        }
-        vb::Array::Bound fixed[8];
-        std::vector<vb::Array::Bound> more;
-        std::span<vb::Array::Bound> bounds(fixed, std::min(item.bounds.size(), std::size(fixed)));
-        if (item.bounds.size() > std::size(fixed)) bounds = (more.resize(item.bounds.size()), more);
-        EvalBounds(item.bounds, frame, bounds);
-        Resize(item, bounds, preserve, frame);
-    }
+    for (const Dimension& item : items)
+        if (item.bounds.size() != 1 || !ResizeLocalInPlace(item, preserve, frame))
+            ResizeEvaluated(item, preserve, frame);
     return Flow::Normal;
 }
 
