@@ -152,6 +152,9 @@ vb::Variant FromSqliteInteger(qint64 value, DataType type) {
     switch (type) {
         case adVariant:
             return Integral(value);
+        case adSmallInt:  // CInt of Integral(value) when it fits
+            if (value >= INT16_MIN && value <= INT16_MAX) return static_cast<int16_t>(value);
+            break;
         case adInteger:
             if (value >= INT32_MIN && value <= INT32_MAX) return static_cast<int32_t>(value);
             break;

@@ -333,6 +333,35 @@ TEST_F(SqliteReadTest, AFileMadeAgainIgnoresTheLogOfTheOneRemoved) {
     EXPECT_EQ(again.AbreRecordset("SELECT x FROM Nova")->RecordCount(), 1);
 }
 
+TEST_F(SqliteReadTest, ASmallIntAtItsBoundsReadsAsAnIntegerAndOnePastThemRaises) {
+    Fill(db_);
+    db_.Executa("INSERT INTO Valores (Id, Pequeno) VALUES (10, -32768), (11, 32767)");
+    const auto rs = db_.AbreRecordset("SELECT Pequeno FROM Valores WHERE Id >= 10 ORDER BY Id");
+    for (const int expected : {-32768, 32767}) {
+        EXPECT_EQ(rs->Value("Pequeno").Type(), vb::VarType::Integer);
+        EXPECT_EQ(rs->Value("Pequeno").AsInteger(), expected);
+        rs->MoveNext();
+    }
+    for (const char* past : {"32768", "-32769"}) {
+        db_.Executa(QStringLiteral("UPDATE Valores SET Pequeno = %1 WHERE Id = 11").arg(QLatin1String(past)));
+        EXPECT_EQ(RaisedNumber([&] { db_.AbreRecordset("SELECT Pequeno FROM Valores WHERE Id >= 10"); }),
+                  adErrDataConversion)
+            << past;
+    }
+}
+
+// A kept query run again reads every row whether it finds more or fewer than the last time.
+TEST_F(SqliteReadTest, AKeptQueryRunAgainReadsEveryRowOfEachRun) {
+    Fill(db_);
+    const QString sql = QStringLiteral("SELECT Id, Texto FROM Valores WHERE Id <= ? ORDER BY Id");
+    for (const int last : {1, 5, 3, 0, 5}) {
+        const auto rs = db_.AbreRecordset(sql, {vb::Variant(last)});
+        ASSERT_EQ(rs->RecordCount(), last);
+        for (int id = 1; id <= last; ++id, rs->MoveNext()) EXPECT_EQ(vb::CLng(rs->Value("Id")), id);
+        EXPECT_TRUE(rs->Eof());
+    }
+}
+
 // The loader reads the driver's statements with the SQLite library the program links: it must be
 // the very library the driver uses.
 TEST_F(SqliteReadTest, TheProgramsSqliteIsTheDriversOwn) {
