@@ -253,7 +253,8 @@ std::shared_ptr<RowStore> LoadSqliteRows(const QStringList& names, sqlite3_stmt*
         for (size_t cell = static_cast<size_t>(i); cell < cells.size(); cell += static_cast<size_t>(columns))
             CoerceTaken(cells[cell], type);
     }
-    store->AppendReadRows(std::move(cells));
+    const int rows = columns > 0 ? static_cast<int>(cells.size()) / columns : 0;
+    store->AppendReadRows(std::move(cells), rows);
     return store;
 }
 
@@ -316,14 +317,12 @@ std::shared_ptr<RowStore> LoadServerRows(QSqlQuery& query, const QSqlRecord& rec
     for (int i = 0; i < columns; ++i) fields.push_back(FieldFromSqlField(record.field(i)));
     auto store = StoreWithFields(&query, std::move(fields));
     const std::vector<DataType> types = FieldTypes(*store);
-    std::vector<vb::Variant> values;
-    while (query.next()) {
-        values.clear();
-        values.reserve(static_cast<size_t>(columns));
+    std::vector<vb::Variant> cells;
+    int rows = 0;
+    for (; query.next(); ++rows)
         for (int i = 0; i < columns; ++i)
-            values.push_back(FromSqlValue(query.value(i), types[static_cast<size_t>(i)]));
-        store->AppendRead(std::move(values));
-    }
+            cells.push_back(FromSqlValue(query.value(i), types[static_cast<size_t>(i)]));
+    store->AppendReadRows(std::move(cells), rows);
     return store;
 }
 

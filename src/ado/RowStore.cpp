@@ -86,10 +86,8 @@ int RowStore::AppendRow(std::vector<vb::Variant> values, RowStatus status) {
     return index;
 }
 
-void RowStore::AppendReadRows(std::vector<vb::Variant> cells) {
-    if (fields_.empty()) return;
+void RowStore::AppendReadRows(std::vector<vb::Variant> cells, int count) {
     const int first = RowCount();
-    const int count = static_cast<int>(cells.size() / fields_.size());
     if (cells_.empty())
         cells_ = std::move(cells);
     else

@@ -70,9 +70,9 @@ class RowStore {
     int AppendRead(std::vector<vb::Variant> values) {
         return AppendRow(std::move(values), RowStatus::Unchanged);
     }
-    // Unchanged rows as read, their values one row after another (a whole number of rows, each
-    // value already of its field's type).
-    void AppendReadRows(std::vector<vb::Variant> cells);
+    // `count` unchanged rows as read, their values one row after another (one per field, each
+    // already of its field's type).
+    void AppendReadRows(std::vector<vb::Variant> cells, int count);
     // An added row of the values of the fields at those positions (moved in, already of the
     // fields' types; positions checked by the caller), the other fields Empty.
     int AppendAdded(std::span<const int> fields, std::span<vb::Variant> values);
