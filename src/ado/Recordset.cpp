@@ -46,22 +46,9 @@ void Recordset::Close() {
     SetPosition(-1);
 }
 
-void Recordset::RequireOpen() const {
-    if (!open_) RaiseAdo(adErrObjectClosed, kSource);
-}
+void Recordset::RaiseClosed() { RaiseAdo(adErrObjectClosed, kSource); }
 
-int Recordset::PresentedCount() const {
-    return filtered_ ? static_cast<int>(filtered_->size()) : store_->RowCount();
-}
-
-int Recordset::PresentedRow(int position) const {
-    return filtered_ ? (*filtered_)[static_cast<size_t>(position)] : position;
-}
-
-void Recordset::SetPosition(int position) {
-    position_ = position;
-    chunks_.clear();
-}
+void Recordset::RaiseNoCurrentRecord() { RaiseAdo(adErrNoCurrentRecord, kSource); }
 
 void Recordset::MoveToFirstPresented() { SetPosition(PresentedCount() > 0 ? 0 : -1); }
 
@@ -81,13 +68,15 @@ void Recordset::AddNew(std::span<const int> fields, std::span<vb::Variant> value
     RequireOpen();
     if (fields.size() != values.size()) RaiseAdo(adErrInvalidArgument, kSource);
     FinishPendingUpdate();
+    RowStore& store = *store_;
+    const auto fieldCount = static_cast<unsigned>(store.FieldCount());
     for (size_t k = 0; k < fields.size(); ++k) {
         const int field = fields[k];
-        if (field < 0 || field >= store_->FieldCount())
+        if (static_cast<unsigned>(field) >= fieldCount)
             RaiseAdo(adErrItemNotFound, QStringLiteral("ADODB.Fields"));
-        CoerceInPlace(store_->FieldAt(field).type, values[k]);
+        CoerceInPlace(store.FieldAt(field).type, values[k]);
     }
-    MakeNewRowCurrent(store_->AppendAdded(fields, values));
+    MakeNewRowCurrent(store.AppendAdded(fields, values));
     Update();
 }
 
@@ -149,25 +138,7 @@ void Recordset::MovePrevious() {
     SetPosition(position_ - 1);
 }
 
-bool Recordset::Eof() const {
-    RequireOpen();
-    return PresentedCount() == 0 || position_ >= PresentedCount();
-}
-
-bool Recordset::Bof() const {
-    RequireOpen();
-    return PresentedCount() == 0 || position_ < 0;
-}
-
 int Recordset::AbsolutePosition() const { return Bof() || Eof() ? -1 : position_ + 1; }
-
-int Recordset::CurrentRow() const {
-    // Bof() || Eof() in one test: every field read and write asks.
-    RequireOpen();
-    const int count = PresentedCount();
-    if (count == 0 || position_ < 0 || position_ >= count) RaiseAdo(adErrNoCurrentRecord, kSource);
-    return PresentedRow(position_);
-}
 
 int Recordset::Bookmark() const { return CurrentRow(); }
 

@@ -65,8 +65,16 @@ class Recordset : public std::enable_shared_from_this<Recordset> {
     void MoveLast();
     void MoveNext();
     void MovePrevious();
-    bool Eof() const;
-    bool Bof() const;
+    // The cursor's tests and the current row are asked for at every step of a walk: inline.
+    bool Eof() const {
+        RequireOpen();
+        const int count = PresentedCount();
+        return count == 0 || position_ >= count;
+    }
+    bool Bof() const {
+        RequireOpen();
+        return PresentedCount() == 0 || position_ < 0;
+    }
     // 1-based position of the current row among the presented rows; -1 at BOF/EOF or when empty.
     int AbsolutePosition() const;
     // A row's identity for returning to it later (valid for this recordset and its clones).
@@ -92,7 +100,13 @@ class Recordset : public std::enable_shared_from_this<Recordset> {
 
     // For the data-access object and the fields: the shared rows and the current row's index in them.
     const std::shared_ptr<RowStore>& Store() const { return store_; }
-    int CurrentRow() const;  // error 3021 without a current row
+    int CurrentRow() const {  // error 3021 without a current row
+        RequireOpen();
+        const int count = PresentedCount();
+        if (count == 0 || position_ < 0 || position_ >= count) [[unlikely]]
+            RaiseNoCurrentRecord();
+        return filtered_ ? (*filtered_)[static_cast<size_t>(position_)] : position_;
+    }
 
     // Chunk state of the current row (used by Field).
     int& ChunkReadOffset(int field);
@@ -101,10 +115,19 @@ class Recordset : public std::enable_shared_from_this<Recordset> {
   private:
     friend class ado::Field;
     void WriteCurrent(int field, vb::Variant&& value);  // the value already has the field's type
-    void RequireOpen() const;
-    int PresentedCount() const;
-    int PresentedRow(int position) const;
-    void SetPosition(int position);
+    void RequireOpen() const {
+        if (!open_) [[unlikely]]
+            RaiseClosed();
+    }
+    [[noreturn]] static void RaiseClosed();           // error 3704
+    [[noreturn]] static void RaiseNoCurrentRecord();  // error 3021
+    int PresentedCount() const {
+        return filtered_ ? static_cast<int>(filtered_->size()) : store_->RowCount();
+    }
+    void SetPosition(int position) {
+        position_ = position;
+        chunks_.clear();
+    }
     void MoveToFirstPresented();  // the first presented row, or BOF when there is none
     void RemoveFilter();
     void FinishPendingUpdate();
