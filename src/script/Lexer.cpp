@@ -102,45 +102,58 @@ std::optional<vb::Variant> QuickNumber(QStringView text, bool isReal) {
     return vb::Variant(real);
 }
 
+// Lower case as QString::toLower makes it, found at once for a plain ASCII word; a word already
+// in lower case is shared, not copied.
+QString LowerCase(const QString& word) {
+    bool upper = false;
+    for (const QChar c : word) {
+        if (c.unicode() >= 0x80) return word.toLower();
+        upper = upper || (c >= u'A' && c <= u'Z');
+    }
+    if (!upper) return word;
+    QString lower(word.size(), Qt::Uninitialized);
+    QChar* out = lower.data();
+    for (const QChar c : word) *out++ = c >= u'A' && c <= u'Z' ? QChar(c.unicode() + (u'a' - u'A')) : c;
+    return lower;
+}
+
 class Lexer {
   public:
     explicit Lexer(const QString& source) : src_(source) {}
 
-    std::vector<QString> TakeLowerNames() { return std::move(lowerNames_); }
-
-    std::vector<Token> Run() {
+    TokenizedText Run() {
         // At most about one token in three characters.
-        tokens_.reserve(static_cast<size_t>(src_.size() / 3) + 1);
+        tokens().reserve(static_cast<size_t>(src_.size() / 3) + 1);
         while (true) {
             const qsizetype before = at_;
             SkipBlanksAndContinuations();
             if (at_ >= src_.size()) break;
             const bool blanks = at_ != before;
-            const size_t count = tokens_.size();
+            const size_t count = tokens().size();
             ReadToken();
-            if (tokens_.size() > count) tokens_.back().blankBefore = blanks;
+            if (tokens().size() > count) tokens().back().blankBefore = blanks;
         }
         Push(Tok::End, Here());
-        return std::move(tokens_);
+        return std::move(out_);
     }
 
   private:
+    std::vector<Token>& tokens() { return out_.tokens; }
+    const std::vector<Token>& tokens() const { return out_.tokens; }
     QChar Peek(qsizetype ahead = 0) const { return at_ + ahead < src_.size() ? src_[at_ + ahead] : QChar(); }
     SourcePos Here() const { return {line_, static_cast<int32_t>(at_ - lineStart_)}; }
 
-    // A new token, built in place: its text and value are set by the caller.
+    // A new token, built in place: its index is set by the caller.
     Token& Push(Tok kind, SourcePos pos) {
-        Token& token = tokens_.emplace_back();
+        Token& token = tokens().emplace_back();
         token.kind = kind;
         token.pos = pos;
         return token;
     }
 
-    void PushName(SourcePos pos, QStringView name) {
-        const Spelling& spelling = Intern(name);
-        Token& token = Push(Tok::Identifier, pos);
-        token.text = spelling.text;
-        token.spelling = spelling.number;
+    void PushLiteral(SourcePos pos, vb::Variant value) {
+        Push(Tok::Literal, pos).index = static_cast<int32_t>(out_.literals.size());
+        out_.literals.push_back({std::move(value), QString()});
     }
 
     // Consumes one line break (CR LF, CR or LF) at the current place.
@@ -203,8 +216,8 @@ class Lexer {
 
     // Whether the previous token ends a value, so that a following '.' is member access.
     bool ValueBefore() const {
-        if (tokens_.empty()) return false;
-        const Tok k = tokens_.back().kind;
+        if (tokens().empty()) return false;
+        const Tok k = tokens().back().kind;
         return k == Tok::Identifier || k == Tok::RParen || k == Tok::Literal;
     }
 
@@ -212,53 +225,45 @@ class Lexer {
         const qsizetype start = at_;
         while (at_ < src_.size() && IsIdentPart(Peek())) ++at_;
         const QStringView text = QStringView(src_).mid(start, at_ - start);
-        const Word& word = Classify(text);
-        if (word.rem && !(tokens_.size() && tokens_.back().kind == Tok::Dot)) {
+        const Word word = Classify(text);
+        if (word.rem && !(tokens().size() && tokens().back().kind == Tok::Dot)) {
             SkipToLineEnd();
             return;
         }
         if (word.keyword == Kw::None && text.size() > 255) ThrowCompile(1030, pos);
         Token& token = Push(word.keyword == Kw::None ? Tok::Identifier : Tok::Keyword, pos);
         token.keyword = word.keyword;
-        token.text = word.text;
-        token.spelling = word.spelling;
+        token.index = word.spelling;
     }
 
-    // What a word is: a reserved word, Rem, or a name with its spelling number.
+    // What a word is: a reserved word, Rem, or a name, with its spelling number.
     struct Word {
         Kw keyword = Kw::None;
         bool rem = false;
         int32_t spelling = -1;
-        QString text;
     };
     Word Describe(QStringView text) {
         const uint64_t packed = PackedLower(View(text));
-        const Spelling& spelling = Intern(text);
-        const Kw keyword = KeywordOf(packed);
-        return {keyword, packed == kRem, keyword == Kw::None ? spelling.number : -1, spelling.text};
+        return {KeywordOf(packed), packed == kRem, Intern(text)};
     }
     // Most words are short and ASCII: found at once by their spelling packed into one number.
-    const Word& Classify(QStringView text) {
+    Word Classify(QStringView text) {
         const uint64_t exact = Packed(View(text), false);
-        if (!exact) return longWord_ = Describe(text);
+        if (!exact) return Describe(text);
         auto it = shortWords_.find(exact);
         if (it == shortWords_.end()) it = shortWords_.emplace(exact, Describe(text)).first;
         return it->second;
     }
 
-    // One string for every occurrence of a spelling: a text repeats its names and numbers.
-    struct Spelling {
-        QString text;
-        int32_t number;  // its place in lowerNames_
-    };
-    const Spelling& Intern(QStringView word) {
-        auto it = spellings_.find(View(word));
-        if (it == spellings_.end()) {
-            Spelling spelling{word.toString(), static_cast<int32_t>(lowerNames_.size())};
-            lowerNames_.push_back(spelling.text.toLower());
+    // One string for every occurrence of a spelling, by its number: a text repeats its names and numbers.
+    int32_t Intern(QStringView word) {
+        auto it = spellingNumbers_.find(View(word));
+        if (it == spellingNumbers_.end()) {
+            const auto number = static_cast<int32_t>(out_.spellings.size());
+            QString& text = out_.spellings.emplace_back(word.toString());
+            out_.lowerNames.push_back(LowerCase(text));
             // The key views the characters of the kept string, which stay where they are.
-            const std::u16string_view key = View(spelling.text);
-            it = spellings_.emplace(key, std::move(spelling)).first;
+            it = spellingNumbers_.emplace(View(text), number).first;
         }
         return it->second;
     }
@@ -269,7 +274,7 @@ class Lexer {
         if (Peek() != u']') ThrowCompile(CeExpectedIdentifier, pos);
         const QStringView name = QStringView(src_).mid(start, at_ - start);
         ++at_;
-        PushName(pos, name);
+        Push(Tok::Identifier, pos).index = Intern(name);
     }
 
     void ReadNumber(SourcePos pos) {
@@ -288,11 +293,16 @@ class Lexer {
             while (Peek().isDigit()) ++at_;
         }
         if (IsIdentStart(Peek())) ThrowCompile(CeExpectedEndOfStatement, Here());
-        const QString& text = Intern(QStringView(src_).mid(start, at_ - start)).text;
-        vb::Variant value = NumberValue(text, isReal, pos);
-        Token& token = Push(Tok::Literal, pos);
-        token.text = text;
-        token.value = std::move(value);
+        const auto spelling = static_cast<size_t>(Intern(QStringView(src_).mid(start, at_ - start)));
+        // A number written again is the literal read the first time.
+        if (literalOfSpelling_.size() <= spelling) literalOfSpelling_.resize(out_.spellings.size(), -1);
+        int32_t& literal = literalOfSpelling_[spelling];
+        if (literal < 0) {
+            const QString& text = out_.spellings[spelling];
+            literal = static_cast<int32_t>(out_.literals.size());
+            out_.literals.push_back({NumberValue(text, isReal, pos), text});
+        }
+        Push(Tok::Literal, pos).index = literal;
     }
 
     vb::Variant NumberValue(const QString& text, bool isReal, SourcePos pos) {
@@ -325,10 +335,8 @@ class Lexer {
         bool ok = false;
         const qulonglong value = digits.toULongLong(&ok, base);
         if (!ok || digits.isEmpty() || value > 0xFFFFFFFFull) ThrowCompile(CeInvalidNumber, pos);
-        vb::Variant literal = value <= 0xFFFF
-                                  ? vb::Variant(static_cast<int16_t>(static_cast<uint16_t>(value)))
-                                  : vb::Variant(static_cast<int32_t>(static_cast<uint32_t>(value)));
-        Push(Tok::Literal, pos).value = std::move(literal);
+        PushLiteral(pos, value <= 0xFFFF ? vb::Variant(static_cast<int16_t>(static_cast<uint16_t>(value)))
+                                         : vb::Variant(static_cast<int32_t>(static_cast<uint32_t>(value))));
     }
 
     // The characters between the quotes, a doubled quote standing for one.
@@ -346,7 +354,7 @@ class Lexer {
             ++at_;
         }
         ++at_;
-        Push(Tok::Literal, pos).value = vb::Variant(std::move(text));
+        PushLiteral(pos, vb::Variant(std::move(text)));
     }
 
     void ReadDate(SourcePos pos) {
@@ -356,7 +364,7 @@ class Lexer {
         const auto date = ParseDateLiteral(src_.mid(start, at_ - start));
         ++at_;
         if (!date) ThrowCompile(CeSyntax, pos);
-        Push(Tok::Literal, pos).value = vb::Variant(*date);
+        PushLiteral(pos, vb::Variant(*date));
     }
 
     void ReadSymbol(SourcePos pos) {
@@ -423,7 +431,7 @@ class Lexer {
     qsizetype at_ = 0;
     qsizetype lineStart_ = 0;
     int32_t line_ = 1;
-    std::vector<Token> tokens_;
+    TokenizedText out_;
     // Names are short: a multiplicative hash of their characters is quicker than hashing bytes.
     struct SpellingHash {
         size_t operator()(std::u16string_view word) const {
@@ -432,10 +440,9 @@ class Lexer {
             return hash;
         }
     };
-    std::unordered_map<std::u16string_view, Spelling, SpellingHash> spellings_;
-    std::vector<QString> lowerNames_;
+    std::unordered_map<std::u16string_view, int32_t, SpellingHash> spellingNumbers_;
     std::unordered_map<uint64_t, Word> shortWords_;
-    Word longWord_;  // the last word too long for shortWords_
+    std::vector<int32_t> literalOfSpelling_;  // by spelling: the literal of a number so written, or -1
 };
 
 int YearOf(int value) {
@@ -445,10 +452,29 @@ int YearOf(int value) {
 
 }  // namespace
 
-std::vector<Token> Tokenize(const QString& source, std::vector<QString>* lowerNames) {
-    Lexer lexer(source);
-    std::vector<Token> tokens = lexer.Run();
-    if (lowerNames) *lowerNames = lexer.TakeLowerNames();
+TokenizedText Lex(const QString& source) { return Lexer(source).Run(); }
+
+std::vector<SpelledToken> Tokenize(const QString& source, std::vector<QString>* lowerNames) {
+    TokenizedText text = Lex(source);
+    std::vector<SpelledToken> tokens;
+    tokens.reserve(text.tokens.size());
+    for (const Token& token : text.tokens) {
+        SpelledToken& spelled = tokens.emplace_back();
+        spelled.kind = token.kind;
+        spelled.keyword = token.keyword;
+        spelled.blankBefore = token.blankBefore;
+        spelled.pos = token.pos;
+        if (token.index < 0) continue;
+        const auto index = static_cast<size_t>(token.index);
+        if (token.kind == Tok::Literal) {
+            spelled.text = text.literals[index].text;
+            spelled.value = text.literals[index].value;
+        } else {
+            spelled.text = text.spellings[index];
+            if (token.kind == Tok::Identifier) spelled.spelling = token.index;
+        }
+    }
+    if (lowerNames) *lowerNames = std::move(text.lowerNames);
     return tokens;
 }
 

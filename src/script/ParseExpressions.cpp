@@ -211,7 +211,7 @@ ExprPtr Parser::ParsePrimary() {
     };
     switch (Cur().kind) {
         case Tok::Literal:
-            return literal(Cur().value);
+            return literal(LiteralOf(Cur()).value);
         case Tok::Identifier:
             return ParseNameExpr();
         case Tok::Dot:
@@ -274,7 +274,7 @@ ExprPtr Parser::ParseNameExpr() {
 
 std::unique_ptr<NameExpr> Parser::UseName(const Token& identifier) {
     auto name = Node<NameExpr>(identifier.pos);
-    name->name = identifier.text;
+    name->name = SpellingOf(identifier);
     scope_->names.push_back({name.get(), LowerOf(identifier)});
     return name;
 }

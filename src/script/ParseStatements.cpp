@@ -239,7 +239,7 @@ SelectStmt::Test Parser::ParseCaseTest() {
                 test.op = BinaryOp::GreaterEqual;
                 break;
             default:
-                ThrowCompile(CeSyntax, tokens_[at_ - 1].pos);
+                ThrowCompile(CeSyntax, text_.tokens[at_ - 1].pos);
         }
         test.low = ParseExpression();
         return test;
@@ -423,7 +423,7 @@ StmtPtr Parser::ParseOnError(SourcePos pos) {
         stmt->resumeNext = true;
     } else if (IsWord("goto")) {
         ++at_;
-        if (!Is(Tok::Literal) || !Cur().value.IsNumericKind() || Cur().text != u"0")
+        if (!Is(Tok::Literal) || !LiteralOf(Cur()).value.IsNumericKind() || LiteralOf(Cur()).text != u"0")
             ThrowCompile(CeSyntax, Cur().pos);
         ++at_;
     } else {

@@ -41,10 +41,7 @@ QString SourceLine(const QString& source, int32_t line) {
 }
 
 Parser::Parser(const QString& source, UnitKind kind, const Procedure* inside)
-    : tokens_(Tokenize(source, &lowerNames_)),
-      unit_(NewUnit(source)),
-      nodeScope_(unit_->nodes.get()),
-      inside_(inside) {
+    : text_(Lex(source)), unit_(NewUnit(source)), nodeScope_(unit_->nodes.get()), inside_(inside) {
     unit_->source = source;
     unit_->kind = kind;
     scopes_.push_back(std::make_unique<Scope>());
@@ -79,7 +76,7 @@ std::shared_ptr<Unit> Parser::Run() {
 // ---- tokens ----
 
 const Token& Parser::PeekToken(size_t ahead) const {
-    return tokens_[std::min(at_ + ahead, tokens_.size() - 1)];
+    return text_.tokens[std::min(at_ + ahead, text_.tokens.size() - 1)];
 }
 
 bool Parser::IsWord(const char* lowerWord) const { return IsNamed(Cur(), lowerWord); }
@@ -89,7 +86,7 @@ bool Parser::IsNamed(const Token& token, const char* lowerWord) const {
     const QLatin1String word(lowerWord);
     if (LowerOf(token) == word) return true;
     // Case folding may match where lower case does not (a long s for an s).
-    const QString& text = token.text;
+    const QString& text = SpellingOf(token);
     const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
     return !ascii && text.compare(word, Qt::CaseInsensitive) == 0;
 }
@@ -122,7 +119,7 @@ const Token& Parser::ExpectIdentifierToken() {
 // After a dot any word names a member, reserved or not.
 QString Parser::ExpectMemberName() {
     if (!Is(Tok::Identifier) && !Is(Tok::Keyword)) ThrowCompile(CeExpectedIdentifier, Cur().pos);
-    return Take().text;
+    return SpellingOf(Take());
 }
 
 bool Parser::AtStatementEnd() const {
@@ -210,7 +207,7 @@ std::unique_ptr<Procedure> Parser::ParseProcedureText() {
     proc->owner = klass_;
     const SourcePos namePos = Cur().pos;
     const Token& name = ExpectIdentifierToken();
-    proc->name = name.text;
+    proc->name = SpellingOf(name);
     if (!klass_ && !procedureNames_.insert(LowerOf(name)).second) ThrowCompile(CeNameRedefined, namePos);
 
     Scope* outer = scope_;
@@ -272,7 +269,7 @@ void Parser::ParseParameters(Procedure& proc, Scope& scope) {
             AcceptKw(Kw::ByRef);
         const SourcePos pos = Cur().pos;
         const Token& name = ExpectIdentifierToken();
-        param.name = name.text;
+        param.name = SpellingOf(name);
         if (Accept(Tok::LParen)) Expect(Tok::RParen, CeExpectedRParen);
         Declare(LowerOf(name), pos);
         proc.params.push_back(std::move(param));

@@ -49,10 +49,17 @@ class Parser {
     };
 
     // tokens
-    const Token& Cur() const { return tokens_[at_]; }
+    const Token& Cur() const { return text_.tokens[at_]; }
     // An identifier's name in lower case.
     const QString& LowerOf(const Token& identifier) const {
-        return lowerNames_[static_cast<size_t>(identifier.spelling)];
+        return text_.lowerNames[static_cast<size_t>(identifier.index)];
+    }
+    // A word as written (identifier or keyword).
+    const QString& SpellingOf(const Token& word) const {
+        return text_.spellings[static_cast<size_t>(word.index)];
+    }
+    const Literal& LiteralOf(const Token& literal) const {
+        return text_.literals[static_cast<size_t>(literal.index)];
     }
     const Token& PeekToken(size_t ahead = 1) const;
     bool Is(Tok kind) const { return Cur().kind == kind; }
@@ -61,7 +68,7 @@ class Parser {
     bool IsNamed(const Token& token, const char* lowerWord) const;
     // The current token, moving past it; the final Tok::End is never passed.
     const Token& Take() {
-        const Token& token = tokens_[at_];
+        const Token& token = text_.tokens[at_];
         if (token.kind != Tok::End) ++at_;
         return token;
     }
@@ -69,7 +76,7 @@ class Parser {
     bool AcceptKw(Kw keyword);
     void Expect(Tok kind, int32_t error);
     void ExpectKw(Kw keyword, int32_t error);
-    QString ExpectIdentifier() { return ExpectIdentifierToken().text; }
+    QString ExpectIdentifier() { return SpellingOf(ExpectIdentifierToken()); }
     const Token& ExpectIdentifierToken();
     QString ExpectMemberName();
     bool AtStatementEnd() const;
@@ -141,8 +148,7 @@ class Parser {
     ExprPtr MakeWithMember(SourcePos pos);
     vb::Variant ParseConstantValue();
 
-    std::vector<QString> lowerNames_;  // filled by Tokenize, before tokens_
-    std::vector<Token> tokens_;
+    TokenizedText text_;
     size_t at_ = 0;
     std::shared_ptr<Unit> unit_;
     NodeArena::Scope nodeScope_;  // the nodes made while parsing go to the unit's arena

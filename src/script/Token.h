@@ -94,14 +94,20 @@ enum class Kw : uint8_t {
     Xor,
 };
 
+// A token's text and value are kept once per text, in the tables its number refers to
+// (TokenizedText), so that a token is small and copying it copies no string.
 struct Token {
     Tok kind = Tok::End;
     Kw keyword = Kw::None;
     bool blankBefore = false;  // blanks separate it from the token before: "Echo .Count"
-    int32_t spelling = -1;     // identifiers: the number of their spelling among the text's names
+    int32_t index = -1;        // words: the number of their spelling; literals: of their value
     SourcePos pos;
-    QString text;       // identifiers and keywords as written
-    vb::Variant value;  // literals
+};
+
+// A literal's value, and for a number the text it was read from.
+struct Literal {
+    vb::Variant value;
+    QString text;
 };
 
 }  // namespace vbs
