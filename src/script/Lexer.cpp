@@ -261,10 +261,17 @@ class Lexer {
         if (it == spellingNumbers_.end()) {
             const auto number = static_cast<int32_t>(out_.spellings.size());
             QString& text = out_.spellings.emplace_back(word.toString());
-            out_.lowerNames.push_back(LowerCase(text));
+            out_.nameNumbers.push_back(NameNumber(LowerCase(text)));
             // The key views the characters of the kept string, which stay where they are.
             it = spellingNumbers_.emplace(View(text), number).first;
         }
+        return it->second;
+    }
+
+    int32_t NameNumber(QString lower) {
+        const auto number = static_cast<int32_t>(out_.names.size());
+        const auto [it, added] = nameNumbers_.emplace(View(lower), number);
+        if (added) out_.names.push_back(std::move(lower));  // the characters stay where the key views them
         return it->second;
     }
 
@@ -441,6 +448,7 @@ class Lexer {
         }
     };
     std::unordered_map<std::u16string_view, int32_t, SpellingHash> spellingNumbers_;
+    std::unordered_map<std::u16string_view, int32_t, SpellingHash> nameNumbers_;
     std::unordered_map<uint64_t, Word> shortWords_;
     std::vector<int32_t> literalOfSpelling_;  // by spelling: the literal of a number so written, or -1
 };
@@ -474,7 +482,11 @@ std::vector<SpelledToken> Tokenize(const QString& source, std::vector<QString>* 
             if (token.kind == Tok::Identifier) spelled.spelling = token.index;
         }
     }
-    if (lowerNames) *lowerNames = std::move(text.lowerNames);
+    if (lowerNames) {
+        lowerNames->clear();
+        for (const int32_t name : text.nameNumbers)
+            lowerNames->push_back(text.names[static_cast<size_t>(name)]);
+    }
     return tokens;
 }
 

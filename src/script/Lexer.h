@@ -12,9 +12,10 @@ namespace vbs {
 // A text's tokens, ending with Tok::End, and the tables their numbers refer to.
 struct TokenizedText {
     std::vector<Token> tokens;
-    std::vector<QString> spellings;   // by the index of a word: each spelling of a word as written
-    std::vector<QString> lowerNames;  // the same spellings in lower case
-    std::vector<Literal> literals;    // by the index of a literal
+    std::vector<QString> spellings;    // by the index of a word: each spelling of a word as written
+    std::vector<int32_t> nameNumbers;  // by spelling: the number of its name, the same for every case
+    std::vector<QString> names;        // by name number: each name in lower case
+    std::vector<Literal> literals;     // by the index of a literal
 };
 
 // Raises CompileError on a malformed literal or character.

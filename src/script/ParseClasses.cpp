@@ -9,13 +9,12 @@ namespace vbs {
 void Parser::ParseClass() {
     ++at_;
     auto def = std::make_unique<ClassDef>();
-    const SourcePos namePos = Cur().pos;
-    def->name = ExpectIdentifier();
+    const Token& name = ExpectIdentifierToken();
+    def->name = SpellingOf(name);
     // A class shares the global names with the procedures and variables of its text.
-    const QString lower = def->name.toLower();
-    if (!procedureNames_.insert(lower).second || globalVariables_.contains(lower))
-        ThrowCompile(CeNameRedefined, namePos);
-    classNames_.insert(lower);
+    NameFacts& facts = names_[static_cast<size_t>(NameOf(name))];
+    if (std::exchange(facts.procedure, true) || facts.globalVariable) ThrowCompile(CeNameRedefined, name.pos);
+    facts.klass = true;
     EndOfStatement();
     klass_ = def.get();
     while (true) {

@@ -228,8 +228,9 @@ ExprPtr Parser::ParsePrimary() {
                 case Kw::New: {
                     ++at_;
                     auto node = Node<NewExpr>(pos);
-                    node->name = ExpectIdentifier();
-                    node->ext = External(node->name.toLower());
+                    const Token& name = ExpectIdentifierToken();
+                    node->name = SpellingOf(name);
+                    node->ext = External(NameOf(name));
                     return node;
                 }
                 case Kw::Me:
@@ -275,7 +276,7 @@ ExprPtr Parser::ParseNameExpr() {
 std::unique_ptr<NameExpr> Parser::UseName(const Token& identifier) {
     auto name = Node<NameExpr>(identifier.pos);
     name->name = SpellingOf(identifier);
-    scope_->names.push_back({name.get(), LowerOf(identifier)});
+    scope_->names.push_back({name.get(), identifier.index});
     return name;
 }
 

@@ -345,7 +345,7 @@ StmtPtr Parser::ParseDim(SourcePos pos) {
     auto stmt = Node<DimStmt>(pos);
     do {
         const Token& name = ExpectIdentifierToken();
-        Declare(LowerOf(name), name.pos);
+        Declare(name);
         if (!Accept(Tok::LParen)) continue;
         // Only an array needs a statement: a scalar's declaration is complete here.
         Dimension item;

@@ -41,7 +41,11 @@ QString SourceLine(const QString& source, int32_t line) {
 }
 
 Parser::Parser(const QString& source, UnitKind kind, const Procedure* inside)
-    : text_(Lex(source)), unit_(NewUnit(source)), nodeScope_(unit_->nodes.get()), inside_(inside) {
+    : text_(Lex(source)),
+      unit_(NewUnit(source)),
+      nodeScope_(unit_->nodes.get()),
+      inside_(inside),
+      names_(text_.names.size()) {
     unit_->source = source;
     unit_->kind = kind;
     scopes_.push_back(std::make_unique<Scope>());
@@ -208,7 +212,8 @@ std::unique_ptr<Procedure> Parser::ParseProcedureText() {
     const SourcePos namePos = Cur().pos;
     const Token& name = ExpectIdentifierToken();
     proc->name = SpellingOf(name);
-    if (!klass_ && !procedureNames_.insert(LowerOf(name)).second) ThrowCompile(CeNameRedefined, namePos);
+    if (!klass_ && std::exchange(names_[static_cast<size_t>(NameOf(name))].procedure, true))
+        ThrowCompile(CeNameRedefined, namePos);
 
     Scope* outer = scope_;
     scopes_.push_back(std::make_unique<Scope>());
@@ -267,11 +272,10 @@ void Parser::ParseParameters(Procedure& proc, Scope& scope) {
             param.byRef = false;
         else
             AcceptKw(Kw::ByRef);
-        const SourcePos pos = Cur().pos;
         const Token& name = ExpectIdentifierToken();
         param.name = SpellingOf(name);
         if (Accept(Tok::LParen)) Expect(Tok::RParen, CeExpectedRParen);
-        Declare(LowerOf(name), pos);
+        Declare(name);
         proc.params.push_back(std::move(param));
     } while (Accept(Tok::Comma));
     (void)scope;
@@ -322,15 +326,16 @@ Block Parser::ParseBlock() {
 int32_t Parser::NewSlot() { return scope_->slotCount++; }
 
 // Declares a variable of the current scope: a frame slot in a procedure, a global in the global code.
-int32_t Parser::Declare(const QString& lower, SourcePos pos) {
+int32_t Parser::Declare(const Token& name) {
+    const QString& lower = LowerOf(name);
     const bool local = scope_->proc || inside_;
     if (scope_->locals.Contains(lower) || scope_->constants.contains(lower) || scope_->IsResult(lower)) {
-        if (!inside_) ThrowCompile(CeNameRedefined, pos);
+        if (!inside_) ThrowCompile(CeNameRedefined, name.pos);
         return scope_->locals.Value(lower, -1);
     }
     if (!local) {
-        if (!globalVariables_.insert(lower).second || classNames_.contains(lower))
-            ThrowCompile(CeNameRedefined, pos);
+        NameFacts& facts = names_[static_cast<size_t>(NameOf(name))];
+        if (std::exchange(facts.globalVariable, true) || facts.klass) ThrowCompile(CeNameRedefined, name.pos);
         unit_->variables.push_back(lower);
         return -1;
     }
@@ -341,30 +346,20 @@ int32_t Parser::Declare(const QString& lower, SourcePos pos) {
     return slot;
 }
 
-int32_t Parser::External(const QString& lowerName) {
-    const auto it = externalIndex_.constFind(lowerName);
-    if (it != externalIndex_.constEnd()) return *it;
-    const auto index = static_cast<int32_t>(unit_->externals.size());
-    unit_->externals.push_back(lowerName);
-    externalIndex_.insert(lowerName, index);
-    return index;
-}
-
-// A procedure, class or variable of this text (classes are among the procedures' names) is
-// defined before any of its code runs and never undefined after: it needs no local to fall back on.
-bool Parser::DefinedHere(int32_t external, const QString& lowerName) {
-    if (definedHere_.size() <= static_cast<size_t>(external))
-        definedHere_.resize(unit_->externals.size(), -1);
-    int8_t& known = definedHere_[static_cast<size_t>(external)];
-    if (known < 0)
-        known = procedureNames_.contains(lowerName) || globalVariables_.contains(lowerName) ? 1 : 0;
-    return known != 0;
+int32_t Parser::External(int32_t name) {
+    int32_t& external = names_[static_cast<size_t>(name)].external;
+    if (external < 0) {
+        external = static_cast<int32_t>(unit_->externals.size());
+        unit_->externals.push_back(LowerName(name));
+    }
+    return external;
 }
 
 void Parser::Resolve() {
     for (auto& scope : scopes_) {
         scope_ = scope.get();
-        for (const Scope::Use& use : scope->names) ResolveName(*scope, *use.name, use.lower);
+        for (const Scope::Use& use : scope->names)
+            ResolveName(*scope, *use.name, NameOfSpelling(use.spelling));
         if (Procedure* proc = scope->proc) {
             proc->slotCount = scope->slotCount;
             // The scope is done with: its lists move to the procedure.
@@ -379,49 +374,53 @@ void Parser::Resolve() {
 
 // A local or the function's own value first, then a constant of the scope or of the text, then a
 // global bound when the text is added (with an implicit local to fall back on inside a procedure).
-void Parser::ResolveName(Scope& scope, NameExpr& name, const QString& lower) {
-    if (scope.IsResult(lower) && !name.hasArgs) {
-        name.bind = NameExpr::Bind::Local;
-        name.slot = scope.proc ? scope.proc->resultSlot : scope.locals.Value(lower, 0);
-        name.shape = Shape::Local;
+void Parser::ResolveName(Scope& scope, NameExpr& node, int32_t name) {
+    const QString& lower = LowerName(name);
+    if (scope.IsResult(lower) && !node.hasArgs) {
+        node.bind = NameExpr::Bind::Local;
+        node.slot = scope.proc ? scope.proc->resultSlot : scope.locals.Value(lower, 0);
+        node.shape = Shape::Local;
         return;
     }
     if (const int32_t* local = scope.locals.Find(lower); local && !scope.IsResult(lower)) {
-        name.bind = NameExpr::Bind::Local;
-        name.slot = *local;
-        if (!name.hasArgs) name.shape = Shape::Local;
-        if (name.hasArgs && name.args.size() == 1) name.shape = Shape::Element;
+        node.bind = NameExpr::Bind::Local;
+        node.slot = *local;
+        if (!node.hasArgs) node.shape = Shape::Local;
+        if (node.hasArgs && node.args.size() == 1) node.shape = Shape::Element;
         return;
     }
     if (scope.klass) {
         if (const auto it = scope.klass->memberOfName.constFind(lower);
             it != scope.klass->memberOfName.constEnd()) {
             const ClassMember& member = scope.klass->members[static_cast<size_t>(*it)];
-            name.bind = member.field >= 0 ? NameExpr::Bind::Field : NameExpr::Bind::Member;
-            name.slot = member.field >= 0 ? member.field : *it;
+            node.bind = member.field >= 0 ? NameExpr::Bind::Field : NameExpr::Bind::Member;
+            node.slot = member.field >= 0 ? member.field : *it;
             return;
         }
     }
     const Scope& global = *scopes_.front();
     for (const Scope* s : {static_cast<const Scope*>(&scope), &global}) {
         if (const auto it = s->constants.constFind(lower); it != s->constants.constEnd()) {
-            name.bind = NameExpr::Bind::Constant;
-            name.constant = *it;
+            node.bind = NameExpr::Bind::Constant;
+            node.constant = *it;
             return;
         }
     }
-    name.bind = NameExpr::Bind::Global;
-    name.ext = External(lower);
-    name.declares = scope.reDimmed.contains(lower);
-    name.shape = name.hasArgs ? Shape::Call : Shape::Global;
+    node.bind = NameExpr::Bind::Global;
+    node.ext = External(name);
+    node.declares = scope.reDimmed.contains(lower);
+    node.shape = node.hasArgs ? Shape::Call : Shape::Global;
     if (!scope.proc && !inside_) return;
     if (const int32_t* implicit = scope.implicitLocals.Find(lower)) {
-        name.slot = *implicit;
+        node.slot = *implicit;
         return;
     }
-    if (DefinedHere(name.ext, lower)) return;
+    // A procedure, class or variable of this text (classes are among the procedures' names) is
+    // defined before any of its code runs and never undefined after: it needs no local to fall back on.
+    const NameFacts& facts = names_[static_cast<size_t>(name)];
+    if (facts.procedure || facts.globalVariable) return;
     scope.implicitLocals.Insert(lower, scope.slotCount);
-    name.slot = scope.slotCount++;
+    node.slot = scope.slotCount++;
 }
 
 }  // namespace vbs

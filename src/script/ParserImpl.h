@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QSet>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 #include "script/CompileError.h"
@@ -42,7 +41,7 @@ class Parser {
         int32_t slotCount = 0;
         struct Use {
             NameExpr* name;
-            QString lower;
+            int32_t spelling;
         };
         std::vector<Use> names;  // to resolve at the end
         Scope() { names.reserve(16); }
@@ -50,10 +49,14 @@ class Parser {
 
     // tokens
     const Token& Cur() const { return text_.tokens[at_]; }
-    // An identifier's name in lower case.
-    const QString& LowerOf(const Token& identifier) const {
-        return text_.lowerNames[static_cast<size_t>(identifier.index)];
+    // The number of an identifier's name, the same for every spelling of it.
+    int32_t NameOf(const Token& identifier) const { return NameOfSpelling(identifier.index); }
+    int32_t NameOfSpelling(int32_t spelling) const {
+        return text_.nameNumbers[static_cast<size_t>(spelling)];
     }
+    // An identifier's name in lower case.
+    const QString& LowerOf(const Token& identifier) const { return LowerName(NameOf(identifier)); }
+    const QString& LowerName(int32_t name) const { return text_.names[static_cast<size_t>(name)]; }
     // A word as written (identifier or keyword).
     const QString& SpellingOf(const Token& word) const {
         return text_.spellings[static_cast<size_t>(word.index)];
@@ -101,11 +104,10 @@ class Parser {
     Block ParseBlock();
     void EndOfStatement();
     int32_t NewSlot();
-    int32_t Declare(const QString& lower, SourcePos pos);
+    int32_t Declare(const Token& name);
     void Resolve();
-    void ResolveName(Scope& scope, NameExpr& name, const QString& lower);
-    int32_t External(const QString& lowerName);
-    bool DefinedHere(int32_t external, const QString& lowerName);
+    void ResolveName(Scope& scope, NameExpr& node, int32_t name);
+    int32_t External(int32_t name);
 
     // statements (ParseStatements.cpp)
     void ParseStatement(Block& block);
@@ -156,12 +158,14 @@ class Parser {
     ClassDef* klass_ = nullptr;  // the class being read
     std::vector<std::unique_ptr<Scope>> scopes_;
     Scope* scope_ = nullptr;
-    QHash<QString, int32_t> externalIndex_;
-    // The text's procedure and global variable names (lower case), to find a redefinition at once.
-    std::unordered_set<QString> procedureNames_;
-    std::unordered_set<QString> globalVariables_;
-    std::vector<int8_t> definedHere_;  // by external number: 1 yes, 0 no, -1 not yet asked
-    std::unordered_set<QString> classNames_;
+    // What the text makes of each name, by name number: a redefinition is found at once.
+    struct NameFacts {
+        bool procedure = false;  // a procedure or class of the global names
+        bool klass = false;
+        bool globalVariable = false;
+        int32_t external = -1;  // its number among the unit's externals
+    };
+    std::vector<NameFacts> names_;
     std::vector<int32_t> withSlots_;
     std::vector<BinaryExpr*> binaries_;  // to specialise once the names are resolved
     // A primary already read, which the next ParsePrimary returns: "Name (a) + b" as a call
