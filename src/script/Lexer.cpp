@@ -70,9 +70,74 @@ Kw KeywordOf(uint64_t packed) {
 
 std::u16string_view View(QStringView text) { return {text.utf16(), static_cast<size_t>(text.size())}; }
 
-bool IsIdentStart(QChar c) { return c.isLetter(); }
-bool IsIdentPart(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
-bool IsBlank(QChar c) { return c == u' ' || c == u'\t' || c == QChar(0xA0); }
+// What an ASCII character may be in a word or between tokens, by one look in a table; other
+// characters are asked of Qt's tables.
+enum CharClass : uint8_t { kLetter = 1, kDigit = 2, kUnderscore = 4, kBlank = 8 };
+
+constexpr std::array<uint8_t, 128> kAsciiClasses = [] {
+    std::array<uint8_t, 128> classes{};
+    for (int c = 'a'; c <= 'z'; ++c) classes[static_cast<size_t>(c)] = kLetter;
+    for (int c = 'A'; c <= 'Z'; ++c) classes[static_cast<size_t>(c)] = kLetter;
+    for (int c = '0'; c <= '9'; ++c) classes[static_cast<size_t>(c)] = kDigit;
+    classes['_'] = kUnderscore;
+    classes[' '] = classes['\t'] = kBlank;
+    return classes;
+}();
+
+bool IsIdentStart(QChar c) {
+    return c.unicode() < 0x80 ? kAsciiClasses[c.unicode()] & kLetter : c.isLetter();
+}
+bool IsIdentPart(QChar c) {
+    return c.unicode() < 0x80 ? kAsciiClasses[c.unicode()] & (kLetter | kDigit | kUnderscore)
+                              : c.isLetterOrNumber();
+}
+bool IsDigit(QChar c) { return c.unicode() < 0x80 ? kAsciiClasses[c.unicode()] & kDigit : c.isDigit(); }
+bool IsBlank(QChar c) { return c.unicode() < 0x80 ? kAsciiClasses[c.unicode()] & kBlank : c == QChar(0xA0); }
+
+// Words packed into one number (never 0) with what they are, in open addressing by a
+// multiplicative hash: the lexer looks up nearly every word of a text here.
+template <class Value>
+class PackedWordTable {
+  public:
+    PackedWordTable() : slots_(kFirstSize) {}
+
+    // The entry of the word, or null.
+    const Value* Find(uint64_t key) const {
+        const Slot& slot = slots_[Place(key)];
+        return slot.key == key ? &slot.value : nullptr;
+    }
+    const Value& Insert(uint64_t key, Value value) {
+        if (2 * (count_ + 1) > slots_.size()) Grow();
+        Slot& slot = slots_[Place(key)];
+        if (slot.key == 0) ++count_;
+        slot = {key, std::move(value)};
+        return slot.value;
+    }
+
+  private:
+    static constexpr size_t kFirstSize = 256;
+    struct Slot {
+        uint64_t key = 0;
+        Value value{};
+    };
+
+    // The key's slot, or the empty one where it would go.
+    size_t Place(uint64_t key) const {
+        const size_t mask = slots_.size() - 1;
+        size_t at = static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+        while (slots_[at].key != 0 && slots_[at].key != key) at = (at + 1) & mask;
+        return at;
+    }
+
+    void Grow() {
+        std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(slots_.size() * 2));
+        for (Slot& slot : old)
+            if (slot.key != 0) slots_[Place(slot.key)] = std::move(slot);
+    }
+
+    std::vector<Slot> slots_;
+    size_t count_ = 0;
+};
 
 // The smallest integer kind that holds the value, Double beyond Long.
 vb::Variant IntegerLiteral(int64_t value) {
@@ -119,15 +184,15 @@ QString LowerCase(const QString& word) {
 
 class Lexer {
   public:
-    explicit Lexer(const QString& source) : src_(source) {}
+    explicit Lexer(const QString& source) : src_(source), chars_(source.constData()), size_(source.size()) {}
 
     TokenizedText Run() {
         // At most about one token in three characters.
-        tokens().reserve(static_cast<size_t>(src_.size() / 3) + 1);
+        tokens().reserve(static_cast<size_t>(size_ / 3) + 1);
         while (true) {
             const qsizetype before = at_;
             SkipBlanksAndContinuations();
-            if (at_ >= src_.size()) break;
+            if (at_ >= size_) break;
             const bool blanks = at_ != before;
             const size_t count = tokens().size();
             ReadToken();
@@ -140,7 +205,7 @@ class Lexer {
   private:
     std::vector<Token>& tokens() { return out_.tokens; }
     const std::vector<Token>& tokens() const { return out_.tokens; }
-    QChar Peek(qsizetype ahead = 0) const { return at_ + ahead < src_.size() ? src_[at_ + ahead] : QChar(); }
+    QChar Peek(qsizetype ahead = 0) const { return at_ + ahead < size_ ? chars_[at_ + ahead] : QChar(); }
     SourcePos Here() const { return {line_, static_cast<int32_t>(at_ - lineStart_)}; }
 
     // A new token, built in place: its index is set by the caller.
@@ -165,7 +230,7 @@ class Lexer {
     }
 
     void SkipBlanksAndContinuations() {
-        while (at_ < src_.size()) {
+        while (at_ < size_) {
             if (IsBlank(Peek())) {
                 ++at_;
             } else if (Peek() == u'_' && ContinuationFollows()) {
@@ -180,12 +245,12 @@ class Lexer {
 
     bool ContinuationFollows() const {
         qsizetype i = at_ + 1;
-        while (i < src_.size() && IsBlank(src_[i])) ++i;
-        return i < src_.size() && (src_[i] == u'\r' || src_[i] == u'\n');
+        while (i < size_ && IsBlank(src_[i])) ++i;
+        return i < size_ && (src_[i] == u'\r' || src_[i] == u'\n');
     }
 
     void SkipToLineEnd() {
-        while (at_ < src_.size() && Peek() != u'\r' && Peek() != u'\n') ++at_;
+        while (at_ < size_ && Peek() != u'\r' && Peek() != u'\n') ++at_;
     }
 
     void ReadToken() {
@@ -198,14 +263,14 @@ class Lexer {
             SkipToLineEnd();
         } else if (IsIdentStart(c)) {
             ReadWord(pos);
-        } else if (c.isDigit() || (c == u'.' && Peek(1).isDigit() && !ValueBefore())) {
+        } else if (IsDigit(c) || (c == u'.' && IsDigit(Peek(1)) && !ValueBefore())) {
             ReadNumber(pos);
         } else if (c == u'"') {
             ReadString(pos);
         } else if (c == u'#') {
             ReadDate(pos);
         } else if (c == u'&' && (Peek(1) == u'H' || Peek(1) == u'h' || Peek(1) == u'O' || Peek(1) == u'o' ||
-                                 Peek(1).isDigit())) {
+                                 IsDigit(Peek(1)))) {
             ReadRadixNumber(pos);
         } else if (c == u'[') {
             ReadBracketName(pos);
@@ -223,7 +288,7 @@ class Lexer {
 
     void ReadWord(SourcePos pos) {
         const qsizetype start = at_;
-        while (at_ < src_.size() && IsIdentPart(Peek())) ++at_;
+        while (at_ < size_ && IsIdentPart(Peek())) ++at_;
         const QStringView text = QStringView(src_).mid(start, at_ - start);
         const Word word = Classify(text);
         if (word.rem && !(tokens().size() && tokens().back().kind == Tok::Dot)) {
@@ -250,9 +315,8 @@ class Lexer {
     Word Classify(QStringView text) {
         const uint64_t exact = Packed(View(text), false);
         if (!exact) return Describe(text);
-        auto it = shortWords_.find(exact);
-        if (it == shortWords_.end()) it = shortWords_.emplace(exact, Describe(text)).first;
-        return it->second;
+        if (const Word* known = shortWords_.Find(exact)) return *known;
+        return shortWords_.Insert(exact, Describe(text));
     }
 
     // One string for every occurrence of a spelling, by its number: a text repeats its names and numbers.
@@ -277,7 +341,7 @@ class Lexer {
 
     void ReadBracketName(SourcePos pos) {
         const qsizetype start = ++at_;
-        while (at_ < src_.size() && Peek() != u']' && Peek() != u'\r' && Peek() != u'\n') ++at_;
+        while (at_ < size_ && Peek() != u']' && Peek() != u'\r' && Peek() != u'\n') ++at_;
         if (Peek() != u']') ThrowCompile(CeExpectedIdentifier, pos);
         const QStringView name = QStringView(src_).mid(start, at_ - start);
         ++at_;
@@ -287,17 +351,17 @@ class Lexer {
     void ReadNumber(SourcePos pos) {
         const qsizetype start = at_;
         bool isReal = false;
-        while (Peek().isDigit()) ++at_;
+        while (IsDigit(Peek())) ++at_;
         if (Peek() == u'.') {
             isReal = true;
             ++at_;
-            while (Peek().isDigit()) ++at_;
+            while (IsDigit(Peek())) ++at_;
         }
         if ((Peek() == u'e' || Peek() == u'E') &&
-            (Peek(1).isDigit() || ((Peek(1) == u'+' || Peek(1) == u'-') && Peek(2).isDigit()))) {
+            (IsDigit(Peek(1)) || ((Peek(1) == u'+' || Peek(1) == u'-') && IsDigit(Peek(2))))) {
             isReal = true;
             at_ += 2;
-            while (Peek().isDigit()) ++at_;
+            while (IsDigit(Peek())) ++at_;
         }
         if (IsIdentStart(Peek())) ThrowCompile(CeExpectedEndOfStatement, Here());
         const auto spelling = static_cast<size_t>(Intern(QStringView(src_).mid(start, at_ - start)));
@@ -334,8 +398,7 @@ class Lexer {
         else if (Peek() == u'O' || Peek() == u'o')
             ++at_;
         const qsizetype start = at_;
-        while (at_ < src_.size() &&
-               (base == 16 ? isxdigit(Peek().toLatin1()) : (Peek() >= u'0' && Peek() <= u'7')))
+        while (at_ < size_ && (base == 16 ? isxdigit(Peek().toLatin1()) : (Peek() >= u'0' && Peek() <= u'7')))
             ++at_;
         const QString digits = src_.mid(start, at_ - start);
         if (Peek() == u'&') ++at_;
@@ -351,8 +414,7 @@ class Lexer {
         QString text;
         qsizetype run = ++at_;
         while (true) {
-            if (at_ >= src_.size() || Peek() == u'\r' || Peek() == u'\n')
-                ThrowCompile(CeUnterminatedString, pos);
+            if (at_ >= size_ || Peek() == u'\r' || Peek() == u'\n') ThrowCompile(CeUnterminatedString, pos);
             if (Peek() == u'"') {
                 text += QStringView(src_).mid(run, at_ - run);
                 if (Peek(1) != u'"') break;
@@ -366,7 +428,7 @@ class Lexer {
 
     void ReadDate(SourcePos pos) {
         const qsizetype start = ++at_;
-        while (at_ < src_.size() && Peek() != u'#' && Peek() != u'\r' && Peek() != u'\n') ++at_;
+        while (at_ < size_ && Peek() != u'#' && Peek() != u'\r' && Peek() != u'\n') ++at_;
         if (Peek() != u'#') ThrowCompile(CeSyntax, pos);
         const auto date = ParseDateLiteral(src_.mid(start, at_ - start));
         ++at_;
@@ -435,6 +497,8 @@ class Lexer {
     }
 
     const QString& src_;
+    const QChar* chars_;
+    qsizetype size_;
     qsizetype at_ = 0;
     qsizetype lineStart_ = 0;
     int32_t line_ = 1;
@@ -449,7 +513,7 @@ class Lexer {
     };
     std::unordered_map<std::u16string_view, int32_t, SpellingHash> spellingNumbers_;
     std::unordered_map<std::u16string_view, int32_t, SpellingHash> nameNumbers_;
-    std::unordered_map<uint64_t, Word> shortWords_;
+    PackedWordTable<Word> shortWords_;
     std::vector<int32_t> literalOfSpelling_;  // by spelling: the literal of a number so written, or -1
 };
 
