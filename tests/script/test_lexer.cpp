@@ -163,3 +163,115 @@ TEST(Lexer, MalformedTextRaisesWithItsPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+using vbs::Kw;
+
+// Every reserved word in lower, upper and mixed case.
+TEST(Lexer, EveryReservedWordInAnyCase) {
+    const struct {
+        const char* word;
+        Kw keyword;
+    } words[] = {
+        {"and", Kw::And},         {"byref", Kw::ByRef},   {"byval", Kw::ByVal},   {"call", Kw::Call},
+        {"case", Kw::Case},       {"class", Kw::Class},   {"const", Kw::Const},   {"dim", Kw::Dim},
+        {"do", Kw::Do},           {"each", Kw::Each},     {"else", Kw::Else},     {"elseif", Kw::ElseIf},
+        {"empty", Kw::Empty},     {"end", Kw::End},       {"eqv", Kw::Eqv},       {"erase", Kw::Erase},
+        {"exit", Kw::Exit},       {"false", Kw::False},   {"for", Kw::For},       {"function", Kw::Function},
+        {"if", Kw::If},           {"imp", Kw::Imp},       {"in", Kw::In},         {"is", Kw::Is},
+        {"let", Kw::Let},         {"loop", Kw::Loop},     {"me", Kw::Me},         {"mod", Kw::Mod},
+        {"new", Kw::New},         {"next", Kw::Next},     {"not", Kw::Not},       {"nothing", Kw::Nothing},
+        {"null", Kw::Null},       {"on", Kw::On},         {"option", Kw::Option}, {"or", Kw::Or},
+        {"private", Kw::Private}, {"public", Kw::Public}, {"redim", Kw::ReDim},   {"select", Kw::Select},
+        {"set", Kw::Set},         {"sub", Kw::Sub},       {"then", Kw::Then},     {"to", Kw::To},
+        {"true", Kw::True},       {"until", Kw::Until},   {"wend", Kw::Wend},     {"while", Kw::While},
+        {"with", Kw::With},       {"xor", Kw::Xor},
+    };
+    for (const auto& w : words) {
+        const QString lower = QString::fromLatin1(w.word);
+        QString mixed = lower;
+        for (qsizetype i = 0; i < mixed.size(); i += 2) mixed[i] = mixed[i].toUpper();
+        // Each spelling twice: the second is found among the words already read.
+        const QString text = lower + ' ' + lower.toUpper() + ' ' + mixed + ' ' + mixed + ' ' + lower;
+        const auto tokens = Tokenize(text);
+        ASSERT_EQ(tokens.size(), 6u) << w.word;
+        for (size_t i = 0; i < 5; ++i) {
+            EXPECT_EQ(tokens[i].kind, Tok::Keyword) << w.word << ' ' << i;
+            EXPECT_EQ(tokens[i].keyword, w.keyword) << w.word << ' ' << i;
+        }
+        EXPECT_EQ(tokens[1].text, lower.toUpper()) << w.word;
+        EXPECT_EQ(tokens[3].text, mixed) << w.word;
+    }
+}
+
+TEST(Lexer, WordsOfEveryKindOfCharacter) {
+    const struct {
+        const char* text;  // UTF-8
+        Tok kind;
+        const char* spelling;
+        const char* lower;
+    } cases[] = {
+        {"abc_9", Tok::Identifier, "abc_9", "abc_9"},
+        {"A_B_", Tok::Identifier, "A_B_", "a_b_"},
+        {"Größe", Tok::Identifier, "Größe", "größe"},
+        {"ÉTÉ", Tok::Identifier, "ÉTÉ", "été"},
+        {"ΑΒΓ", Tok::Identifier, "ΑΒΓ", "αβγ"},
+        {"Largura2a", Tok::Identifier, "Largura2a", "largura2a"},
+        {"Functions", Tok::Identifier, "Functions", "functions"},
+        {"FUNCTIONX", Tok::Identifier, "FUNCTIONX", "functionx"},
+        {"[Any Name]", Tok::Identifier, "Any Name", "any name"},
+        {"x\xC2\xA0\xC2\xA0", Tok::Identifier, "x", "x"},  // no-break spaces are blanks
+        {"Éa", Tok::Identifier, "Éa", "éa"},
+        {"Ends", Tok::Identifier, "Ends", "ends"},
+    };
+    for (const auto& c : cases) {
+        std::vector<QString> lower;
+        const auto tokens = Tokenize(QString::fromUtf8(c.text), &lower);
+        ASSERT_EQ(tokens.size(), 2u) << c.text;
+        EXPECT_EQ(tokens[0].kind, c.kind) << c.text;
+        EXPECT_EQ(tokens[0].text, QString::fromUtf8(c.spelling)) << c.text;
+        EXPECT_EQ(lower.at(static_cast<size_t>(tokens[0].spelling)), QString::fromUtf8(c.lower)) << c.text;
+    }
+}
+
+// Many names, more than any first table holds, each spelling keeping one number throughout.
+TEST(Lexer, ManyNamesKeepTheirNumbers) {
+    QString text;
+    const int count = 3000;
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < count; ++i) text += QStringLiteral("n%1 N%1 ").arg(i);
+    std::vector<QString> lower;
+    const auto tokens = Tokenize(text, &lower);
+    ASSERT_EQ(tokens.size(), 4u * count + 1);
+    for (int i = 0; i < count; ++i) {
+        const auto& first = tokens[2 * static_cast<size_t>(i)];
+        const auto& upper = tokens[2 * static_cast<size_t>(i) + 1];
+        const auto& again = tokens[2 * static_cast<size_t>(count + i)];
+        EXPECT_EQ(first.text, QStringLiteral("n%1").arg(i));
+        EXPECT_EQ(upper.text, QStringLiteral("N%1").arg(i));
+        EXPECT_EQ(again.spelling, first.spelling) << i;
+        EXPECT_NE(upper.spelling, first.spelling) << i;
+        EXPECT_EQ(lower.at(static_cast<size_t>(upper.spelling)), first.text) << i;
+    }
+}
+
+// Numbers written again are the same literal, whatever stands around them.
+TEST(Lexer, RepeatedNumbersKeepTheirValues) {
+    const auto tokens = Tokenize("x = 2 + 2.5 - 2 * 2.5 / 32768 + 32768 + 2");
+    const Variant expected[] = {Variant(int16_t{2}),     Variant(2.5),
+                                Variant(int16_t{2}),     Variant(2.5),
+                                Variant(int32_t{32768}), Variant(int32_t{32768}),
+                                Variant(int16_t{2})};
+    size_t literal = 0;
+    for (const auto& token : tokens) {
+        if (token.kind != Tok::Literal) continue;
+        ASSERT_LT(literal, std::size(expected));
+        EXPECT_EQ(token.value, expected[literal]) << literal;
+        EXPECT_EQ(token.value.Type(), expected[literal].Type()) << literal;
+        ++literal;
+    }
+    EXPECT_EQ(literal, std::size(expected));
+}
+
+}  // namespace

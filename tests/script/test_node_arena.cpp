@@ -28,6 +28,31 @@ TEST(NodeArena, PlacesNeverOverlapAcrossBlocksAndStayAligned) {
         EXPECT_LE(places[i - 1].first + places[i - 1].second, places[i].first) << i;
 }
 
+TEST(NodeArena, ALargeTextsBlocksHoldManyNodesApart) {
+    // A large expected size starts with the largest blocks; nodes fill several of them.
+    vbs::NodeArena arena(size_t{64} << 20);
+    std::vector<std::pair<std::byte*, size_t>> places;
+    const size_t sizes[] = {24, 120, 56, 96, 4000, 8};
+    size_t total = 0;
+    for (size_t i = 0; total < (size_t{9} << 20); ++i) {
+        const size_t size = sizes[i % std::size(sizes)];
+        auto* place = static_cast<std::byte*>(arena.Allocate(size));
+        ASSERT_EQ(reinterpret_cast<uintptr_t>(place) % alignof(void*), 0u) << i;
+        std::memset(place, static_cast<int>(i & 0xFF), size);
+        places.emplace_back(place, size);
+        total += size;
+    }
+    // Each place still holds what was written to it: no later place overlapped it.
+    for (size_t i = 0; i < places.size(); ++i) {
+        const auto [place, size] = places[i];
+        ASSERT_EQ(place[0], static_cast<std::byte>(i & 0xFF)) << i;
+        ASSERT_EQ(place[size - 1], static_cast<std::byte>(i & 0xFF)) << i;
+    }
+    std::sort(places.begin(), places.end());
+    for (size_t i = 1; i < places.size(); ++i)
+        ASSERT_LE(places[i - 1].first + places[i - 1].second, places[i].first) << i;
+}
+
 TEST(NodeArena, NodesComeFromTheCompilingTextAndElsewhereFromTheHeap) {
     // A text compiled, used and freed while another arena is current; nodes made outside any
     // arena are freed one by one (the sanitizer build checks that none leaks).
