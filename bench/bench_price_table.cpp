@@ -11,6 +11,7 @@
 // (scripts/pg-throwaway.sh), the build on PostgreSQL. "headless" leaves out the last two.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -68,13 +69,42 @@ void EscreveSoma(const ado::RecordsetRef& rsValores) {
     std::printf("  checksum %.6f, %lld characters\n", soma, static_cast<long long>(texto));
 }
 
+// The process's resident memory now and at its peak since the last RecomecaPico, in MiB (-1
+// where /proc does not tell).
+struct Memoria {
+    double atual = -1, pico = -1;
+};
+
+Memoria LeMemoria() {
+    Memoria m;
+    QFile estado(QStringLiteral("/proc/self/status"));
+    if (!estado.open(QIODevice::ReadOnly)) return m;
+    for (const QByteArray& linha : estado.readAll().split('\n')) {
+        const QList<QByteArray> partes = linha.simplified().split(' ');
+        if (partes.size() < 2) continue;
+        if (partes[0] == "VmRSS:") m.atual = partes[1].toDouble() / 1024;
+        if (partes[0] == "VmHWM:") m.pico = partes[1].toDouble() / 1024;
+    }
+    return m;
+}
+
+void RecomecaPico() {
+    QFile limpa(QStringLiteral("/proc/self/clear_refs"));
+    if (limpa.open(QIODevice::WriteOnly)) limpa.write("5");
+}
+
 // One build without windows; an error that stops it is shown and gives a negative time.
 double ConstroiSemJanela(ado::SessaoDados& bd, const QString& sPastaRegisto) {
     PriceTableBuild build(&bd);
     build.PastaRegisto(sPastaRegisto);
     try {
+        RecomecaPico();
+        const Memoria antes = LeMemoria();
         const double segundos = Segundos([&] { build.Atualizar(kGrupo, kFamilia, kSubFamilia, "30"); });
+        const Memoria depois = LeMemoria();
         EscreveSoma(build.rsValores);
+        std::printf("  resident memory %.1f MiB before, peak %.1f MiB during the build\n", antes.atual,
+                    depois.pico);
         return segundos;
     } catch (const vb::Error& erro) {
         std::printf("  the build stopped: error %d, %s\n", erro.Number(), qPrintable(erro.Description()));

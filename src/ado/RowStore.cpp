@@ -100,8 +100,8 @@ void RowStore::AppendReadRows(std::vector<vb::Variant> cells, int count) {
 int RowStore::AppendAdded(std::span<const int> fields, std::span<vb::Variant> values) {
     const size_t first = cells_.size();
     cells_.resize(first + fields_.size());
-    for (size_t k = 0; k < fields.size(); ++k)
-        cells_[first + static_cast<size_t>(fields[k])] = std::move(values[k]);
+    vb::Variant* const row = cells_.data() + first;
+    for (size_t k = 0; k < fields.size(); ++k) row[fields[k]] = std::move(values[k]);
     const int index = PushRow(RowStatus::Added);
     IndexNewRow(index);
     return index;
@@ -158,8 +158,7 @@ void RowStore::IndexRemove(int field, int row, const vb::Variant& old) {
     if (rows.empty()) index.erase(found);
 }
 
-void RowStore::IndexNewRow(int row) {
-    if (builtIndexes_ == 0) return;
+void RowStore::IndexAllFields(int row) {
     for (int field = 0; field < FieldCount(); ++field)
         if (indexes_[static_cast<size_t>(field)]) IndexAdd(field, row, Value(row, field));
 }

@@ -103,7 +103,11 @@ class RowStore {
     using KeyIndex = QHash<QString, std::vector<int>>;
     void IndexRemove(int field, int row, const vb::Variant& old);
     void IndexAdd(int field, int row, const vb::Variant& value);
-    void IndexNewRow(int row);  // adds the row to every index already built
+    // Adds the row to every index already built.
+    void IndexNewRow(int row) {
+        if (builtIndexes_ != 0) IndexAllFields(row);
+    }
+    void IndexAllFields(int row);
     size_t Cell(int row, int field) const {
         return static_cast<size_t>(row) * fields_.size() + static_cast<size_t>(field);
     }

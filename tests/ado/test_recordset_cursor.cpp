@@ -162,6 +162,7 @@ TEST(RecordsetCursor, AddNewWithValuesRefusesBadListsAndAddsNothing) {
     auto rs = People({{1, "a"}});
     const int both[] = {0, 1};
     const int outside[] = {0, 2};
+    const int negative[] = {-1, 1};
     const int one[] = {0};
     struct Case {
         std::span<const int> fields;
@@ -170,6 +171,7 @@ TEST(RecordsetCursor, AddNewWithValuesRefusesBadListsAndAddsNothing) {
     } cases[] = {
         {one, {int32_t{2}, QStringLiteral("b")}, adErrInvalidArgument},
         {outside, {int32_t{2}, QStringLiteral("b")}, adErrItemNotFound},
+        {negative, {int32_t{2}, QStringLiteral("b")}, adErrItemNotFound},
         {both, {QStringLiteral("not a number"), QStringLiteral("b")}, adErrDataConversion},
     };
     for (Case& c : cases) {
