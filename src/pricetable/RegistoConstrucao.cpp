@@ -1,5 +1,6 @@
 #include "pricetable/RegistoConstrucao.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "pricetable/PastaPrograma.h"
@@ -11,12 +12,57 @@ namespace {
 // What is held for the file is written when an article ends, or sooner past this size.
 constexpr qsizetype kLimiteRetido = qsizetype{1} << 20;
 
-// A number as the log's Print writes it: a blank (or the minus sign) before it, a blank after it.
-void AcrescentaImpresso(QString& linha, double valor) {
-    if (!(valor < 0)) linha += u' ';
-    vb::AppendNumberText(linha, valor);
-    linha += u' ';
-}
+// A line written in place at the end of a text: room is made for several pieces at a time, so
+// that a piece costs no check of the text's own.
+class EscritaEmLugar {
+  public:
+    explicit EscritaEmLugar(QString& linha) : linha_(linha), numero_(vb::NumberTextRoom()) {
+        const qsizetype tamanho = linha.size();
+        Aumenta(tamanho, 0);
+    }
+    ~EscritaEmLugar() { linha_.resize(fim_ - inicio_); }
+    EscritaEmLugar(const EscritaEmLugar&) = delete;
+    EscritaEmLugar& operator=(const EscritaEmLugar&) = delete;
+
+    void Texto(QStringView texto) {
+        Garante(texto.size());
+        fim_ = std::copy(texto.utf16(), texto.utf16() + texto.size(), fim_);
+    }
+    void Carater(char16_t c) {
+        Garante(1);
+        *fim_++ = c;
+    }
+    template <class Valor>
+    void Numero(Valor valor) {
+        Garante(numero_);
+        fim_ = vb::WriteNumberText(fim_, valor);
+    }
+    // A number as the log's Print writes it: a blank (or the minus sign) before it, a blank after it.
+    void Impresso(double valor) {
+        if (!(valor < 0)) Carater(u' ');
+        Numero(valor);
+        Carater(u' ');
+    }
+
+  private:
+    void Garante(qsizetype quantos) {
+        if (limite_ - fim_ < quantos) [[unlikely]]
+            Aumenta(fim_ - inicio_, quantos);
+    }
+    // Room for `quantos` characters after the first `tamanho`, and a few numbers more.
+    void Aumenta(qsizetype tamanho, qsizetype quantos) {
+        linha_.resize(tamanho + quantos + 4 * numero_);
+        inicio_ = reinterpret_cast<char16_t*>(linha_.data());
+        fim_ = inicio_ + tamanho;
+        limite_ = inicio_ + linha_.size();
+    }
+
+    QString& linha_;
+    const qsizetype numero_;  // the room of one number text
+    char16_t* inicio_ = nullptr;
+    char16_t* fim_ = nullptr;
+    char16_t* limite_ = nullptr;
+};
 
 // A text in UTF-8 at the end of `saida`: an ASCII text (nearly every line) byte for byte, any
 // other through toUtf8, which gives the same bytes.
@@ -71,14 +117,19 @@ void RegistoConstrucao::LinhaItem(const QString& sCodigo, const vb::Variant& qua
             return;
         }
     const double total = vb::CDbl(quantidade) * custoMoeda.ToDouble();
-    QString& linha = NovaLinha();
-    linha += sCodigo;
-    linha += u' ';
-    vb::AppendCStr(linha, quantidade);
-    linha += u"  ";
-    vb::AppendNumberText(linha, custoMoeda);
-    linha += u"  ";
-    AcrescentaImpresso(linha, total);
+    {
+        EscritaEmLugar linha(NovaLinha());
+        linha.Texto(sCodigo);
+        linha.Carater(u' ');
+        if (guardada)
+            linha.Numero(quantidade.AsDouble());
+        else
+            linha.Texto(vb::CStr(quantidade));
+        linha.Texto(u"  ");
+        linha.Numero(custoMoeda);
+        linha.Texto(u"  ");
+        linha.Impresso(total);
+    }
     const qsizetype inicio = saida_.size();
     Acrescenta();
     if (guardada) itens_.Guarda(lugar, item, QByteArrayView(saida_).sliced(inicio));

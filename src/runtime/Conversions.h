@@ -34,6 +34,12 @@ QString DateToText(DateValue value);   // as CStr of a date (locale's short date
 void AppendNumberText(QString& text, double value);
 void AppendNumberText(QString& text, Currency value);
 void AppendCStr(QString& text, const Variant& v);  // CStr(v) added at the end
+// The most characters that one of those number texts takes with the locale's decimal separator.
+qsizetype NumberTextRoom();
+// The text of NumberToText written at `out`, which has NumberTextRoom() characters free; returns
+// one past its last character. A line written in place needs no text of its own for each number.
+char16_t* WriteNumberText(char16_t* out, double value);
+char16_t* WriteNumberText(char16_t* out, Currency value);
 
 // A text read as a number by the locale's rules (blanks around it, sign, decimal separator,
 // thousands separators, exponent, &H and &O forms); nothing when it is not numeric.

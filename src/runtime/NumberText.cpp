@@ -129,9 +129,19 @@ void RoundedDigits(double magnitude, int significant, Digits& d) {
     ReadScientific(buffer, rounded.ptr, d);
 }
 
-// Characters of a text in the making; its capacity is far above the longest number text.
+// The most characters of a number text besides its decimal separator: a sign, 15 digits or 19
+// with a Currency's four decimals, "0.0000" before a small number's digits, an exponent "E-308".
+constexpr qsizetype kMostNumberCharacters = 32;
+
+// Characters of a text in the making, in its own buffer (far above the longest number text with
+// a separator that FitsText) or in memory given with room enough for what is written.
 class Text {
   public:
+    Text() : chars_(own_) {}
+    explicit Text(char16_t* at) : chars_(at) {}
+    Text(const Text&) = delete;
+    Text& operator=(const Text&) = delete;
+
     void Add(char c) { chars_[size_++] = static_cast<char16_t>(c); }
     void Add(const char* first, const char* last) {
         for (; first < last; ++first) Add(*first);
@@ -150,9 +160,11 @@ class Text {
     }
     QString ToString() const { return QString(reinterpret_cast<const QChar*>(chars_), size_); }
     void AppendTo(QString& s) const { s.append(reinterpret_cast<const QChar*>(chars_), size_); }
+    char16_t* End() const { return chars_ + size_; }
 
   private:
-    char16_t chars_[160];
+    char16_t own_[160];
+    char16_t* chars_;
     qsizetype size_ = 0;
 };
 
@@ -312,19 +324,39 @@ QString NumberToText(Currency amount) {
     return text;
 }
 
-void AppendNumberText(QString& text, double value) {
-    Text digits;
-    if (std::optional<QString> whole = SignificantText(digits, value, 15, 15))
-        text += *whole;
+qsizetype NumberTextRoom() { return kMostNumberCharacters + CurrentDecimalPoint().size(); }
+
+// Written whole with the separator in place: the text that the dotted form with each '.' replaced gives.
+char16_t* WriteNumberText(char16_t* out, double value) {
+    Text text(out);
+    QString special;
+    if (SpecialText(value, special))
+        text.Add(special);
     else
-        digits.AppendTo(text);
+        WriteSignificant(text, value, 15, 15, CurrentDecimalPoint());
+    return text.End();
 }
 
-void AppendNumberText(QString& text, Currency amount) {
-    Text digits;
-    WriteWithPoint(digits, text,
-                   [amount](Text& t, const QString& point) { WriteCurrency(t, amount, point); });
+char16_t* WriteNumberText(char16_t* out, Currency amount) {
+    Text text(out);
+    WriteCurrency(text, amount, CurrentDecimalPoint());
+    return text.End();
 }
+
+namespace {
+// A number text written at the end of `text`, in room made for it and then cut to its length.
+template <class Number>
+void AppendWritten(QString& text, Number number) {
+    const qsizetype at = text.size();
+    text.resize(at + NumberTextRoom());
+    char16_t* const begin = reinterpret_cast<char16_t*>(text.data());
+    text.resize(WriteNumberText(begin + at, number) - begin);
+}
+}  // namespace
+
+void AppendNumberText(QString& text, double value) { AppendWritten(text, value); }
+
+void AppendNumberText(QString& text, Currency amount) { AppendWritten(text, amount); }
 
 void AppendCStr(QString& text, const Variant& v) {
     if (v.Type() == VarType::Double)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 #include "LocaleGuard.h"
 #include "runtime/Conversions.h"
@@ -151,5 +152,67 @@ TEST(NumberText, TextsAddedToALineAreTheConversionsTexts) {
             vb::AppendCStr(linha, v);
             EXPECT_EQ(linha, inicio + vb::CStr(v));
         }
+    }
+}
+
+// A number written in place gives the conversion's text with the locale's separator, and stays
+// within the room announced for it.
+TEST(NumberText, NumbersWrittenInPlaceAreTheConversionsTexts) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double value;
+        const char* text;  // with a point for the separator
+    } doubles[] = {
+        {0, "0"},
+        {-0.0, "0"},
+        {7, "7"},
+        {-12.5, "-12.5"},
+        {0.1 + 0.2, "0.3"},
+        {1.0 / 3, "0.333333333333333"},
+        {123456789012345.0, "123456789012345"},
+        {-999999999999999.0, "-999999999999999"},
+        {1e15, "1E+15"},
+        {-1.5e-7, "-1.5E-07"},
+        {0.00001, "0.00001"},
+        {-0.0000099, "-9.9E-06"},
+        {1e-100, "1E-100"},
+        {std::numeric_limits<double>::max(), "1.79769313486232E+308"},
+        {-inf, "-inf"},
+    };
+    const struct {
+        int64_t units;
+        const char* text;
+    } amounts[] = {
+        {0, "0"},
+        {5, "0.0005"},
+        {-15000, "-1.5"},
+        {12345675000, "1234567.5"},
+        {std::numeric_limits<int64_t>::min(), "-922337203685477.5808"},
+        {std::numeric_limits<int64_t>::max(), "922337203685477.5807"},
+    };
+    for (const QLocale& locale :
+         {LocaleGuard::English(), LocaleGuard::Portuguese(), QLocale(QLocale::Arabic, QLocale::Egypt)}) {
+        LocaleGuard guard(locale);
+        const QString point = locale.decimalPoint();
+        const qsizetype room = NumberTextRoom();
+        auto written = [room](auto value) {
+            std::vector<char16_t> buffer(static_cast<size_t>(room) + 1, u'#');
+            const char16_t* end = WriteNumberText(buffer.data(), value);
+            EXPECT_LE(end - buffer.data(), room);
+            EXPECT_EQ(buffer.back(), u'#');
+            return QString(reinterpret_cast<const QChar*>(buffer.data()), end - buffer.data());
+        };
+        auto expected = [&point](const char* text) { return QString::fromUtf8(text).replace(u'.', point); };
+        for (const auto& c : doubles) {
+            EXPECT_EQ(written(c.value), expected(c.text)) << c.text;
+            EXPECT_EQ(written(c.value), NumberToText(c.value)) << c.text;
+        }
+        for (const auto& c : amounts) {
+            EXPECT_EQ(written(Currency::FromUnits(c.units)), expected(c.text)) << c.text;
+            EXPECT_EQ(written(Currency::FromUnits(c.units)), NumberToText(Currency::FromUnits(c.units)))
+                << c.text;
+        }
+        EXPECT_EQ(written(std::numeric_limits<double>::quiet_NaN()),
+                  NumberToText(std::numeric_limits<double>::quiet_NaN()));
     }
 }
