@@ -11,6 +11,7 @@ void Variant::TakeOwned(Variant& other) noexcept {
         case VariantKind::String:
             std::construct_at(&text_, std::move(other.text_));
             std::destroy_at(&other.text_);
+            oddByte_ = other.oddByte_;
             break;
         case VariantKind::Object:
             std::construct_at(&object_, std::move(other.object_));
@@ -29,6 +30,7 @@ void Variant::CopyOwned(const Variant& other) {
     switch (kind_) {
         case VariantKind::String:
             std::construct_at(&text_, other.text_);
+            oddByte_ = other.oddByte_;
             break;
         case VariantKind::Object:
             std::construct_at(&object_, other.object_);
@@ -62,9 +64,10 @@ Variant& Variant::AssignOwned(const Variant& other) {
     }
     // The members' own assignments take the new value before they release the old one.
     if (kind_ == other.kind_) {
-        if (kind_ == VariantKind::String)
+        if (kind_ == VariantKind::String) {
             text_ = other.text_;
-        else if (kind_ == VariantKind::Object)
+            oddByte_ = other.oddByte_;
+        } else if (kind_ == VariantKind::Object)
             object_ = other.object_;
         else
             array_ = other.array_;
@@ -116,7 +119,7 @@ bool operator==(const Variant& a, const Variant& b) {
         case VariantKind::Error:
             return a.plain_.error == b.plain_.error;
         case VariantKind::String:
-            return a.text_ == b.text_;
+            return a.text_ == b.text_ && a.oddByte_ == b.oddByte_;
         case VariantKind::Object:
             return a.object_ == b.object_;
         case VariantKind::Array:

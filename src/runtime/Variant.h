@@ -80,8 +80,8 @@ class Variant {
     Variant(Currency v) noexcept : plain_(v), kind_(VariantKind::Currency) {}
     Variant(DateValue v) noexcept : plain_(v), kind_(VariantKind::Date) {}
     Variant(ErrorValue v) noexcept : plain_(v), kind_(VariantKind::Error) {}
-    Variant(QString v) noexcept : text_(std::move(v)), kind_(VariantKind::String) {}
-    Variant(const char* v) : text_(QString::fromUtf8(v)), kind_(VariantKind::String) {}
+    Variant(QString v) noexcept : text_(std::move(v)), kind_(VariantKind::String), oddByte_(kNoOddByte) {}
+    Variant(const char* v) : text_(QString::fromUtf8(v)), kind_(VariantKind::String), oddByte_(kNoOddByte) {}
     Variant(ObjectRef v) noexcept : object_(std::move(v)), kind_(VariantKind::Object) {}  // null is Nothing
     Variant(ArrayRef v) noexcept : array_(std::move(v)), kind_(VariantKind::Array) {}
     // Other arithmetic types would pick a kind silently: convert explicitly.
@@ -117,6 +117,12 @@ class Variant {
 
     static Variant Null() { return Variant(NullValue{}); }
     static Variant Nothing() { return Variant(ObjectRef{}); }
+    // A text of an odd number of bytes: its whole 16-bit units, then one byte more.
+    static Variant TextWithOddByte(QString units, uint8_t oddByte) noexcept {
+        Variant text(std::move(units));
+        text.oddByte_ = oddByte;
+        return text;
+    }
 
     VarType Type() const { return kTypeOfKind[static_cast<size_t>(kind_)]; }
     VariantKind Kind() const { return kind_; }
@@ -140,7 +146,10 @@ class Variant {
     Currency AsCurrency() const { return Get<Currency>(); }
     DateValue AsDate() const { return Get<DateValue>(); }
     ErrorValue AsError() const { return Get<ErrorValue>(); }
+    // A text's whole units; a trailing odd byte is seen only through HasOddByte and OddByte.
     const QString& AsString() const { return Get<QString>(); }
+    bool HasOddByte() const { return IsString() && oddByte_ != kNoOddByte; }
+    uint8_t OddByte() const { return static_cast<uint8_t>(oddByte_); }  // when HasOddByte
     const ObjectRef& AsObject() const { return Get<ObjectRef>(); }
     const ArrayRef& AsArray() const { return Get<ArrayRef>(); }
 
@@ -223,6 +232,10 @@ class Variant {
         ArrayRef array_;
     };
     VariantKind kind_;
+    // A text's trailing odd byte, or kNoOddByte. It sits in what would be padding and is set and
+    // copied only with a text, so plain values cost what they did.
+    static constexpr uint16_t kNoOddByte = 0x100;
+    uint16_t oddByte_;
 };
 
 template <class T>

@@ -1,10 +1,8 @@
 // The byte functions: LenB, LeftB, RightB, MidB, AscB, ChrB and InStrB, on the bytes of a text's
-// UTF-16 units (low byte first). A text of an odd number of bytes has no exact form in a QString:
-// its last byte becomes a unit of its own.
-#include <QByteArray>
-
+// UTF-16 units (low byte first) and its odd byte, so that a text may hold any number of bytes.
 #include "runtime/VbError.h"
 #include "script/Builtins_support.h"
+#include "script/ByteText.h"
 
 namespace vbs::builtins {
 
@@ -12,26 +10,8 @@ using vb::Variant;
 
 namespace {
 
-QByteArray BytesOf(const QString& text) {
-    QByteArray bytes;
-    bytes.reserve(text.size() * 2);
-    for (const QChar c : text) {
-        bytes.append(static_cast<char>(c.unicode() & 0xFF));
-        bytes.append(static_cast<char>(c.unicode() >> 8));
-    }
-    return bytes;
-}
-
-QString TextOf(const QByteArray& bytes) {
-    QString text;
-    text.reserve((bytes.size() + 1) / 2);
-    for (qsizetype i = 0; i < bytes.size(); i += 2) {
-        const auto low = static_cast<uint8_t>(bytes[i]);
-        const auto high = i + 1 < bytes.size() ? static_cast<uint8_t>(bytes[i + 1]) : uint8_t{0};
-        text.append(QChar(static_cast<char16_t>(low | (high << 8))));
-    }
-    return text;
-}
+// A text argument's own bytes; any other value's are those of its text.
+QByteArray BytesArg(const Variant& v) { return v.IsString() ? BytesOf(v) : BytesOf(TextArg(v)); }
 
 int32_t CountArg(const Variant& v) {
     const int32_t n = LongArg(v);
@@ -41,19 +21,19 @@ int32_t CountArg(const Variant& v) {
 
 Variant LenB(Args args) {
     if (args[0].IsNull()) return args[0];
-    return Variant(static_cast<int32_t>(TextArg(args[0]).size() * 2));
+    return Variant(static_cast<int32_t>(TextArg(args[0]).size() * 2 + (args[0].HasOddByte() ? 1 : 0)));
 }
 
 Variant LeftB(Args args) {
     const int32_t length = CountArg(args[1]);
     if (args[0].IsNull()) return args[0];
-    return Variant(TextOf(BytesOf(TextArg(args[0])).left(length)));
+    return TextOfBytes(BytesArg(args[0]).left(length));
 }
 
 Variant RightB(Args args) {
     const int32_t length = CountArg(args[1]);
     if (args[0].IsNull()) return args[0];
-    return Variant(TextOf(BytesOf(TextArg(args[0])).right(length)));
+    return TextOfBytes(BytesArg(args[0]).right(length));
 }
 
 Variant MidB(Args args) {
@@ -61,19 +41,20 @@ Variant MidB(Args args) {
     if (start < 1) InvalidCall();
     const int32_t length = IsMissing(args, 2) ? -1 : CountArg(args[2]);
     if (args[0].IsNull()) return args[0];
-    return Variant(TextOf(BytesOf(TextArg(args[0])).mid(start - 1, length)));
+    return TextOfBytes(BytesArg(args[0]).mid(start - 1, length));
 }
 
 Variant AscB(Args args) {
     const QString text = TextArg(args[0]);
-    if (text.isEmpty()) InvalidCall();
-    return Variant(static_cast<uint8_t>(text[0].unicode() & 0xFF));
+    if (!text.isEmpty()) return Variant(static_cast<uint8_t>(text[0].unicode() & 0xFF));
+    if (!args[0].HasOddByte()) InvalidCall();
+    return Variant(args[0].OddByte());
 }
 
 Variant ChrB(Args args) {
     const int32_t code = LongArg(args[0]);
     if (code < 0 || code > 255) InvalidCall();
-    return Variant(TextOf(QByteArray(1, static_cast<char>(code))));
+    return Variant::TextWithOddByte(QString(), static_cast<uint8_t>(code));
 }
 
 // InStrB([start, ]string1, string2[, compare]): the byte position of the first match from start,
@@ -84,8 +65,8 @@ Variant InStrB(Args args) {
     if (start < 1) InvalidCall();
     CompareArg(args, first + 2);
     if (args[first].IsNull() || args[first + 1].IsNull()) return Variant::Null();
-    const QByteArray text = BytesOf(TextArg(args[first]));
-    const QByteArray sought = BytesOf(TextArg(args[first + 1]));
+    const QByteArray text = BytesArg(args[first]);
+    const QByteArray sought = BytesArg(args[first + 1]);
     if (start > text.size()) return Variant(int32_t{0});
     if (sought.isEmpty()) return Variant(start);
     return Variant(static_cast<int32_t>(text.indexOf(sought, start - 1) + 1));

@@ -22,6 +22,26 @@ bool IsHexDigit(QChar c) { return IsDigit(c) || (c.toLower() >= u'a' && c.toLowe
 
 QString Hex(char32_t code) { return QStringLiteral("\\x{%1}").arg(static_cast<uint>(code), 0, 16); }
 
+bool IsSurrogate(char32_t code) { return code >= 0xD800 && code <= 0xDFFF; }
+
+// A surrogate without its partner stands as U+FFFD in the text searched (PCRE2 refuses it there
+// and in the pattern alike), so the pattern names it so too. The known limit: a lone surrogate then
+// matches any other lone surrogate, and a literal U+FFFD matches one.
+char32_t Searchable(char32_t code) {
+    return IsSurrogate(code) ? char32_t{QChar::ReplacementCharacter} : code;
+}
+
+QString ClassCharacter(char32_t code) { return Hex(Searchable(code)); }
+
+// The range of a class from first to last; the part of it among the surrogates is U+FFFD.
+QString ClassRange(char32_t first, char32_t last) {
+    if (last < 0xD800 || first > 0xDFFF) return Hex(first) + u'-' + Hex(last);
+    QString set;
+    if (first < 0xD800) set += Hex(first) + u'-' + Hex(0xD7FF);
+    if (last > 0xDFFF) set += Hex(std::max<char32_t>(first, 0xE000)) + u'-' + Hex(last);
+    return set + Hex(QChar::ReplacementCharacter);
+}
+
 // One element of a character class: a character, or a class escape such as \d (code unused).
 struct ClassAtom {
     char32_t code = 0;
@@ -55,6 +75,7 @@ class Translator {
         quantifiable_ = false;
     }
     void Literal(char32_t code);
+    void JoinEscapedPair(char32_t& code);
     void OpenGroup();
     void CloseGroup();
     void Quantifier(const QString& pcre);
@@ -139,6 +160,7 @@ void Translator::Term() {
 // A character that stands for itself: letters, digits and other scripts as they are, ASCII
 // punctuation escaped (PCRE reads any escaped punctuation as itself), controls by their code.
 void Translator::Literal(char32_t code) {
+    code = Searchable(code);
     if (code < 0x20 || code == 0x7F)
         Atom(Hex(code));
     else if (code < 0x80 && !QChar(code).isLetterOrNumber())
@@ -265,7 +287,9 @@ bool Translator::CharacterEscape(QChar c, char32_t& code) {
         case u'x':
             return HexDigits(2, code);
         case u'u':
-            return HexDigits(4, code);
+            if (!HexDigits(4, code)) return false;
+            JoinEscapedPair(code);
+            return true;
         case u'c':
             if (!Peek().isLetter() || Peek().unicode() > 0x7F) {
                 --at_;  // "\c" not followed by a letter is a backslash and a "c"
@@ -276,6 +300,19 @@ bool Translator::CharacterEscape(QChar c, char32_t& code) {
         default:
             return false;
     }
+}
+
+// "\uD83D\uDE00": two escapes that make a surrogate pair are its one character, as in the text.
+void Translator::JoinEscapedPair(char32_t& code) {
+    if (!QChar::isHighSurrogate(code) || Peek() != u'\\' || Peek(1) != u'u') return;
+    const qsizetype escape = at_;
+    at_ += 2;
+    char32_t low = 0;
+    if (HexDigits(4, low) && QChar::isLowSurrogate(low)) {
+        code = QChar::surrogateToUcs4(static_cast<char16_t>(code), static_cast<char16_t>(low));
+        return;
+    }
+    at_ = escape;
 }
 
 // class -> '[' ['^'] {element ['-' element]} ']'; "[]" matches nothing and "[^]" anything.
@@ -295,14 +332,15 @@ void Translator::CharacterClass() {
             const ClassAtom last = ClassElement();
             if (first.classEscape.isEmpty() && last.classEscape.isEmpty()) {
                 if (last.code < first.code) vb::Raise(ErrInvalidRange);
-                set += Hex(first.code) + u'-' + Hex(last.code);
+                set += ClassRange(first.code, last.code);
                 continue;
             }
-            set += (first.classEscape.isEmpty() ? Hex(first.code) : first.classEscape) +
-                   QStringLiteral("\\-") + (last.classEscape.isEmpty() ? Hex(last.code) : last.classEscape);
+            set += (first.classEscape.isEmpty() ? ClassCharacter(first.code) : first.classEscape) +
+                   QStringLiteral("\\-") +
+                   (last.classEscape.isEmpty() ? ClassCharacter(last.code) : last.classEscape);
             continue;
         }
-        set += first.classEscape.isEmpty() ? Hex(first.code) : first.classEscape;
+        set += first.classEscape.isEmpty() ? ClassCharacter(first.code) : first.classEscape;
     }
     Next();
     Atom(set + u']');

@@ -155,3 +155,36 @@ TEST(VariantStorage, NestedArraysAreReleasedLevelByLevel) {
     shared = Variant(1.0);
     EXPECT_TRUE(watch.expired());
 }
+
+TEST(VariantStorage, ATextKeepsItsOddByteThroughCopiesMovesAndAssignments) {
+    const Variant odd = Variant::TextWithOddByte(QString("a text long enough to live on the heap"), 0x41);
+    const Variant shortOdd = Variant::TextWithOddByte(QString(), 0);
+    for (const Variant& source : {odd, shortOdd}) {
+        EXPECT_TRUE(source.HasOddByte());
+        EXPECT_EQ(source.Type(), VarType::String);
+        for (const Variant& target : OneOfEachKind()) {
+            SCOPED_TRACE(testing::Message() << "over kind " << int(target.Kind()));
+            Variant copied = target;
+            copied = source;
+            EXPECT_TRUE(copied.HasOddByte());
+            EXPECT_EQ(copied.OddByte(), source.OddByte());
+            EXPECT_EQ(copied.AsString(), source.AsString());
+            Variant moved = target;
+            Variant donor = source;
+            moved = std::move(donor);
+            EXPECT_EQ(moved, source);
+            EXPECT_FALSE(donor.HasOddByte());
+            // What replaces the odd text takes none of its odd byte.
+            copied = target;
+            EXPECT_FALSE(copied.HasOddByte());
+            EXPECT_EQ(copied, target);
+            moved = Variant(target);
+            EXPECT_FALSE(moved.HasOddByte());
+        }
+    }
+    // Same units with and without an odd byte, or with different ones, are different values.
+    EXPECT_NE(odd, Variant(odd.AsString()));
+    EXPECT_NE(odd, Variant::TextWithOddByte(odd.AsString(), 0x42));
+    EXPECT_FALSE(Variant(int32_t(0x141)).HasOddByte());
+    EXPECT_LE(sizeof(Variant), 32u);
+}

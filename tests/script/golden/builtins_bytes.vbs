@@ -6,17 +6,17 @@ ok IsNull(LenB(Null)) And IsNull(LeftB(Null, 1)) And IsNull(RightB(Null, 1)) And
 
 Echo AscB("A"), AscB(ChrW(&H1234)), AscB(ChrW(&HFF01)), VarType(AscB("A"))
 ' expect: 65 52 1 17
-Echo AscW(ChrB(65)), Len(ChrB(200)), VarType(ChrB(65))
-' expect: 65 1 8
-ok ChrB(65) & ChrB(66) = "AB", "ChrB codes become units"
+Echo AscB(ChrB(65)), Len(ChrB(200)), LenB(ChrB(200)), VarType(ChrB(65))
+' expect: 65 0 1 8
+ok ChrB(65) & ChrB(66) = ChrW(&H4241), "two ChrB make one unit, low byte first"
 
 Echo LeftB("abc", 2), LeftB("abc", 4), RightB("abc", 2), "[" & LeftB("abc", 0) & "]", LeftB("abc", 99)
 ' expect: a ab c [] abc
 Echo VarType(LeftB("abc", 2)), VarType(MidB("abc", 3)), VarType(InStrB("abc", "b"))
 ' expect: 8 8 3
-' An odd count ends halfway through a unit: that byte stays, with a zero high byte.
-Echo AscW(LeftB("abc", 3)), Len(LeftB("abc", 3)), AscW(Mid(LeftB("abc", 3), 2))
-' expect: 97 2 98
+' An odd count ends halfway through a unit: that byte stays as the text's odd byte.
+Echo AscW(LeftB("abc", 3)), Len(LeftB("abc", 3)), LenB(LeftB("abc", 3)), AscB(RightB(LeftB("abc", 3), 1))
+' expect: 97 1 3 98
 ' Bytes 2 and 3 of "abc" are the high byte of "a" and the low byte of "b": the unit &H6200.
 Echo Hex(AscW(MidB("abc", 2, 2))), Len(MidB("abc", 2, 2)), Hex(AscW(RightB("abc", 3)))
 ' expect: 6200 1 6300

@@ -20,7 +20,7 @@ Echo LenB("abc"), LenB(""), IsNull(LenB(Null)), TypeName(LenB("a"))
 Echo LeftB("abcd", 4), RightB("abcd", 2), MidB("abcd", 3, 4), MidB("abcd", 5)
 ' expect: ab d bc cd
 Echo AscB("A"), TypeName(AscB("A")), AscB(ChrW(&H141)), ChrB(65) = "A"
-' expect: 65 Byte 65 True
+' expect: 65 Byte 65 False
 Echo InStrB("abcabc", "c"), InStrB(6, "abcabc", "c"), InStrB("abc", "z"), InStrB("abc", "")
 ' expect: 5 11 0 1
 
