@@ -1,5 +1,7 @@
 #include "pricetable/ItensEscritos.h"
 
+#include <cstring>
+
 const QByteArray* ItensEscritos::Procura(size_t lugar, const Item& item) const {
     if (lugar >= lugares_.size()) return nullptr;
     const Lugar& onde = lugares_[lugar];
@@ -24,8 +26,8 @@ void ItensEscritos::Guarda(size_t lugar, const Item& item, QByteArrayView bytes)
     }
     Escrito& escrito = onde.escritos[static_cast<size_t>(indice)];
     escrito.item = item;
-    escrito.bytes.resize(0);  // keeps its room
-    escrito.bytes.append(bytes);
+    escrito.bytes.resize(bytes.size());  // within its room, once the place has held a line as long
+    if (!bytes.isEmpty()) std::memcpy(escrito.bytes.data(), bytes.data(), static_cast<size_t>(bytes.size()));
 }
 
 void ItensEscritos::Esquece() {

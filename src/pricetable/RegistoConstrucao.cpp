@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "pricetable/PastaPrograma.h"
 #include "runtime/Conversions.h"
@@ -10,7 +11,7 @@
 namespace {
 
 // What is held for the file is written when an article ends, or sooner past this size.
-constexpr qsizetype kLimiteRetido = qsizetype{1} << 20;
+constexpr size_t kLimiteRetido = size_t{1} << 20;
 
 // A line written in place at the end of a text: room is made for several pieces at a time, so
 // that a piece costs no check of the text's own.
@@ -64,20 +65,38 @@ class EscritaEmLugar {
     char16_t* limite_ = nullptr;
 };
 
-// A text in UTF-8 at the end of `saida`: an ASCII text (nearly every line) byte for byte, any
-// other through toUtf8, which gives the same bytes.
-void AcrescentaUtf8(QByteArray& saida, QStringView texto) {
-    const qsizetype inicio = saida.size();
-    saida.resize(inicio + texto.size());
-    char* destino = saida.data() + inicio;
-    char16_t bits = 0;
-    for (const char16_t* c = texto.utf16(); c != texto.utf16() + texto.size(); ++c) {
-        bits |= *c;
-        *destino++ = static_cast<char>(*c);
+// Four UTF-16 characters held in 64 bits narrowed to their low bytes, in order, in 32 bits.
+uint32_t BytesBaixos(uint64_t quatro) {
+    quatro &= 0x00FF00FF00FF00FFull;
+    quatro = (quatro | (quatro >> 8)) & 0x0000FFFF0000FFFFull;
+    return static_cast<uint32_t>(quatro | (quatro >> 16));
+}
+
+// A text in UTF-8 at the end of `saida`: an ASCII text (nearly every line) byte for byte, four
+// characters at a time, any other through toUtf8, which gives the same bytes.
+void AcrescentaUtf8(std::string& saida, QStringView texto) {
+    const size_t inicio = saida.size();
+    const auto tamanho = static_cast<size_t>(texto.size());
+    saida.resize(inicio + tamanho);
+    char* const destino = saida.data() + inicio;
+    const char16_t* const origem = texto.utf16();
+    uint64_t bits = 0;
+    size_t i = 0;
+    for (; i + 4 <= tamanho; i += 4) {
+        uint64_t quatro;
+        std::memcpy(&quatro, origem + i, sizeof quatro);
+        bits |= quatro;
+        const uint32_t bytes = BytesBaixos(quatro);
+        std::memcpy(destino + i, &bytes, sizeof bytes);
     }
-    if (bits < 0x80) return;
+    for (; i < tamanho; ++i) {
+        bits |= origem[i];
+        destino[i] = static_cast<char>(origem[i]);
+    }
+    if ((bits & 0xFF80FF80FF80FF80ull) == 0) return;
     saida.resize(inicio);
-    saida += texto.toUtf8();
+    const QByteArray utf8 = texto.toUtf8();
+    saida.append(utf8.constData(), static_cast<size_t>(utf8.size()));
 }
 
 }  // namespace
@@ -98,8 +117,8 @@ void RegistoConstrucao::Abre(const QString& sPasta, const QDateTime& quando) {
 
 void RegistoConstrucao::Fecha() {
     if (!ficheiro_.isOpen()) return;
-    ficheiro_.write(saida_);
-    saida_.resize(0);
+    ficheiro_.write(saida_.data(), static_cast<qint64>(saida_.size()));
+    saida_.clear();
     ficheiro_.close();
 }
 
@@ -113,7 +132,7 @@ void RegistoConstrucao::LinhaItem(const QString& sCodigo, const vb::Variant& qua
                                    custoMoeda.Units()};
     if (guardada)
         if (const QByteArray* escrita = itens_.Procura(lugar, item)) {
-            saida_ += *escrita;
+            saida_.append(escrita->constData(), static_cast<size_t>(escrita->size()));
             return;
         }
     const double total = vb::CDbl(quantidade) * custoMoeda.ToDouble();
@@ -130,9 +149,9 @@ void RegistoConstrucao::LinhaItem(const QString& sCodigo, const vb::Variant& qua
         linha.Texto(u"  ");
         linha.Impresso(total);
     }
-    const qsizetype inicio = saida_.size();
+    const size_t inicio = saida_.size();
     Acrescenta();
-    if (guardada) itens_.Guarda(lugar, item, QByteArrayView(saida_).sliced(inicio));
+    if (guardada) itens_.Guarda(lugar, item, QByteArrayView(saida_).sliced(static_cast<qsizetype>(inicio)));
 }
 
 void RegistoConstrucao::LinhaDimensao(const QString& sArtigo, vb::Currency custoMP, vb::Currency largura,
@@ -165,13 +184,14 @@ QString& RegistoConstrucao::NovaLinha() {
 }
 
 void RegistoConstrucao::Acrescenta() {
-    linha_ += u"\r\n";
     AcrescentaUtf8(saida_, linha_);
+    saida_ += "\r\n";
 }
 
 void RegistoConstrucao::Descarrega() {
-    if (ficheiro_.write(saida_) != saida_.size()) FalhaEscrita();
-    saida_.resize(0);
+    const auto tamanho = static_cast<qint64>(saida_.size());
+    if (ficheiro_.write(saida_.data(), tamanho) != tamanho) FalhaEscrita();
+    saida_.clear();
 }
 
 void RegistoConstrucao::FalhaEscrita() const {

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QString>
 #include <cstdint>
+#include <string>
 
 #include "pricetable/CustoUnitario.h"
 #include "pricetable/ItensEscritos.h"
@@ -39,7 +40,7 @@ class RegistoConstrucao {
 
     QFile ficheiro_;
     QString linha_;        // kept with its room from line to line
-    QByteArray saida_;     // the lines not yet written to the file
+    std::string saida_;    // the lines not yet written to the file
     ItensEscritos itens_;  // of the article being logged
     size_t proximo_ = 0;   // the place of the next item line in its size row
 };
