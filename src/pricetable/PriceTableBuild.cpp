@@ -66,6 +66,8 @@ bool PriceTableBuild::Construir(const QString& sGrupo, const QString& sFamilia, 
                       QDateTime::currentDateTime());
         const AoSair fecho([this] { registo_.Fecha(); });
         rsValores = CriaRs(PriceTableLayout::kClasses);
+        // One block for the whole selection's rows, not one that grows and is copied as doors are added.
+        rsValores->Store()->ReserveRows(rsArtigos->RecordCount());
         CalculaArtigos(*rsArtigos);
     }
     if (rsValores->RecordCount() == 0) {
