@@ -160,47 +160,36 @@ size_t Array::Offset(const std::vector<int32_t>& indices) const {
 
 Variant& Array::At(const std::vector<int32_t>& indices) { return elements_[Offset(indices)]; }
 
-void Array::Redim(std::span<const Bound> bounds, bool preserve) {
-    // Growing one dimension by one element, the usual step in a loop, is the cheapest resize.
-    if (preserve && bounds.size() == 1 && bounds_.size() == 1 && bounds[0].lower == bounds_[0].lower &&
-        int64_t{bounds[0].upper} == int64_t{bounds_[0].upper} + 1 && bounds[0].upper >= bounds[0].lower) {
-        elements_.emplace_back();
-        bounds_[0].upper = bounds[0].upper;
+void Array::RedimOther(std::span<const Bound> bounds, bool preserve) {
+    if (!preserve) {
+        Array fresh(std::vector<Bound>(bounds.begin(), bounds.end()));
+        *this = std::move(fresh);
         return;
     }
-    // Any other resize runs out of line, so that the step above needs only a few registers.
-    [ this, bounds, preserve ]() __attribute__((noinline)) {
-        if (!preserve) {
-            Array fresh(std::vector<Bound>(bounds.begin(), bounds.end()));
-            *this = std::move(fresh);
-            return;
-        }
-        if (bounds.size() != bounds_.size() || bounds.empty()) Raise(ErrSubscriptOutOfRange);
-        for (size_t d = 0; d + 1 < bounds.size(); ++d)
-            if (bounds[d].lower != bounds_[d].lower || bounds[d].upper != bounds_[d].upper)
-                Raise(ErrSubscriptOutOfRange);
-        // One dimension from the same lower bound: the elements stay where they are, and the
-        // vector's spare capacity makes growing by small steps linear.
-        if (bounds.size() == 1 && bounds[0].lower == bounds_[0].lower) {
-            elements_.resize(ElementCount(bounds));
-            bounds_[0] = bounds[0];
-            return;
-        }
-        Array resized(std::vector<Bound>(bounds.begin(), bounds.end()));
-        const Bound oldLast = bounds_.back();
-        const Bound newLast = bounds.back();
-        const int32_t from = std::max(oldLast.lower, newLast.lower);
-        const int32_t to = std::min(oldLast.upper, newLast.upper);
-        const size_t rows = oldLast.Count() > 0 ? elements_.size() / static_cast<size_t>(oldLast.Count()) : 0;
-        for (size_t row = 0; row < rows; ++row)
-            for (int32_t i = from; i <= to; ++i)
-                resized.elements_[row * static_cast<size_t>(newLast.Count()) +
-                                  static_cast<size_t>(i - newLast.lower)] =
-                    std::move(elements_[row * static_cast<size_t>(oldLast.Count()) +
-                                        static_cast<size_t>(i - oldLast.lower)]);
-        *this = std::move(resized);
+    if (bounds.size() != bounds_.size() || bounds.empty()) Raise(ErrSubscriptOutOfRange);
+    for (size_t d = 0; d + 1 < bounds.size(); ++d)
+        if (bounds[d].lower != bounds_[d].lower || bounds[d].upper != bounds_[d].upper)
+            Raise(ErrSubscriptOutOfRange);
+    // One dimension from the same lower bound: the elements stay where they are, and the
+    // vector's spare capacity makes growing by small steps linear.
+    if (bounds.size() == 1 && bounds[0].lower == bounds_[0].lower) {
+        elements_.resize(ElementCount(bounds));
+        bounds_[0] = bounds[0];
+        return;
     }
-    ();
+    Array resized(std::vector<Bound>(bounds.begin(), bounds.end()));
+    const Bound oldLast = bounds_.back();
+    const Bound newLast = bounds.back();
+    const int32_t from = std::max(oldLast.lower, newLast.lower);
+    const int32_t to = std::min(oldLast.upper, newLast.upper);
+    const size_t rows = oldLast.Count() > 0 ? elements_.size() / static_cast<size_t>(oldLast.Count()) : 0;
+    for (size_t row = 0; row < rows; ++row)
+        for (int32_t i = from; i <= to; ++i)
+            resized.elements_[row * static_cast<size_t>(newLast.Count()) +
+                              static_cast<size_t>(i - newLast.lower)] =
+                std::move(elements_[row * static_cast<size_t>(oldLast.Count()) +
+                                    static_cast<size_t>(i - oldLast.lower)]);
+    *this = std::move(resized);
 }
 
 Array::~Array() {

@@ -326,7 +326,16 @@ class Array {
     // Element by its indices; error 9 (subscript out of range) for a wrong count or an index out of bounds.
     Variant& At(const std::vector<int32_t>& indices);
     // ReDim: new bounds; with preserve only the last dimension may change and elements are kept.
-    void Redim(std::span<const Bound> bounds, bool preserve);
+    void Redim(std::span<const Bound> bounds, bool preserve) {
+        // Growing one dimension by one element, the usual step in a loop, is the cheapest resize.
+        if (preserve && bounds.size() == 1 && bounds_.size() == 1 && bounds[0].lower == bounds_[0].lower &&
+            int64_t{bounds[0].upper} == int64_t{bounds_[0].upper} + 1 && bounds[0].upper >= bounds[0].lower) {
+            elements_.emplace_back();
+            bounds_[0].upper = bounds[0].upper;
+            return;
+        }
+        RedimOther(bounds, preserve);
+    }
     void Redim(const std::vector<Bound>& bounds, bool preserve) {
         Redim(std::span<const Bound>(bounds), preserve);
     }
@@ -334,6 +343,7 @@ class Array {
 
   private:
     size_t Offset(const std::vector<int32_t>& indices) const;
+    void RedimOther(std::span<const Bound> bounds, bool preserve);
     std::vector<Bound> bounds_;
     std::vector<Variant> elements_;
 };

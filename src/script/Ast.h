@@ -61,12 +61,29 @@ using ExprList = std::vector<ExprPtr>;
 void Dispose(ExprPtr& child);
 void Dispose(ExprList& children);
 
+struct Stmt;
+// A statement's execution, as chosen for the statement's shape.
+using StmtRoutine = Flow (*)(const Stmt& stmt, Frame& frame);
+// The first run of a statement: chooses its routine (its names resolved by then) and runs it.
+Flow ChooseRoutine(const Stmt& stmt, Frame& frame);
+
+// A statement's general execution without a virtual call, as the routine of a statement of any shape.
+template <class S>
+Flow ExecAs(const Stmt& stmt, Frame& frame) {
+    return static_cast<const S&>(stmt).S::Exec(frame);
+}
+
 struct Stmt {
     SourcePos pos;
+    // What runs the statement: chosen once, on its first run (see Routine).
+    mutable StmtRoutine routine = ChooseRoutine;
     virtual ~Stmt() = default;
     static void* operator new(size_t size) { return AllocateNode(size); }
     static void operator delete(void* node) noexcept { FreeNode(node); }
+    // The general execution, for any shape.
     virtual Flow Exec(Frame& frame) const = 0;
+    // The routine for this statement's shape; Exec where no shape has a routine of its own.
+    virtual StmtRoutine Routine() const = 0;
 };
 using StmtPtr = std::unique_ptr<Stmt>;
 using Block = std::vector<StmtPtr>;
@@ -231,11 +248,13 @@ struct AssignStmt final : Stmt {
     ExprPtr target, value;
     bool isSet = false;
     Flow Exec(Frame& frame) const override;
+    StmtRoutine Routine() const override;
 };
 
 struct CallStmt final : Stmt {
     ExprPtr call;
     Flow Exec(Frame& frame) const override;
+    StmtRoutine Routine() const override;
 };
 
 struct IfStmt final : Stmt {
@@ -246,6 +265,7 @@ struct IfStmt final : Stmt {
     std::vector<Arm> arms;
     Block elseBody;
     Flow Exec(Frame& frame) const override;
+    StmtRoutine Routine() const override { return ExecAs<IfStmt>; }
 };
 
 struct SelectStmt final : Stmt {
@@ -263,18 +283,21 @@ struct SelectStmt final : Stmt {
     bool hasElse = false;
     Block elseBody;
     Flow Exec(Frame& frame) const override;
+    StmtRoutine Routine() const override { return ExecAs<SelectStmt>; }
 };
 
 struct ForStmt final : Stmt {
     ExprPtr counter, from, to, step;  // step may be null
     Block body;
     Flow Exec(Frame& frame) const override;
+    StmtRoutine Routine() const override { return ExecAs<ForStmt>; }
 };
 
 struct ForEachStmt final : Stmt {
     ExprPtr element, group;
     Block body;
     Flow Exec(Frame& frame) const override;
+    StmtRoutine Routine() const override { return ExecAs<ForEachStmt>; }
 };
 
 struct DoStmt final : Stmt {
@@ -284,6 +307,7 @@ struct DoStmt final : Stmt {
     bool isWhileWend = false;  // While ... Wend: Exit Do inside it leaves the enclosing Do
     Block body;
     Flow Exec(Frame& frame) const override;
+    StmtRoutine Routine() const override { return ExecAs<DoStmt>; }
 };
 
 struct WithStmt final : Stmt {
@@ -291,6 +315,7 @@ struct WithStmt final : Stmt {
     int32_t slot = -1;
     Block body;
     Flow Exec(Frame& frame) const override;
+    StmtRoutine Routine() const override { return ExecAs<WithStmt>; }
 };
 
 struct Dimension {
@@ -302,27 +327,32 @@ struct Dimension {
 struct DimStmt final : Stmt {
     std::vector<Dimension> items;
     Flow Exec(Frame& frame) const override;
+    StmtRoutine Routine() const override { return ExecAs<DimStmt>; }
 };
 
 struct ReDimStmt final : Stmt {
     bool preserve = false;
     std::vector<Dimension> items;
     Flow Exec(Frame& frame) const override;
+    StmtRoutine Routine() const override;
 };
 
 struct EraseStmt final : Stmt {
     ExprList targets;
     Flow Exec(Frame& frame) const override;
+    StmtRoutine Routine() const override { return ExecAs<EraseStmt>; }
 };
 
 struct OnErrorStmt final : Stmt {
     bool resumeNext = false;
     Flow Exec(Frame& frame) const override;
+    StmtRoutine Routine() const override { return ExecAs<OnErrorStmt>; }
 };
 
 struct ExitStmt final : Stmt {
     Flow flow = Flow::ExitProc;
     Flow Exec(Frame&) const override { return flow; }
+    StmtRoutine Routine() const override { return ExecAs<ExitStmt>; }
 };
 
 }  // namespace vbs

@@ -409,7 +409,7 @@ class Engine {
         Flow flow;
         frame.statement = stmt.get();
         try {
-            flow = stmt->Exec(frame);
+            flow = stmt->routine(*stmt, frame);
         } catch (const ScriptAbort&) {
             frame.engine.NoteAbort(frame, stmt->pos);
             throw;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "script/Engine.h"
+#include "script/Operands.h"
 #include "script/Operators.h"
 #include "script/PlainNumber.h"
 
@@ -312,30 +313,6 @@ PlainNumber ChargedResult(Frame& frame, const vb::Variant& value) {
     return ChargedResult(frame, value);
 }
 
-// How an operand is reached: evaluated in general, read from a local variable, evaluated as an
-// operator without finding out its shape again, a literal number taken as the node keeps it, or
-// (right operands only) an element of a local array.
-enum class Operand : uint8_t { Evaluated, Local, Binary, Literal, Element };
-
-template <Operand operand>
-[[gnu::always_inline]] inline PlainNumber OperandNumber(const Expr& e, const PlainNumber& literal,
-                                                        Frame& frame, vb::Variant& value) {
-    if constexpr (operand == Operand::Literal) {
-        return literal;
-    } else if constexpr (operand == Operand::Local) {
-        PlainNumber number;
-        if (ToPlain(*frame.vars[static_cast<const NameExpr&>(e).slot], number)) return number;
-        return e.TryNumber(frame, value);
-    } else if constexpr (operand == Operand::Binary) {
-        const auto& binary = static_cast<const BinaryExpr&>(e);
-        return binary.number(binary, frame, value);
-    } else if constexpr (operand == Operand::Element) {
-        return ElementNumber(static_cast<const NameExpr&>(e), frame, value);
-    } else {
-        return NumberOf(e, frame, value);
-    }
-}
-
 // A local variable or a literal: read without any effect.
 constexpr bool IsStill(Operand operand) { return operand == Operand::Local || operand == Operand::Literal; }
 
@@ -412,27 +389,6 @@ constexpr std::array<BinaryNumbers, kRightOperands> kByOperands[kLeftOperands] =
 PlainNumber AnyBinaryNumber(const BinaryExpr& node, Frame& frame, vb::Variant& value) {
     return BinaryNumber<BinaryOp::Other, Operand::Evaluated, Operand::Evaluated>(node, frame, value);
 }
-
-namespace {
-
-// How the operand is reached; a literal keeps its plain number in `literal`.
-Operand OperandOf(const Expr& e, PlainNumber& literal) {
-    switch (e.shape) {
-        case Shape::Local:
-            return Operand::Local;
-        case Shape::Binary:
-            return Operand::Binary;
-        case Shape::Literal:
-            return ToPlain(static_cast<const LiteralExpr&>(e).value, literal) ? Operand::Literal
-                                                                              : Operand::Evaluated;
-        case Shape::Element:
-            return Operand::Element;
-        default:
-            return Operand::Evaluated;
-    }
-}
-
-}  // namespace
 
 void Specialise(BinaryExpr& node) {
     Operand left = OperandOf(*node.left, node.leftNumber);

@@ -36,18 +36,6 @@ namespace {
     return TruthOfValue(value);
 }
 
-// VBScript's assignment rules: Set wants an object; Let copies arrays and refuses objects.
-void CheckAssigned(vb::Variant& value, bool isSet) {
-    if (isSet) {
-        if (!value.IsObject()) vb::Raise(vb::ErrObjectRequired);
-        return;
-    }
-    // An object stands for its default member's value.
-    if (value.IsObject()) value = detail::DefaultValue(value);
-    if (value.IsArray() && value.AsArray() && value.AsArray().use_count() > 1)
-        value = vb::Variant(value.AsArray()->Clone());
-}
-
 // The loop continues while the counter has not passed the end in the direction of the step.
 bool PastEnd(const vb::Variant& counter, const vb::Variant& end, bool down) {
     const Comparison c = Compare(counter, end);
@@ -135,64 +123,29 @@ std::vector<vb::Array::Bound> Bounds(const ExprList& uppers, Frame& frame) {
     return bounds;
 }
 
-// A plain number into an element of a local array; false, with nothing evaluated, when the
-// variable holds no array (an object's default member takes it, or an error follows).
-bool StoreElement(const NameExpr& element, Frame& frame, const PlainNumber& number) {
-    vb::Variant& holder = *frame.vars[element.slot];
-    int32_t index;
-    if (WholeLocal(*element.args[0], frame, index))
-        if (vb::Variant* place = ElementInBounds(holder, index)) return StorePlain(*place, number), true;
-    if (!holder.IsArray()) return false;
-    index = LongOf(*element.args[0], frame);
-    vb::Variant* place = ElementInBounds(holder, index);
-    StorePlain(place ? *place : ElementAtIndex(holder, index), number);
-    return true;
-}
-
-// A plain number into the target: in place for a variable or an element, else by its Assign.
-void AssignPlain(const Expr& target, Frame& frame, const PlainNumber& number) {
-    if (target.shape == Shape::Local)
-        return StorePlain(*frame.vars[static_cast<const NameExpr&>(target).slot], number);
-    if (target.shape == Shape::Element && StoreElement(static_cast<const NameExpr&>(target), frame, number))
-        return;
-    if (vb::Variant* place = target.Ref(frame)) return StorePlain(*place, number);
-    target.Assign(frame, FromPlain(number));
-}
-
-// A value that is no plain number into the target, kept out of line so that the plain-number
-// assignment, the usual one, stays a short call.
-[[gnu::noinline]] void AssignValue(const Expr& target, Frame& frame, vb::Variant& result, bool isSet) {
-    if (isSet || result.IsObject() || result.IsArray()) CheckAssigned(result, isSet);
-    if (vb::Variant* place = target.Ref(frame))
-        *place = std::move(result);
-    else if (isSet)
-        target.SetObject(frame, std::move(result));
-    else
-        target.Assign(frame, std::move(result));
-}
-
 }  // namespace
 
-// A plain number goes straight into the variable; a variable is written in place when it has one.
-Flow AssignStmt::Exec(Frame& frame) const {
-    vb::Variant& result = frame.scratch.Get();
-    if (isSet) {
-        result = value->EvalObject(frame);
-    } else {
-        const PlainNumber number = NumberOf(*value, frame, result);
-        if (number.plain) [[likely]] {
-            AssignPlain(*target, frame, number);
-            return Flow::Normal;
-        }
-    }
-    AssignValue(*target, frame, result, isSet);
-    return Flow::Normal;
+Flow ChooseRoutine(const Stmt& stmt, Frame& frame) {
+    stmt.routine = stmt.Routine();
+    return stmt.routine(stmt, frame);
 }
 
 Flow CallStmt::Exec(Frame& frame) const {
     call->Call(frame);
     return Flow::Normal;
 }
+
+namespace {
+
+// The usual call statement, a procedure or a built-in by its name with arguments.
+Flow CallByName(const Stmt& stmt, Frame& frame) {
+    static_cast<const NameExpr&>(*static_cast<const CallStmt&>(stmt).call).NameExpr::Call(frame);
+    return Flow::Normal;
+}
+
+}  // namespace
+
+StmtRoutine CallStmt::Routine() const { return call->shape == Shape::Call ? CallByName : ExecAs<CallStmt>; }
 
 // The chosen arm's statements run inline: an If is the usual body of a short function.
 Flow IfStmt::Exec(Frame& frame) const {
@@ -424,6 +377,23 @@ Flow ReDimStmt::Exec(Frame& frame) const {
         if (item.bounds.size() != 1 || !ResizeLocalInPlace(item, preserve, frame))
             ResizeEvaluated(item, preserve, frame);
     return Flow::Normal;
+}
+
+namespace {
+
+// The usual ReDim, of one local array by one bound.
+Flow ReDimLocalByOneBound(const Stmt& stmt, Frame& frame) {
+    const auto& reDim = static_cast<const ReDimStmt&>(stmt);
+    const Dimension& item = reDim.items.front();
+    if (!ResizeLocalInPlace(item, reDim.preserve, frame)) ResizeEvaluated(item, reDim.preserve, frame);
+    return Flow::Normal;
+}
+
+}  // namespace
+
+StmtRoutine ReDimStmt::Routine() const {
+    const bool usual = items.size() == 1 && items.front().bounds.size() == 1;
+    return usual && items.front().target->shape == Shape::Local ? ReDimLocalByOneBound : ExecAs<ReDimStmt>;
 }
 
 // Erase empties every element of the array and keeps its bounds.
