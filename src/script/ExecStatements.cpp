@@ -185,17 +185,37 @@ namespace {
     counter = OpAdd(counter, increment);
 }
 
+// A whole step: an Integer or a Long, as the usual counters take it in integers.
+struct WholeStep {
+    int32_t value = 0;
+    vb::VarType kind = vb::VarType::Empty;  // Empty: the step is not whole
+};
+
+WholeStep WholeStepOf(const PlainNumber& step) {
+    if (step.kind != vb::VarType::Integer && step.kind != vb::VarType::Long) return {};
+    return {static_cast<int32_t>(step.value), step.kind};
+}
+
 // The usual counters: an Integer stepping by an Integer stays an Integer while it fits, a Long
 // stepping by an Integer or a Long stays a Long. False when the counter is not of that kind.
 template <class Whole>
-[[gnu::always_inline]] inline bool StepWhole(vb::Variant& counter, const PlainNumber& step,
+[[gnu::always_inline]] inline bool StepWhole(vb::Variant& counter, const WholeStep& step,
                                              vb::VarType widest) {
     const Whole* c = counter.If<Whole>();
     if (!c || (step.kind != vb::VarType::Integer && step.kind != widest)) return false;
-    const double sum = *c + step.value;
+    const int64_t sum = int64_t{*c} + step.value;
     if (sum < std::numeric_limits<Whole>::min() || sum > std::numeric_limits<Whole>::max()) return false;
     std::construct_at(&counter, static_cast<Whole>(sum));
     return true;
+}
+
+// counter += step for a counter in a variable: in integers for the usual counters.
+[[gnu::always_inline]] inline void Step(vb::Variant& counter, const vb::Variant& increment,
+                                        const PlainNumber& step, const WholeStep& whole) {
+    if (StepWhole<int32_t>(counter, whole, vb::VarType::Long) ||
+        StepWhole<int16_t>(counter, whole, vb::VarType::Integer))
+        return;
+    Advance(counter, increment, step);
 }
 
 // The counter as an integer when it holds an Integer or a Long, the usual counters.
@@ -212,6 +232,56 @@ PlainNumber LoopNumber(const vb::Variant& value) {
     return n;
 }
 
+// What a For loop works with once its bounds and step are evaluated.
+struct LoopState {
+    vb::Variant* place;  // the counter variable; null when the counter is no plain variable
+    const vb::Variant& end;
+    const vb::Variant& increment;
+    PlainNumber last, stride;
+    WholeStep wholeStride;
+    bool down;
+};
+
+// The usual loop, a variable counting in Integers or Longs to a whole end: compared and stepped
+// in integers. True when the loop is over (its flow in `flow`); false, at the head of a turn,
+// once the counter holds anything else, for the general loop to go on from there.
+bool CountWhole(const ForStmt& loop, Frame& frame, const LoopState& state, Flow& flow) {
+    const auto last = static_cast<int32_t>(state.last.value);
+    vb::Variant& counter = *state.place;
+    while (true) {
+        int32_t now;
+        if (!WholeCounter(counter, now)) return false;
+        if (state.down ? now < last : now > last) return flow = Flow::Normal, true;
+        flow = RunBlock(loop.body, frame);
+        if (LoopEnds(flow, Flow::ExitFor)) return true;
+        frame.engine.Tick();
+        Step(counter, state.increment, state.stride, state.wholeStride);
+    }
+}
+
+// Any other loop: the counter compared with the end as a plain number or by Compare.
+Flow CountAny(const ForStmt& loop, Frame& frame, const LoopState& state) {
+    vb::Variant* const place = state.place;
+    while (true) {
+        PlainNumber now;
+        if (place && state.last.plain && ToPlain(*place, now) && now.kind != vb::VarType::Boolean) {
+            if (state.down ? now.value < state.last.value : now.value > state.last.value) return Flow::Normal;
+        } else if (PastEnd(place ? *place : loop.counter->Eval(frame), state.end, state.down)) {
+            return Flow::Normal;
+        }
+        Flow flow = RunBlock(loop.body, frame);
+        if (LoopEnds(flow, Flow::ExitFor)) return flow;
+        frame.engine.Tick();
+        if (place) {
+            Step(*place, state.increment, state.stride, state.wholeStride);
+        } else {
+            vb::Variant next = loop.counter->Eval(frame);
+            Advance(next, state.increment, state.stride);
+            loop.counter->Assign(frame, std::move(next));
+        }
+    }
+}
+
 }  // namespace
 
 // For counter = from To to [Step step]: the bounds and the step are evaluated once, and the body's
@@ -222,38 +292,18 @@ Flow ForStmt::Exec(Frame& frame) const {
     const vb::Variant increment = step ? step->Eval(frame) : vb::Variant(static_cast<int16_t>(1));
     const Comparison direction = Compare(increment, vb::Variant(static_cast<int16_t>(0)));
     if (direction == Comparison::Null || start.IsNull() || end.IsNull()) vb::Raise(vb::ErrInvalidUseOfNull);
-    const bool down = direction == Comparison::Less;
-    const PlainNumber last = LoopNumber(end), stride = LoopNumber(increment);
     counter->Assign(frame, vb::Variant(start));
     // A plain variable stays where it is for the whole loop.
-    vb::Variant* const place = counter->Ref(frame);
+    const PlainNumber stride = LoopNumber(increment);
+    const LoopState state{
+        counter->Ref(frame),          end, increment, LoopNumber(end), stride, WholeStepOf(stride),
+        direction == Comparison::Less};
     // A whole end is compared in integers with a whole counter.
-    const bool wholeEnd = last.kind == vb::VarType::Integer || last.kind == vb::VarType::Long;
-    const auto lastWhole = static_cast<int32_t>(wholeEnd ? last.value : 0);
-    while (true) {
-        PlainNumber now;
-        int32_t whole;
-        if (place && wholeEnd && WholeCounter(*place, whole)) {
-            if (down ? whole < lastWhole : whole > lastWhole) return Flow::Normal;
-        } else if (place && last.plain && ToPlain(*place, now) && now.kind != vb::VarType::Boolean) {
-            if (down ? now.value < last.value : now.value > last.value) return Flow::Normal;
-        } else if (PastEnd(place ? *place : counter->Eval(frame), end, down)) {
-            return Flow::Normal;
-        }
-        Flow flow = RunBlock(body, frame);
-        if (LoopEnds(flow, Flow::ExitFor)) return flow;
-        frame.engine.Tick();
-        if (place) {
-            if (StepWhole<int32_t>(*place, stride, vb::VarType::Long) ||
-                StepWhole<int16_t>(*place, stride, vb::VarType::Integer))
-                continue;
-            Advance(*place, increment, stride);
-        } else {
-            vb::Variant next = counter->Eval(frame);
-            Advance(next, increment, stride);
-            counter->Assign(frame, std::move(next));
-        }
-    }
+    Flow flow;
+    if (state.place && WholeStepOf(state.last).kind != vb::VarType::Empty &&
+        CountWhole(*this, frame, state, flow))
+        return flow;
+    return CountAny(*this, frame, state);
 }
 
 namespace {
