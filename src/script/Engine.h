@@ -174,11 +174,10 @@ PlainNumber ElementNumber(const NameExpr& element, Frame& frame, vb::Variant& va
 // effect, so that a fast path can leave the general one to read it again. False for anything else.
 inline bool WholeLocal(const Expr& e, Frame& frame, int32_t& out) {
     if (e.shape != Shape::Local) return false;
-    PlainNumber number;
-    if (!ToPlain(*frame.vars[static_cast<const NameExpr&>(e).slot], number)) return false;
-    if (number.kind != vb::VarType::Long && number.kind != vb::VarType::Integer) return false;
-    out = static_cast<int32_t>(number.value);
-    return true;
+    const vb::Variant& value = *frame.vars[static_cast<const NameExpr&>(e).slot];
+    if (const int32_t* whole = value.If<int32_t>()) return out = *whole, true;
+    if (const int16_t* whole = value.If<int16_t>()) return out = *whole, true;
+    return false;
 }
 
 // LongOf for what is no Integer or Long: a Double rounded, any other value converted by CLng.
