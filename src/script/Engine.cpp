@@ -268,7 +268,7 @@ LoadedUnit Engine::Bind(const std::shared_ptr<const Unit>& unit) {
     loaded.unit = unit;
     loaded.ext.reserve(unit->externals.size());
     for (const QString& name : unit->externals) loaded.ext.push_back(&EntryFor(name));
-    for (const auto& proc : unit->procedures) loaded.procEntries.push_back(&EntryFor(proc->name.toLower()));
+    for (const auto& proc : unit->procedures) loaded.procEntries.push_back(&EntryFor(proc->lowerName));
     for (const auto& def : unit->classes) loaded.classEntries.push_back(&EntryFor(def->name.toLower()));
     for (const auto& constant : unit->constants) loaded.constEntries.push_back(&EntryFor(constant.first));
     for (const QString& name : unit->variables) loaded.varEntries.push_back(&EntryFor(name));

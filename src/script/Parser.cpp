@@ -212,6 +212,7 @@ std::unique_ptr<Procedure> Parser::ParseProcedureText() {
     const SourcePos namePos = Cur().pos;
     const Token& name = ExpectIdentifierToken();
     proc->name = SpellingOf(name);
+    proc->lowerName = LowerOf(name);
     if (!klass_ && std::exchange(names_[static_cast<size_t>(NameOf(name))].procedure, true))
         ThrowCompile(CeNameRedefined, namePos);
 
@@ -301,7 +302,9 @@ bool Parser::AtBlockEnd() const {
 // block -> { [statement] (':' | NEWLINE) }   up to a word that closes the enclosing statement
 Block Parser::ParseBlock() {
     EnterNesting();
-    Block block;
+    // The statements gather above those of the enclosing blocks, and move to a block of their number.
+    const auto start = static_cast<std::ptrdiff_t>(openStatements_.size());
+    Block& block = openStatements_;
     while (true) {
         SkipLineBreaks();
         if (AtBlockEnd()) break;
@@ -318,7 +321,9 @@ Block Parser::ParseBlock() {
         EndOfStatement();
     }
     --nesting_;
-    return block;
+    Block statements(std::make_move_iterator(block.begin() + start), std::make_move_iterator(block.end()));
+    block.erase(block.begin() + start, block.end());
+    return statements;
 }
 
 // ---- declarations and names ----

@@ -167,6 +167,7 @@ class Parser {
     };
     std::vector<NameFacts> names_;
     std::vector<int32_t> withSlots_;
+    Block openStatements_;               // the statements of the blocks being read, innermost last
     std::vector<BinaryExpr*> binaries_;  // to specialise once the names are resolved
     // A primary already read, which the next ParsePrimary returns: "Name (a) + b" as a call
     // statement reads "(a)" before it knows that an expression goes on.

@@ -22,7 +22,8 @@ struct Parameter {
 enum class ProcKind : uint8_t { Sub, Function, PropertyGet, PropertyLet, PropertySet };
 
 struct Procedure {
-    QString name;  // as written
+    QString name;       // as written
+    QString lowerName;  // in lower case, as global names are kept
     ProcKind kind = ProcKind::Sub;
     bool isFunction = false;  // it has a value: a Function or a Property Get
     SourcePos pos;
