@@ -276,7 +276,7 @@ ExprPtr Parser::ParseNameExpr() {
 std::unique_ptr<NameExpr> Parser::UseName(const Token& identifier) {
     auto name = Node<NameExpr>(identifier.pos);
     name->name = SpellingOf(identifier);
-    scope_->names.push_back({name.get(), identifier.index});
+    uses_.push_back({name.get(), identifier.index, scope_});
     return name;
 }
 

@@ -361,10 +361,17 @@ int32_t Parser::External(int32_t name) {
 }
 
 void Parser::Resolve() {
+    // The names of the first scope first, then those of the others, scope by scope: a procedure's
+    // names stand together, and the procedures' scopes come in the order of their texts.
+    const Scope* first = scopes_.front().get();
+    for (const bool inFirst : {true, false}) {
+        for (const Use& use : uses_) {
+            if ((use.scope == first) != inFirst) continue;
+            scope_ = use.scope;
+            ResolveName(*use.scope, *use.name, NameOfSpelling(use.spelling));
+        }
+    }
     for (auto& scope : scopes_) {
-        scope_ = scope.get();
-        for (const Scope::Use& use : scope->names)
-            ResolveName(*scope, *use.name, NameOfSpelling(use.spelling));
         if (Procedure* proc = scope->proc) {
             proc->slotCount = scope->slotCount;
             // The scope is done with: its lists move to the procedure.

@@ -39,12 +39,12 @@ class Parser {
         // The name of the function (or Property Get) whose value the scope computes.
         bool IsResult(const QString& lower) const { return !resultName.isEmpty() && lower == resultName; }
         int32_t slotCount = 0;
-        struct Use {
-            NameExpr* name;
-            int32_t spelling;
-        };
-        std::vector<Use> names;  // to resolve at the end
-        Scope() { names.reserve(16); }
+    };
+    // A name used, resolved in its scope once the whole text is read.
+    struct Use {
+        NameExpr* name;
+        int32_t spelling;
+        Scope* scope;
     };
 
     // tokens
@@ -158,6 +158,7 @@ class Parser {
     ClassDef* klass_ = nullptr;  // the class being read
     std::vector<std::unique_ptr<Scope>> scopes_;
     Scope* scope_ = nullptr;
+    std::vector<Use> uses_;
     // What the text makes of each name, by name number: a redefinition is found at once.
     struct NameFacts {
         bool procedure = false;  // a procedure or class of the global names
