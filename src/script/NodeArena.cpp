@@ -1,5 +1,7 @@
 #include "script/NodeArena.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <new>
@@ -23,7 +25,9 @@ constexpr bool kOwnAllocations = false;
 // Nodes hold pointers, numbers and Variants, none aligned to more than a pointer.
 constexpr size_t kAlignment = alignof(void*);
 constexpr size_t kSmallestBlock = 1024;
-constexpr size_t kLargestBlock = size_t{1} << 20;
+// The largest blocks are mapped whole at a multiple of their size, which lets the system back each
+// with one huge page: a large text's nodes then cost a page fault per 2 MB instead of per 4 KB.
+constexpr size_t kLargestBlock = size_t{2} << 20;
 // Each node carries a word before it that tells where its memory came from.
 constexpr size_t kTagSize = sizeof(uintptr_t);
 constexpr uintptr_t kFromArena = 0, kFromHeap = 1;
@@ -32,7 +36,34 @@ thread_local NodeArena* current = nullptr;
 
 size_t Rounded(size_t size) { return (size + kAlignment - 1) / kAlignment * kAlignment; }
 
+// `size` bytes at a multiple of `size` (a power of two), mapped for this block alone; null when
+// the system has no room.
+std::byte* MapAligned(size_t size) {
+    void* mapped = mmap(nullptr, 2 * size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) return nullptr;
+    const auto start = reinterpret_cast<uintptr_t>(mapped);
+    const uintptr_t aligned = (start + size - 1) & ~(size - 1);
+    // The parts before and after the aligned block go back at once.
+    if (aligned > start) munmap(mapped, aligned - start);
+    if (start + size > aligned) munmap(reinterpret_cast<void*>(aligned + size), start + size - aligned);
+    madvise(reinterpret_cast<void*>(aligned), size, MADV_HUGEPAGE);
+    return reinterpret_cast<std::byte*>(aligned);
+}
+
 }  // namespace
+
+void NodeArena::BlockRelease::operator()(std::byte* block) const noexcept {
+    if (mappedSize)
+        munmap(block, mappedSize);
+    else
+        delete[] block;
+}
+
+NodeArena::Block NodeArena::NewBlock(size_t size) {
+    if (size == kLargestBlock)
+        if (std::byte* mapped = MapAligned(size)) return Block(mapped, BlockRelease{size});
+    return Block(new std::byte[size]);
+}
 
 NodeArena::NodeArena(size_t expected) : blockSize_(std::clamp(expected, kSmallestBlock, kLargestBlock)) {}
 
@@ -40,7 +71,7 @@ void* NodeArena::Allocate(size_t size) {
     size = Rounded(size);
     if (size > left_) {
         const size_t block = std::max(blockSize_, size);
-        blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(block));
+        blocks_.push_back(NewBlock(block));
         next_ = blocks_.back().get();
         left_ = block;
         blockSize_ = std::min(blockSize_ * 2, kLargestBlock);

@@ -32,7 +32,15 @@ class NodeArena {
     };
 
   private:
-    std::vector<std::unique_ptr<std::byte[]>> blocks_;
+    // Gives a block back: to the heap, or to the system for a block mapped whole.
+    struct BlockRelease {
+        size_t mappedSize = 0;  // 0: from the heap
+        void operator()(std::byte* block) const noexcept;
+    };
+    using Block = std::unique_ptr<std::byte[], BlockRelease>;
+    static Block NewBlock(size_t size);
+
+    std::vector<Block> blocks_;
     std::byte* next_ = nullptr;
     size_t left_ = 0;
     size_t blockSize_;
