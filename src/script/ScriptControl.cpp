@@ -4,6 +4,16 @@
 
 namespace vbs {
 
+namespace {
+
+// The host takes a text's whole units: an odd byte stays inside the engine.
+void KeepWholeUnits(vb::Variant& value) {
+    if (value.HasOddByte()) [[unlikely]]
+        value = vb::Variant(value.AsString());
+}
+
+}  // namespace
+
 ScriptControl::ScriptControl() : engine_(std::make_unique<Engine>()) {}
 
 ScriptControl::~ScriptControl() = default;
@@ -33,10 +43,17 @@ void ScriptControl::AddObject(const QString& name, vb::ObjectRef object, bool ad
 void ScriptControl::AddCode(const QString& code) { engine_->AddCode(code); }
 
 vb::Variant ScriptControl::Run(const QString& procedureName, std::span<vb::Variant> args) {
-    return engine_->Run(procedureName, args);
+    vb::Variant result = engine_->Run(procedureName, args);
+    KeepWholeUnits(result);
+    for (vb::Variant& arg : args) KeepWholeUnits(arg);  // written back by reference
+    return result;
 }
 
-vb::Variant ScriptControl::Eval(const QString& expression) { return engine_->Eval(expression); }
+vb::Variant ScriptControl::Eval(const QString& expression) {
+    vb::Variant result = engine_->Eval(expression);
+    KeepWholeUnits(result);
+    return result;
+}
 
 void ScriptControl::ExecuteStatement(const QString& statements) { engine_->ExecuteStatement(statements); }
 

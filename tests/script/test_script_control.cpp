@@ -84,6 +84,27 @@ TEST_F(ScriptControlTest, EvaluatesInlineExpressions) {
     EXPECT_EQ(control.Eval("Ambiente.cPI"), Variant(3.141));
 }
 
+TEST_F(ScriptControlTest, TextsReachTheHostAsTheirWholeUnits) {
+    control.AddCode(
+        "Function Odd(text)\r\n  text = ChrB(65)\r\n  Odd = ChrB(104) & ChrB(0) & ChrB(105)\r\nEnd Function");
+    Variant args[] = {Variant("x")};
+    const struct {
+        Variant value;
+        QString units;
+    } cases[] = {
+        {control.Run("Odd", args), "h"},
+        {args[0], ""},  // written back by reference
+        {control.Eval("ChrB(104) & ChrB(0) & ChrB(105)"), "h"},
+        {control.Eval("MidB(\"abc\", 2)"), QStringView(u"\u6200\u6300").toString()},
+    };
+    for (const auto& [value, units] : cases) {
+        EXPECT_FALSE(value.HasOddByte()) << units.toStdString();
+        EXPECT_EQ(value, Variant(units));
+    }
+    // Inside the engine the odd byte stays.
+    EXPECT_EQ(control.Eval("LenB(ChrB(104) & ChrB(0) & ChrB(105))"), Variant(int32_t{3}));
+}
+
 TEST_F(ScriptControlTest, ObjectMembersAreNotGlobalNames) {
     env->md1 = 2;
     // MD1 alone is no name of the environment's: an expression cannot use it.
