@@ -130,15 +130,34 @@ double ConstroiNaJanela(const std::shared_ptr<ado::SessaoDados>& bd) {
     return segundos;
 }
 
+// The catalogue written to the file through a connection of its own, closed before the builds, as
+// the demo database is made: a connection that has just written every row keeps the pages and the
+// heap that writing left, which a program's connection never has, and a large build on it misses
+// the caches more often per door than on a fresh one.
+void CarregaCatalogo(const QString& sFicheiro, const CatalogoBench::Forma& forma) {
+    ado::SessaoDados carga;
+    carga.Abre(ado::ConnectionSettings::Sqlite(sFicheiro));
+    ado::ApplySchema(carga);
+    CatalogoBench::Carrega(carga, forma);
+    carga.Fecha();
+}
+
 // The catalogue on the PostgreSQL server, in a schema of its own that is dropped afterwards.
 double ConstroiEmPostgres(const CatalogoBench::Forma& forma, const QString& sPastaRegisto) {
-    ado::SessaoDados bd;
-    bd.Abre(ado::ConnectionSettings::FromText(qEnvironmentVariable("VELMORA_TEST_PG")));
+    const auto servidor = ado::ConnectionSettings::FromText(qEnvironmentVariable("VELMORA_TEST_PG"));
     const QString esquema = QStringLiteral("bench_%1").arg(QCoreApplication::applicationPid());
+    const QString caminho = QStringLiteral("SET search_path TO %1").arg(esquema);
+    ado::SessaoDados bd;
+    bd.Abre(servidor);
     bd.Executa(QStringLiteral("CREATE SCHEMA %1").arg(esquema));
-    bd.Executa(QStringLiteral("SET search_path TO %1").arg(esquema));
-    ado::ApplySchema(bd);
-    CatalogoBench::Carrega(bd, forma);
+    bd.Executa(caminho);
+    {
+        ado::SessaoDados carga;  // see CarregaCatalogo
+        carga.Abre(servidor);
+        carga.Executa(caminho);
+        ado::ApplySchema(carga);
+        CatalogoBench::Carrega(carga, forma);
+    }
     const double segundos = ConstroiSemJanela(bd, sPastaRegisto);
     bd.Executa(QStringLiteral("SET client_min_messages TO WARNING"));
     bd.Executa(QStringLiteral("DROP SCHEMA %1 CASCADE").arg(esquema));
@@ -159,10 +178,9 @@ int main(int argc, char** argv) {
     QTemporaryDir pasta;
     DefinePastaPrograma(pasta.path());  // the window's build logs there too
     const QString ficheiro = pasta.filePath(QStringLiteral("bench.db"));
+    CarregaCatalogo(ficheiro, forma);
     const auto bd = std::make_shared<ado::SessaoDados>();
     bd->Abre(ado::ConnectionSettings::Sqlite(ficheiro));
-    ado::ApplySchema(*bd);
-    CatalogoBench::Carrega(*bd, forma);
 
     std::printf("price-table build: %d articles x %d size rows (%d lines a simulation)\n", forma.artigos,
                 forma.larguras * forma.alturas, CatalogoBench::kLinhasPorSimulacao);
