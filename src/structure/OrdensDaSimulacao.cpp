@@ -3,6 +3,13 @@
 #include "ado/AdoError.h"
 #include "ado/FilterCriteria.h"
 
+namespace {
+// The same text: the size rows of a door write the very same shared text, so its address tells at once.
+bool MesmoTexto(const QString& a, const QString& b) {
+    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+}
+}  // namespace
+
 void OrdensDaSimulacao::Recomeca(const ado::RecordsetRef& rs) {
     cursor_ = rs->Clone();
     campo_ = cursor_->Fields().IndexOf(QStringLiteral("Ordem"));
@@ -31,7 +38,7 @@ void OrdensDaSimulacao::AcolheLinhasNovas() {
 // A row that holds the order text of the row at its place in the walk before keeps its key.
 void OrdensDaSimulacao::Acolhe(int linha, const vb::Variant& ordem) {
     Chave& c = chaves_[static_cast<size_t>(linha)];
-    if (ordem.IsString() && c.texto && c.ordem == ordem.AsString()) return;
+    if (ordem.IsString() && c.texto && MesmoTexto(c.ordem, ordem.AsString())) return;
     const std::optional<QString> chave = ado::LookupKey(ordem);
     c = {ordem.IsString(), chave.has_value(), ordem.IsString() ? ordem.AsString() : QString(),
          chave.value_or(QString())};
