@@ -69,12 +69,11 @@ void Recordset::AddNew(std::span<const int> fields, std::span<vb::Variant> value
     if (fields.size() != values.size()) RaiseAdo(adErrInvalidArgument, kSource);
     FinishPendingUpdate();
     RowStore& store = *store_;
-    const auto fieldCount = static_cast<unsigned>(store.FieldCount());
+    const std::span<const vb::VarType> kinds = store.StoredKinds();
     for (size_t k = 0; k < fields.size(); ++k) {
-        const int field = fields[k];
-        if (static_cast<unsigned>(field) >= fieldCount)
-            RaiseAdo(adErrItemNotFound, QStringLiteral("ADODB.Fields"));
-        CoerceInPlace(store.FieldAt(field).type, values[k]);
+        const auto field = static_cast<size_t>(static_cast<unsigned>(fields[k]));
+        if (field >= kinds.size()) RaiseAdo(adErrItemNotFound, QStringLiteral("ADODB.Fields"));
+        CoerceInPlace(store.FieldAt(static_cast<int>(field)).type, kinds[field], values[k]);
     }
     MakeNewRowCurrent(store.AppendAdded(fields, values));
     Update();

@@ -4,6 +4,7 @@
 
 #include "ado/AdoError.h"
 #include "ado/FilterCriteria.h"
+#include "ado/ValueCoercion.h"
 
 namespace ado {
 
@@ -21,6 +22,7 @@ void RowStore::AppendField(FieldInfo field, bool allowSameName) {
         byName_.insert(key, FieldCount());
         byExactName_.insert(field.name, FieldCount());
     }
+    storedKinds_.push_back(StoredKind(field.type));
     fields_.push_back(std::move(field));
     indexes_.emplace_back();
     Relayout(fields_.size() - 1);
@@ -29,6 +31,7 @@ void RowStore::AppendField(FieldInfo field, bool allowSameName) {
 void RowStore::CopyFieldsFrom(const RowStore& other) {
     const size_t before = fields_.size();
     fields_ = other.fields_;
+    storedKinds_ = other.storedKinds_;
     byName_ = other.byName_;
     byExactName_ = other.byExactName_;
     indexes_.assign(fields_.size(), std::nullopt);

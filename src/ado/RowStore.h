@@ -46,7 +46,8 @@ class RowStore {
     // Fields
     int FieldCount() const { return static_cast<int>(fields_.size()); }
     const FieldInfo& FieldAt(int index) const { return fields_[static_cast<size_t>(index)]; }
-    FieldInfo& FieldAt(int index) { return fields_[static_cast<size_t>(index)]; }
+    // The kind of value that each field holds (StoredKind of its type), for the check of every write.
+    std::span<const vb::VarType> StoredKinds() const { return storedKinds_; }
     int FieldIndex(const QString& name) const;  // without regard to letter case; -1 when absent
     int FieldIndex(QStringView name) const { return FieldIndex(name.toString()); }
     // Error 3367 for a name already present, unless allowSameName (a query may read two columns of
@@ -116,8 +117,9 @@ class RowStore {
     int PushRow(RowStatus status);  // the row's entry, its cells already appended
 
     std::vector<FieldInfo> fields_;
-    QHash<QString, int> byName_;       // case-folded name -> index
-    QHash<QString, int> byExactName_;  // name as given -> index: the usual look-up, without folding
+    std::vector<vb::VarType> storedKinds_;  // one per field, kept with fields_
+    QHash<QString, int> byName_;            // case-folded name -> index
+    QHash<QString, int> byExactName_;       // name as given -> index: the usual look-up, without folding
     std::vector<Row> rows_;
     std::vector<vb::Variant> cells_;  // the values of every row, row after row: one allocation, not one a row
     std::vector<std::optional<KeyIndex>> indexes_;

@@ -56,11 +56,13 @@ constexpr vb::VarType StoredKind(DataType type) {
 
 // CoerceInPlace for a value that is not yet of the field's kind.
 void CoerceOtherKind(DataType type, vb::Variant& value);
-// The same in place: a value of the field's kind is left as it is (checked here: every field write).
-inline void CoerceInPlace(DataType type, vb::Variant& value) {
-    const vb::VarType kind = StoredKind(type);
-    if (kind == vb::VarType::Empty || value.Type() != kind) CoerceOtherKind(type, value);
+// The same in place: a value of the field's kind is left as it is (checked here: every field write);
+// `kind` is StoredKind(type), where the caller holds it.
+inline void CoerceInPlace(DataType type, vb::VarType kind, vb::Variant& value) {
+    if (kind == vb::VarType::Empty || value.Type() != kind) [[unlikely]]
+        CoerceOtherKind(type, value);
 }
+inline void CoerceInPlace(DataType type, vb::Variant& value) { CoerceInPlace(type, StoredKind(type), value); }
 
 // The size that a field of the type has when Append is given 0 (bytes; texts: 0).
 int DefaultSize(DataType type);

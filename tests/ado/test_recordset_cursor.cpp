@@ -158,6 +158,23 @@ TEST(RecordsetCursor, AddNewWithValuesAddsTheWholeRowAtOnce) {
     EXPECT_TRUE(rs->Store()->Value(rs->CurrentRow(), 0).IsEmpty());
 }
 
+// Closing gives the recordset a fresh store with the same fields: their types still rule AddNew.
+TEST(RecordsetCursor, AddNewWithValuesAfterCloseAndOpenConvertsToTheFieldsTypes) {
+    auto rs = People({{1, "a"}});
+    rs->Close();
+    rs->Open();
+    const int fields[] = {0, 1};
+    vb::Variant values[] = {QStringLiteral("7"), int32_t{42}};
+    rs->AddNew(fields, values);
+    EXPECT_EQ(rs->RecordCount(), 1);
+    EXPECT_EQ(rs->Value("Id").Type(), vb::VarType::Long);
+    EXPECT_EQ(rs->Value("Id").AsLong(), 7);
+    EXPECT_EQ(rs->Value("Nome").AsString(), "42");
+    const int outside[] = {2};
+    vb::Variant one[] = {int32_t{1}};
+    EXPECT_EQ(RaisedNumber([&] { rs->AddNew(outside, one); }), adErrItemNotFound);
+}
+
 TEST(RecordsetCursor, AddNewWithValuesRefusesBadListsAndAddsNothing) {
     auto rs = People({{1, "a"}});
     const int both[] = {0, 1};
