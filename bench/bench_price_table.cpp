@@ -93,18 +93,25 @@ void RecomecaPico() {
     if (limpa.open(QIODevice::WriteOnly)) limpa.write("5");
 }
 
+// The time of a build, its resident memory before and at its peak printed.
+double SegundosComMemoria(const std::function<void()>& construcao) {
+    RecomecaPico();
+    const Memoria antes = LeMemoria();
+    const double segundos = Segundos(construcao);
+    const Memoria depois = LeMemoria();
+    std::printf("  resident memory %.1f MiB before, peak %.1f MiB during the build\n", antes.atual,
+                depois.pico);
+    return segundos;
+}
+
 // One build without windows; an error that stops it is shown and gives a negative time.
 double ConstroiSemJanela(ado::SessaoDados& bd, const QString& sPastaRegisto) {
     PriceTableBuild build(&bd);
     build.PastaRegisto(sPastaRegisto);
     try {
-        RecomecaPico();
-        const Memoria antes = LeMemoria();
-        const double segundos = Segundos([&] { build.Atualizar(kGrupo, kFamilia, kSubFamilia, "30"); });
-        const Memoria depois = LeMemoria();
+        const double segundos =
+            SegundosComMemoria([&] { build.Atualizar(kGrupo, kFamilia, kSubFamilia, "30"); });
         EscreveSoma(build.rsValores);
-        std::printf("  resident memory %.1f MiB before, peak %.1f MiB during the build\n", antes.atual,
-                    depois.pico);
         return segundos;
     } catch (const vb::Error& erro) {
         std::printf("  the build stopped: error %d, %s\n", erro.Number(), qPrintable(erro.Description()));
@@ -124,7 +131,7 @@ double ConstroiNaJanela(const std::shared_ptr<ado::SessaoDados>& bd) {
     janela.campo(3).Valor(kSubFamilia);
     janela.campo(2).Valor(QStringLiteral("30"));
     QApplication::processEvents();
-    const double segundos = Segundos([&] { janela.btAtual().click(); });
+    const double segundos = SegundosComMemoria([&] { janela.btAtual().click(); });
     EscreveSoma(janela.rsValores);
     vb::SetUi(nullptr);
     return segundos;
