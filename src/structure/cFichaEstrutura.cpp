@@ -37,7 +37,7 @@ bool cFichaEstrutura::Load(const QString& sNome) {
         m_rsLinha = m_rsFichaEstrutura->Clone();
         // The lines read stay valid while the sheet is the same rows (the size rows of one door).
         if (m_rsFichaEstrutura->Store() != linhasAnteriores) {
-            m_itensDaTabela.clear();
+            m_itensDaTabela.Limpa();
             IndexaColunasDaTabela();
         }
         // The grid follows the tree, which the load rebuilds: the rows of a sheet open before go.

@@ -11,6 +11,7 @@
 #include "ado/SessaoDados.h"
 #include "formula/frmScriptEvents.h"
 #include "structure/LeiturasSimulacao.h"
+#include "structure/LinhasGuardadas.h"
 #include "structure/OrdensDaSimulacao.h"
 #include "structure/cFichaEstruturaEvents.h"
 #include "structure/cItens.h"
@@ -245,7 +246,7 @@ class cFichaEstrutura : private cItensEvents, private frmScriptEvents {
     // In a run that shares its reads the loaded sheet never changes: each line read from it is
     // kept until a load of other rows; Item hands out copies, and the tree, which only reads, the
     // kept lines.
-    QHash<QString, std::shared_ptr<cItem>> m_itensDaTabela;
+    LinhasGuardadas m_itensDaTabela;
 
     // ---- A missing sheet, quote or manufacturing order: one error number (&H8013423F)
     static constexpr int32_t kErroNaoEncontrado = -2146221505;

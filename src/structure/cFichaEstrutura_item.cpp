@@ -68,9 +68,8 @@ std::shared_ptr<cItem> cFichaEstrutura::ItemDaTabela(const QString& Id) {
 }
 
 const std::shared_ptr<cItem>& cFichaEstrutura::LinhaGuardada(const QString& Id) {
-    const auto lida = m_itensDaTabela.constFind(Id);
-    if (lida != m_itensDaTabela.cend()) return *lida;
-    return *m_itensDaTabela.insert(Id, LeItemDaTabela(Id));
+    if (const std::shared_ptr<cItem>* lida = m_itensDaTabela.Procura(Id)) return *lida;
+    return m_itensDaTabela.Guarda(Id, LeItemDaTabela(Id));
 }
 
 std::shared_ptr<cItem> cFichaEstrutura::LeItemDaTabela(const QString& Id) {

@@ -120,6 +120,7 @@ bool cFichaEstrutura::pSimula(const QString& sProduto, const std::shared_ptr<cAm
         CriaRsSimulacao(m_rsSimula);
         m_rsSimulaLeitura = m_rsSimula->Clone();
         m_ordensSimuladas.Recomeca(m_rsSimula);
+        m_itensDaTabela.Recomeca();
         PreparaScript(oAmbiente);
         if (bExplosao) {
             mCatalogo->ExplodeToTable(sProduto, *m_rsSimula, *oAmbiente);
