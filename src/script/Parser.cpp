@@ -83,14 +83,14 @@ const Token& Parser::PeekToken(size_t ahead) const {
     return text_.tokens[std::min(at_ + ahead, text_.tokens.size() - 1)];
 }
 
-bool Parser::IsWord(const char* lowerWord) const { return IsNamed(Cur(), lowerWord); }
-
-bool Parser::IsNamed(const Token& token, const char* lowerWord) const {
+bool Parser::IsNamedWord(const Token& token, QLatin1String word) const {
     if (token.kind != Tok::Identifier) return false;
-    const QLatin1String word(lowerWord);
-    if (LowerOf(token) == word) return true;
-    // Case folding may match where lower case does not (a long s for an s).
+    const QString& lower = LowerOf(token);
+    if (lower.size() == word.size() && lower == word) return true;
+    // Case folding may match where lower case does not (a long s for an s), character for
+    // character: only a spelling of as many characters.
     const QString& text = SpellingOf(token);
+    if (text.size() != word.size()) return false;
     const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
     return !ascii && text.compare(word, Qt::CaseInsensitive) == 0;
 }

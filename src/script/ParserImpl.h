@@ -67,8 +67,16 @@ class Parser {
     const Token& PeekToken(size_t ahead = 1) const;
     bool Is(Tok kind) const { return Cur().kind == kind; }
     bool IsKw(Kw keyword) const { return Cur().kind == Tok::Keyword && Cur().keyword == keyword; }
-    bool IsWord(const char* lowerWord) const;  // an identifier spelled so, any case
-    bool IsNamed(const Token& token, const char* lowerWord) const;
+    // An identifier spelled so, any case (the word in lower case).
+    template <size_t N>
+    bool IsWord(const char (&lowerWord)[N]) const {
+        return IsNamed(Cur(), lowerWord);
+    }
+    template <size_t N>
+    bool IsNamed(const Token& token, const char (&lowerWord)[N]) const {
+        return IsNamedWord(token, QLatin1String(lowerWord, N - 1));
+    }
+    bool IsNamedWord(const Token& token, QLatin1String lowerWord) const;
     // The current token, moving past it; the final Tok::End is never passed.
     const Token& Take() {
         const Token& token = text_.tokens[at_];
