@@ -6,9 +6,9 @@
 #include <array>
 #include <charconv>
 #include <string_view>
-#include <unordered_map>
 
 #include "script/CompileError.h"
+#include "script/WordTable.h"
 
 namespace vbs {
 
@@ -93,51 +93,6 @@ bool IsIdentPart(QChar c) {
 }
 bool IsDigit(QChar c) { return c.unicode() < 0x80 ? kAsciiClasses[c.unicode()] & kDigit : c.isDigit(); }
 bool IsBlank(QChar c) { return c.unicode() < 0x80 ? kAsciiClasses[c.unicode()] & kBlank : c == QChar(0xA0); }
-
-// Words packed into one number (never 0) with what they are, in open addressing by a
-// multiplicative hash: the lexer looks up nearly every word of a text here.
-template <class Value>
-class PackedWordTable {
-  public:
-    PackedWordTable() : slots_(kFirstSize) {}
-
-    // The entry of the word, or null.
-    const Value* Find(uint64_t key) const {
-        const Slot& slot = slots_[Place(key)];
-        return slot.key == key ? &slot.value : nullptr;
-    }
-    const Value& Insert(uint64_t key, Value value) {
-        if (2 * (count_ + 1) > slots_.size()) Grow();
-        Slot& slot = slots_[Place(key)];
-        if (slot.key == 0) ++count_;
-        slot = {key, std::move(value)};
-        return slot.value;
-    }
-
-  private:
-    static constexpr size_t kFirstSize = 256;
-    struct Slot {
-        uint64_t key = 0;
-        Value value{};
-    };
-
-    // The key's slot, or the empty one where it would go.
-    size_t Place(uint64_t key) const {
-        const size_t mask = slots_.size() - 1;
-        size_t at = static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
-        while (slots_[at].key != 0 && slots_[at].key != key) at = (at + 1) & mask;
-        return at;
-    }
-
-    void Grow() {
-        std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(slots_.size() * 2));
-        for (Slot& slot : old)
-            if (slot.key != 0) slots_[Place(slot.key)] = std::move(slot);
-    }
-
-    std::vector<Slot> slots_;
-    size_t count_ = 0;
-};
 
 // The smallest integer kind that holds the value, Double beyond Long.
 vb::Variant IntegerLiteral(int64_t value) {
@@ -315,28 +270,36 @@ class Lexer {
     Word Classify(QStringView text) {
         const uint64_t exact = Packed(View(text), false);
         if (!exact) return Describe(text);
-        if (const Word* known = shortWords_.Find(exact)) return *known;
-        return shortWords_.Insert(exact, Describe(text));
+        if (const Word* known = shortWords_.Find(exact, exact)) return *known;
+        return shortWords_.Insert(exact, exact, Describe(text));
     }
 
     // One string for every occurrence of a spelling, by its number: a text repeats its names and numbers.
     int32_t Intern(QStringView word) {
-        auto it = spellingNumbers_.find(View(word));
-        if (it == spellingNumbers_.end()) {
-            const auto number = static_cast<int32_t>(out_.spellings.size());
-            QString& text = out_.spellings.emplace_back(word.toString());
-            out_.nameNumbers.push_back(NameNumber(LowerCase(text)));
-            // The key views the characters of the kept string, which stay where they are.
-            it = spellingNumbers_.emplace(View(text), number).first;
-        }
-        return it->second;
+        const uint64_t hash = WordHash(View(word));
+        if (const int32_t* known = spellingNumbers_.Find(View(word), hash)) return *known;
+        const auto number = static_cast<int32_t>(out_.spellings.size());
+        const QString& text = out_.spellings.emplace_back(word.toString());
+        out_.nameNumbers.push_back(NameNumber(LowerCase(text)));
+        // The key views the characters of the kept string, which stay where they are.
+        spellingNumbers_.Insert(View(text), hash, number);
+        return number;
     }
 
     int32_t NameNumber(QString lower) {
+        const uint64_t hash = WordHash(View(lower));
+        if (const int32_t* known = nameNumbers_.Find(View(lower), hash)) return *known;
         const auto number = static_cast<int32_t>(out_.names.size());
-        const auto [it, added] = nameNumbers_.emplace(View(lower), number);
-        if (added) out_.names.push_back(std::move(lower));  // the characters stay where the key views them
-        return it->second;
+        nameNumbers_.Insert(View(lower), hash, number);
+        out_.names.push_back(std::move(lower));  // the characters stay where the key views them
+        return number;
+    }
+
+    // Names are short: a multiplicative hash of their characters is quicker than hashing bytes.
+    static uint64_t WordHash(std::u16string_view word) {
+        uint64_t hash = word.size();
+        for (const char16_t c : word) hash = hash * 31 + c;
+        return hash;
     }
 
     void ReadBracketName(SourcePos pos) {
@@ -503,17 +466,9 @@ class Lexer {
     qsizetype lineStart_ = 0;
     int32_t line_ = 1;
     TokenizedText out_;
-    // Names are short: a multiplicative hash of their characters is quicker than hashing bytes.
-    struct SpellingHash {
-        size_t operator()(std::u16string_view word) const {
-            size_t hash = word.size();
-            for (const char16_t c : word) hash = hash * 31 + c;
-            return hash;
-        }
-    };
-    std::unordered_map<std::u16string_view, int32_t, SpellingHash> spellingNumbers_;
-    std::unordered_map<std::u16string_view, int32_t, SpellingHash> nameNumbers_;
-    PackedWordTable<Word> shortWords_;
+    WordTable<std::u16string_view, int32_t> spellingNumbers_;
+    WordTable<std::u16string_view, int32_t> nameNumbers_;
+    WordTable<uint64_t, Word> shortWords_;    // by the word packed as written
     std::vector<int32_t> literalOfSpelling_;  // by spelling: the literal of a number so written, or -1
 };
 

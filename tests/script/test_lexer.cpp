@@ -275,3 +275,28 @@ TEST(Lexer, RepeatedNumbersKeepTheirValues) {
 }
 
 }  // namespace
+
+namespace {
+
+// Spellings whose characters hash alike ("Aa" and "BB", "AaAa" and "BBBB" ...) stay apart.
+TEST(Lexer, WordsWhoseHashesMeetStayApart) {
+    const struct {
+        const char* first;
+        const char* second;
+    } pairs[] = {{"Aa", "BB"}, {"AaAa", "BBBB"}, {"AaBB", "BBAa"}, {"xAaAaAaAay", "xBBBBBBBBy"}};
+    for (const auto& p : pairs) {
+        const QString first = QString::fromLatin1(p.first), second = QString::fromLatin1(p.second);
+        std::vector<QString> lower;
+        const auto tokens = Tokenize(first + ' ' + second + ' ' + second + ' ' + first, &lower);
+        ASSERT_EQ(tokens.size(), 5u) << p.first;
+        EXPECT_EQ(tokens[0].text, first) << p.first;
+        EXPECT_EQ(tokens[1].text, second) << p.first;
+        EXPECT_NE(tokens[0].spelling, tokens[1].spelling) << p.first;
+        EXPECT_EQ(tokens[2].spelling, tokens[1].spelling) << p.first;
+        EXPECT_EQ(tokens[3].spelling, tokens[0].spelling) << p.first;
+        EXPECT_EQ(lower.at(static_cast<size_t>(tokens[0].spelling)), first.toLower()) << p.first;
+        EXPECT_EQ(lower.at(static_cast<size_t>(tokens[1].spelling)), second.toLower()) << p.first;
+    }
+}
+
+}  // namespace
