@@ -79,7 +79,7 @@ const BinaryOperator* OperatorOf(const Token& token) {
 
 // -literal is folded into the literal, so that constants and negative numbers cost nothing.
 ExprPtr Negate(ExprPtr operand, SourcePos pos) {
-    if (auto* literal = dynamic_cast<LiteralExpr*>(operand.get())) {
+    if (auto* literal = NodeAs<LiteralExpr>(operand.get())) {
         try {
             literal->value = OpNegate(literal->value);
             literal->pos = pos;
@@ -98,7 +98,7 @@ ExprPtr Negate(ExprPtr operand, SourcePos pos) {
 // the evaluator reaches without a virtual call.
 ExprPtr Ungrouped(ExprPtr operand) {
     while (operand->shape == Shape::Other) {
-        auto* paren = dynamic_cast<ParenExpr*>(operand.get());
+        auto* paren = NodeAs<ParenExpr>(operand.get());
         if (!paren) break;
         ExprPtr inner = std::move(paren->inner);
         operand = std::move(inner);
@@ -107,9 +107,9 @@ ExprPtr Ungrouped(ExprPtr operand) {
 }
 
 bool HasArguments(const Expr& e) {
-    if (const auto* name = dynamic_cast<const NameExpr*>(&e)) return name->hasArgs;
-    if (const auto* member = dynamic_cast<const MemberExpr*>(&e)) return member->hasArgs;
-    return dynamic_cast<const IndexExpr*>(&e) != nullptr;
+    if (const auto* name = NodeAs<const NameExpr>(&e)) return name->hasArgs;
+    if (const auto* member = NodeAs<const MemberExpr>(&e)) return member->hasArgs;
+    return NodeAs<const IndexExpr>(&e) != nullptr;
 }
 
 }  // namespace
@@ -341,8 +341,8 @@ void Parser::ParseArgumentList(ExprList& args, Tok closing) {
 vb::Variant Parser::ParseConstantValue() {
     const SourcePos pos = Cur().pos;
     ExprPtr e = ParseExpression();
-    if (auto* paren = dynamic_cast<ParenExpr*>(e.get())) e = std::move(paren->inner);
-    auto* literal = dynamic_cast<LiteralExpr*>(e.get());
+    if (auto* paren = NodeAs<ParenExpr>(e.get())) e = std::move(paren->inner);
+    auto* literal = NodeAs<LiteralExpr>(e.get());
     if (!literal) ThrowCompile(CeExpectedLiteral, pos);
     return literal->value;
 }

@@ -83,8 +83,8 @@ namespace {
 
 // The argument list of a call target, or null when the target is not a call.
 ExprList* ArgumentsOf(Expr& target, bool*& hasArgs) {
-    if (auto* name = dynamic_cast<NameExpr*>(&target)) return hasArgs = &name->hasArgs, &name->args;
-    if (auto* member = dynamic_cast<MemberExpr*>(&target)) return hasArgs = &member->hasArgs, &member->args;
+    if (auto* name = NodeAs<NameExpr>(&target)) return hasArgs = &name->hasArgs, &name->args;
+    if (auto* member = NodeAs<MemberExpr>(&target)) return hasArgs = &member->hasArgs, &member->args;
     return nullptr;
 }
 

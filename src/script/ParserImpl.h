@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QSet>
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "script/CompileError.h"
@@ -13,6 +15,14 @@
 #include "script/Unit.h"
 
 namespace vbs {
+
+// The node as a T when it is one. Node types are final: the node's type tells at once, where a
+// dynamic_cast would search the hierarchy.
+template <class T, class Base>
+T* NodeAs(Base* node) {
+    static_assert(std::is_final_v<std::remove_const_t<T>>);
+    return node && typeid(*node) == typeid(T) ? static_cast<T*>(node) : nullptr;
+}
 
 // A new syntax node placed at its source position.
 template <class T>
