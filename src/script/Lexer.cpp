@@ -143,29 +143,34 @@ class Lexer {
 
     TokenizedText Run() {
         // At most about one token in three characters.
-        tokens().reserve(static_cast<size_t>(size_ / 3) + 1);
+        out_.tokens.reserve(static_cast<size_t>(size_ / 3) + kTokenBatch);
         while (true) {
             const qsizetype before = at_;
             SkipBlanksAndContinuations();
             if (at_ >= size_) break;
             const bool blanks = at_ != before;
-            const size_t count = tokens().size();
+            const size_t count = count_;
             ReadToken();
-            if (tokens().size() > count) tokens().back().blankBefore = blanks;
+            if (count_ > count) out_.tokens[count_ - 1].blankBefore = blanks;
         }
         Push(Tok::End, Here());
+        out_.tokens.resize(count_);
         return std::move(out_);
     }
 
   private:
-    std::vector<Token>& tokens() { return out_.tokens; }
-    const std::vector<Token>& tokens() const { return out_.tokens; }
+    // Tokens are placed in a list grown a batch at a time, so that placing one takes no call.
+    static constexpr size_t kTokenBatch = 4096;
+
+    // The kind of the last token placed, or Tok::End before the first.
+    Tok LastKind() const { return count_ ? out_.tokens[count_ - 1].kind : Tok::End; }
     QChar Peek(qsizetype ahead = 0) const { return at_ + ahead < size_ ? chars_[at_ + ahead] : QChar(); }
     SourcePos Here() const { return {line_, static_cast<int32_t>(at_ - lineStart_)}; }
 
     // A new token, built in place: its index is set by the caller.
     Token& Push(Tok kind, SourcePos pos) {
-        Token& token = tokens().emplace_back();
+        if (count_ == out_.tokens.size()) out_.tokens.resize(count_ + kTokenBatch);
+        Token& token = out_.tokens[count_++];
         token.kind = kind;
         token.pos = pos;
         return token;
@@ -236,8 +241,7 @@ class Lexer {
 
     // Whether the previous token ends a value, so that a following '.' is member access.
     bool ValueBefore() const {
-        if (tokens().empty()) return false;
-        const Tok k = tokens().back().kind;
+        const Tok k = LastKind();
         return k == Tok::Identifier || k == Tok::RParen || k == Tok::Literal;
     }
 
@@ -246,7 +250,7 @@ class Lexer {
         while (at_ < size_ && IsIdentPart(Peek())) ++at_;
         const QStringView text = QStringView(src_).mid(start, at_ - start);
         const Word word = Classify(text);
-        if (word.rem && !(tokens().size() && tokens().back().kind == Tok::Dot)) {
+        if (word.rem && LastKind() != Tok::Dot) {
             SkipToLineEnd();
             return;
         }
@@ -466,6 +470,7 @@ class Lexer {
     qsizetype lineStart_ = 0;
     int32_t line_ = 1;
     TokenizedText out_;
+    size_t count_ = 0;  // of the tokens placed in out_.tokens
     WordTable<std::u16string_view, int32_t> spellingNumbers_;
     WordTable<std::u16string_view, int32_t> nameNumbers_;
     WordTable<uint64_t, Word> shortWords_;    // by the word packed as written
