@@ -52,75 +52,46 @@ Target TargetOf(const Expr& target) {
     }
 }
 
-// `put` writes into an element of a local array; false, with nothing evaluated, when the variable
-// holds no array (an object's default member takes the value, or an error follows).
-template <class Put>
-[[gnu::always_inline]] inline bool IntoElement(const NameExpr& element, Frame& frame, Put put) {
+// A plain number into an element of a local array; false, with nothing evaluated, when the
+// variable holds no array (an object's default member takes the value, or an error follows).
+bool StoreElement(const NameExpr& element, Frame& frame, const PlainNumber& number) {
     vb::Variant& holder = *frame.vars[element.slot];
-    int32_t index;
-    if (WholeLocal(*element.args[0], frame, index))
-        if (vb::Variant* place = ElementInBounds(holder, index)) return put(*place), true;
     if (!holder.IsArray()) return false;
-    index = LongOf(*element.args[0], frame);
+    const int32_t index = LongOf(*element.args[0], frame);
     vb::Variant* place = ElementInBounds(holder, index);
-    put(place ? *place : ElementAtIndex(holder, index));
+    StorePlain(place ? *place : ElementAtIndex(holder, index), number);
     return true;
 }
 
-// The variable a global name stands for now; null when it is no variable (yet).
-[[gnu::always_inline]] inline vb::Variant* GlobalVariable(const Expr& target, Frame& frame) {
-    GlobalEntry& entry = *frame.ext[static_cast<const NameExpr&>(target).ext];
-    return entry.kind == GlobalEntry::Kind::Variable ? &entry.value : nullptr;
-}
-
-// A plain number into any target: in place when it names a variable, else by its Assign.
-[[gnu::noinline]] void StoreNumberAnywhere(const Expr& target, Frame& frame, const PlainNumber& number) {
+// A plain number into any target: in place when it names a variable or an element, else by its Assign.
+[[gnu::noinline]] void AssignPlain(const Expr& target, Frame& frame, PlainNumber number) {
+    if (target.shape == Shape::Element && StoreElement(static_cast<const NameExpr&>(target), frame, number))
+        return;
     if (vb::Variant* place = target.Ref(frame)) return StorePlain(*place, number);
     target.Assign(frame, FromPlain(number));
 }
 
+// A local variable is always at hand.
 template <Target target>
-[[gnu::always_inline]] inline void StoreNumber(const Expr& e, Frame& frame, const PlainNumber& number) {
-    if constexpr (target == Target::Local) {
-        return StorePlain(*frame.vars[static_cast<const NameExpr&>(e).slot], number);
-    } else if constexpr (target == Target::Element) {
-        const auto store = [&number](vb::Variant& place) { StorePlain(place, number); };
-        if (IntoElement(static_cast<const NameExpr&>(e), frame, store)) return;
-    } else if constexpr (target == Target::Global) {
-        if (vb::Variant* place = GlobalVariable(e, frame)) return StorePlain(*place, number);
-    }
-    StoreNumberAnywhere(e, frame, number);
-}
+constexpr bool kAlwaysAtHand = target == Target::Local;
 
-// A value that owns nothing, copied into the target as it stands; false, with nothing evaluated,
-// when the target is no variable or element at hand.
+// The variable or element the target names when it is at hand without evaluating anything: a
+// local variable, an element of a local array by a local Integer or Long within the bounds, a
+// global variable; else null.
 template <Target target>
-[[gnu::always_inline]] inline bool CopyInto(const Expr& e, Frame& frame, const vb::Variant& value) {
+[[gnu::always_inline]] inline vb::Variant* PlaceAtHand(const Expr& e, Frame& frame) {
     if constexpr (target == Target::Local) {
-        *frame.vars[static_cast<const NameExpr&>(e).slot] = value;
-        return true;
+        return frame.vars[static_cast<const NameExpr&>(e).slot];
     } else if constexpr (target == Target::Element) {
-        const auto copy = [&value](vb::Variant& place) { place = value; };
-        return IntoElement(static_cast<const NameExpr&>(e), frame, copy);
+        const auto& element = static_cast<const NameExpr&>(e);
+        int32_t index;
+        return WholeLocal(*element.args[0], frame, index) ? ElementInBounds(*frame.vars[element.slot], index)
+                                                          : nullptr;
     } else if constexpr (target == Target::Global) {
-        vb::Variant* place = GlobalVariable(e, frame);
-        return place && (*place = value, true);
+        GlobalEntry& entry = *frame.ext[static_cast<const NameExpr&>(e).ext];
+        return entry.kind == GlobalEntry::Kind::Variable ? &entry.value : nullptr;
     } else {
-        return false;
-    }
-}
-
-// A plain number into the target, whatever its shape.
-void AssignPlain(const Expr& target, Frame& frame, const PlainNumber& number) {
-    switch (TargetOf(target)) {
-        case Target::Local:
-            return StoreNumber<Target::Local>(target, frame, number);
-        case Target::Element:
-            return StoreNumber<Target::Element>(target, frame, number);
-        case Target::Global:
-            return StoreNumber<Target::Global>(target, frame, number);
-        case Target::Other:
-            return StoreNumber<Target::Other>(target, frame, number);
+        return nullptr;
     }
 }
 
@@ -132,29 +103,38 @@ Flow AssignAs(const Stmt& stmt, Frame& frame) {
     if constexpr (value == Operand::Local) {
         // Reading the variable has no effect: off this path, the general one reads it again.
         const vb::Variant& source = *frame.vars[static_cast<const NameExpr&>(*assign.value).slot];
-        if (!OwnsResources(source) && CopyInto<target>(*assign.target, frame, source)) [[likely]]
-            return Flow::Normal;
+        if (!OwnsResources(source))
+            if (vb::Variant* place = PlaceAtHand<target>(*assign.target, frame);
+                kAlwaysAtHand<target> || place) [[likely]]
+                return *place = source, Flow::Normal;
         return assign.AssignStmt::Exec(frame);
     } else {
         vb::Variant& result = frame.scratch.Get();
         const PlainNumber number = OperandNumber<value>(*assign.value, kNotPlain, frame, result);
-        if (number.plain) [[likely]]
-            StoreNumber<target>(*assign.target, frame, number);
-        else
+        if (!number.plain) [[unlikely]]
             AssignValue(*assign.target, frame, result, false);
+        else if (vb::Variant* place = PlaceAtHand<target>(*assign.target, frame);
+                 kAlwaysAtHand<target> || place) [[likely]]
+            StorePlain(*place, number);
+        else
+            AssignPlain(*assign.target, frame, number);
         return Flow::Normal;
     }
 }
 
-// By the target, then the value (a literal is evaluated: NumberOf reads it first).
+// By the target, then the value.
 constexpr size_t kTargets = 4, kValues = 5;
 using AssignRoutines = std::array<StmtRoutine, kValues>;
 
+// How an assignment reads its value: a literal is evaluated, NumberOf reads it first.
+constexpr Operand ValueOperand(size_t operand) {
+    const auto value = static_cast<Operand>(operand);
+    return value == Operand::Literal ? Operand::Evaluated : value;
+}
+
 template <Target target, size_t... values>
 constexpr AssignRoutines ForEveryValue(std::index_sequence<values...>) {
-    return {&AssignAs < target, static_cast<Operand>(values) == Operand::Literal
-                                    ? Operand::Evaluated
-                                    : static_cast<Operand>(values) > ...};
+    return {&AssignAs<target, ValueOperand(values)>...};
 }
 
 template <Target target>
