@@ -1,7 +1,8 @@
 #pragma once
 // The compiled form of VBScript: expression and statement nodes whose names are already
 // resolved to frame slots, unit externals or constants. Nodes are immutable once compiled,
-// except the per-site caches of host member numbers.
+// except the per-site caches of host member numbers and each statement's routine, chosen on its
+// first run (always the same one for the same statement).
 #include <QString>
 #include <memory>
 #include <typeinfo>

@@ -314,16 +314,27 @@ PlainNumber ChargedResult(Frame& frame, const vb::Variant& value) {
 }
 
 // A local variable or a literal: read without any effect.
-constexpr bool IsStill(Operand operand) { return operand == Operand::Local || operand == Operand::Literal; }
+// So is an element of a local array by a local index, when the index is an Integer or a Long
+// within the bounds.
+constexpr bool IsStill(Operand operand) {
+    return operand == Operand::Local || operand == Operand::Literal || operand == Operand::ElementByLocal;
+}
 
 // The plain number a still operand holds, if any.
 template <Operand operand>
 [[gnu::always_inline]] inline bool StillNumber(const Expr& e, const PlainNumber& literal, Frame& frame,
                                                PlainNumber& number) {
-    if constexpr (operand == Operand::Literal)
+    if constexpr (operand == Operand::Literal) {
         return number = literal, true;
-    else
+    } else if constexpr (operand == Operand::ElementByLocal) {
+        const auto& element = static_cast<const NameExpr&>(e);
+        int32_t index;
+        if (!WholeLocal(*element.args[0], frame, index)) return false;
+        const vb::Variant* found = ElementInBounds(*frame.vars[element.slot], index);
+        return found && ToPlain(*found, number);
+    } else {
         return ToPlain(*frame.vars[static_cast<const NameExpr&>(e).slot], number);
+    }
 }
 
 // `value` serves as the left operand's scratch: when the result is plain its content is unspecified.
@@ -377,7 +388,7 @@ constexpr std::array<BinaryNumbers, sizeof...(rights)> ForEveryRightOperand(std:
 }
 
 // By the left operand (any way but an element), then the right one (any way).
-constexpr size_t kLeftOperands = 4, kRightOperands = 5;
+constexpr size_t kLeftOperands = 4, kRightOperands = 6;
 template <Operand left>
 constexpr auto kForLeft = ForEveryRightOperand<left>(std::make_index_sequence<kRightOperands>());
 constexpr std::array<BinaryNumbers, kRightOperands> kByOperands[kLeftOperands] = {

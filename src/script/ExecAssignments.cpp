@@ -123,7 +123,7 @@ Flow AssignAs(const Stmt& stmt, Frame& frame) {
 }
 
 // By the target, then the value.
-constexpr size_t kTargets = 4, kValues = 5;
+constexpr size_t kTargets = 4, kValues = 6;
 using AssignRoutines = std::array<StmtRoutine, kValues>;
 
 // How an assignment reads its value: a literal is evaluated, NumberOf reads it first.

@@ -6,8 +6,9 @@
 namespace vbs {
 
 // Evaluated in general, read from a local variable, evaluated as an operator without finding out
-// its shape again, a literal number taken as the node keeps it, or an element of a local array.
-enum class Operand : uint8_t { Evaluated, Local, Binary, Literal, Element };
+// its shape again, a literal number taken as the node keeps it, an element of a local array, or
+// such an element by an index in a local variable.
+enum class Operand : uint8_t { Evaluated, Local, Binary, Literal, Element, ElementByLocal };
 
 // How the operand is reached; a literal keeps its plain number in `literal`.
 inline Operand OperandOf(const Expr& e, PlainNumber& literal) {
@@ -20,7 +21,8 @@ inline Operand OperandOf(const Expr& e, PlainNumber& literal) {
             return ToPlain(static_cast<const LiteralExpr&>(e).value, literal) ? Operand::Literal
                                                                               : Operand::Evaluated;
         case Shape::Element:
-            return Operand::Element;
+            return static_cast<const NameExpr&>(e).args[0]->shape == Shape::Local ? Operand::ElementByLocal
+                                                                                  : Operand::Element;
         default:
             return Operand::Evaluated;
     }
@@ -39,7 +41,7 @@ template <Operand operand>
     } else if constexpr (operand == Operand::Binary) {
         const auto& binary = static_cast<const BinaryExpr&>(e);
         return binary.number(binary, frame, value);
-    } else if constexpr (operand == Operand::Element) {
+    } else if constexpr (operand == Operand::Element || operand == Operand::ElementByLocal) {
         return ElementNumber(static_cast<const NameExpr&>(e), frame, value);
     } else {
         return NumberOf(e, frame, value);
