@@ -183,16 +183,6 @@ Variant OpNegate(const Variant& a) {
     return FitInteger(-n.i, kind);
 }
 
-namespace {
-
-Variant ConcatBytes(const Variant& left, const Variant& right) {
-    const QByteArray bytes = BytesOf(left) + BytesOf(right);
-    CheckTextLength((bytes.size() + 1) / 2);
-    return TextOfBytes(bytes);
-}
-
-}  // namespace
-
 Variant OpConcat(const Variant& a, const Variant& b) {
     if (a.IsNull() && b.IsNull()) return a;
     auto text = [](const Variant& v) {
@@ -204,7 +194,7 @@ Variant OpConcat(const Variant& a, const Variant& b) {
     const QString left = text(a), right = text(b);
     // A text of an odd number of bytes shifts what follows it by a byte: the bytes are joined.
     if (a.HasOddByte() || b.HasOddByte()) [[unlikely]]
-        return ConcatBytes(a.HasOddByte() ? a : Variant(left), b.HasOddByte() ? b : Variant(right));
+        return JoinBytes(a.HasOddByte() ? a : Variant(left), b.HasOddByte() ? b : Variant(right));
     CheckTextLength(left.size() + right.size());
     return Variant(left + right);
 }

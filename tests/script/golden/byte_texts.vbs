@@ -46,6 +46,20 @@ a = Array(ChrB(7), Triple())
 Echo Bytes(s), Len(s), Bytes(t), LenB(a(0)), Bytes(a(1)), LenB(Triple())
 ' expect: [4142434445] 2 [4142434445] 1 [010203] 3
 
+' A thousand and one bytes joined one at a time, each read back; an odd text before a longer one.
+s = ""
+For i = 0 To 1000
+    s = s & ChrB(i Mod 256)
+Next
+n = 0
+For i = 1 To LenB(s)
+    If AscB(MidB(s, i, 1)) <> (i - 1) Mod 256 Then n = n + 1
+Next
+Echo LenB(s), Len(s), n, Hex(AscW(Mid(s, 2, 1))), AscB(RightB(s, 1))
+' expect: 1001 500 0 302 232
+Echo Bytes(ChrB(1) & "ab" & ChrB(2) & "c"), Len(ChrB(1) & "ab" & ChrB(2) & "c"), Bytes(ChrB(1) & ChrW(&HFFEE) & ChrB(2))
+' expect: [0161006200026300] 4 [01EEFF02]
+
 ' LenB counts the odd byte; Null stays Null and Empty has no bytes.
 Echo LenB(MidB("abc", 2)), LenB(LeftB("abc", 3)), LenB(RightB("abc", 1)), IsNull(LenB(Null)), LenB(e), VarType(LenB(ChrB(1)))
 ' expect: 5 3 1 True 0 3
