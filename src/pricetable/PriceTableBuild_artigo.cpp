@@ -42,6 +42,7 @@ void PriceTableBuild::PreparaArtigoComEstrutura(const QString& sArtigo, const QS
         if (!rsSimula || rsSimula->RecordCount() == 0) continue;
         const Currency total = TotalLinha(i, *rsSimula);
         CalculaLinha(sArtigo, i, total, area, custos);
+        rsSimula.reset();  // the sheet lets this row's rows go as its next simulation starts, still warm
     }
     AcrescentaLinha(sArtigo, sNomeArtigo, Quantos);
     Eventos().Progresso(QString());
