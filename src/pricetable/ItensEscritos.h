@@ -1,7 +1,8 @@
 #pragma once
 // The item lines that the build log has written for an article, by their place in a size row:
 // the article's next size rows mostly repeat the line at the same place, or one of a few rows
-// before. A few of the latest different lines are kept at each place, with their bytes.
+// before. The latest different lines are kept at each place, with their bytes: enough of them for a
+// line that follows one side of the door to come round again over a grid of many sizes of the other.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -11,7 +12,7 @@
 
 class ItensEscritos {
   public:
-    static constexpr int kPorLugar = 8;
+    static constexpr int kPorLugar = 16;
 
     // What identifies an item line: its code, the bits of its quantity in double precision and
     // its unit cost in ten-thousandths.
