@@ -144,4 +144,7 @@ class cItens {
     };
     std::vector<TextoIndentado> m_textos;
     const QString& Indentado(int iNo, int16_t iNivel, const QString& sTexto);
+    // The positions of the walk's columns in the recordset of the walk before: a door's size rows
+    // write recordsets of the same fields.
+    std::vector<int> m_colunasDaSimulacao;
 };

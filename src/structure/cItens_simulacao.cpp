@@ -71,15 +71,31 @@ const QString kNomesColunas[kColunas] = {
     QStringLiteral("PrCstUltUn"), QStringLiteral("PrCstUltLn"),  QStringLiteral("Quantidade"),
     QStringLiteral("Dimensao"),   QStringLiteral("SoQuantidade")};
 
+// Whether the columns are at those positions in the rows: their names are all different there, so
+// a name found at its position is the field that a look-up by the name finds.
+bool ColunasNoLugar(const ado::RowStore& linhas, const std::vector<int>& posicoes) {
+    if (posicoes.size() != kColunas || linhas.HasRepeatedNames()) return false;
+    for (size_t c = 0; c < kColunas; ++c) {
+        const int p = posicoes[c];
+        if (p < 0 || p >= linhas.FieldCount() || linhas.FieldAt(p).name != kNomesColunas[c]) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 // One walk: the recordset's columns resolved once and the selected options indexed by the keys
 // that the filters look up (the first option of each key, as a scan in collection order finds it).
 // Each row is added whole, its values gathered first.
 struct cItens::Simulacao {
-    Simulacao(ado::Recordset& rs, cAmbiente& ambiente, const colOpcFichEstr* opcoes)
+    Simulacao(ado::Recordset& rs, cAmbiente& ambiente, const colOpcFichEstr* opcoes,
+              std::vector<int>& colunas)
         : rs(rs), ambiente(ambiente) {
-        for (int c = 0; c < kColunas; ++c) posicoes[c] = rs.Field(kNomesColunas[c]).Index();
+        if (!ColunasNoLugar(*rs.Store(), colunas)) {
+            colunas.resize(kColunas);
+            for (size_t c = 0; c < kColunas; ++c) colunas[c] = rs.Field(kNomesColunas[c]).Index();
+        }
+        std::copy(colunas.begin(), colunas.end(), posicoes.begin());
         if (!opcoes || opcoes->Count() == 0) return;
         filtra = true;
         for (const cOpcaoFichEstr& o : *opcoes) {
@@ -137,7 +153,7 @@ void cItens::Percorre(ado::Recordset& rsFichTec, cAmbiente& oAmbiente) {
             itens.mvarDestino = 0;
         }
     } fim{*this};
-    Simulacao sim(rsFichTec, oAmbiente, mvarCaracteristicasSel.get());
+    Simulacao sim(rsFichTec, oAmbiente, mvarCaracteristicasSel.get(), m_colunasDaSimulacao);
     SimulaTopo(sim);
 }
 

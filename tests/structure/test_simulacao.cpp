@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ItensTeste.h"
+#include "ado/AdoError.h"
 #include "formula/cAmbiente.h"
 #include "runtime/Conversions.h"
 #include "runtime/VbError.h"
@@ -377,4 +378,32 @@ TEST_F(SimulacaoFixture, AFailedWalkStillClearsTheExplosionFlagAndTheDestination
     Simula();
     EXPECT_TRUE(owner.exploded.empty());
     EXPECT_EQ(Value("2_", "Imprime"), vb::Variant(false));
+}
+
+// Walks into recordsets of the same fields in other orders, or with one missing, each write the
+// values into the fields of their names.
+TEST_F(SimulacaoFixture, EachWalkFindsItsColumnsInTheRecordsetItWrites) {
+    Line("1_", "", "SP", "1.");
+    Article("2_", "1_", "1.1.", 3).Unidades("UN");
+    // The simulation's fields in the reverse order, without the last `sem` of them.
+    auto Invertido = [](int sem) {
+        const ado::RecordsetRef modelo = SimulationRecordset();
+        auto novo = ado::Recordset::Create();
+        for (int f = modelo->Fields().Count() - 1 - sem; f >= 0; --f) {
+            const ado::Field campo = modelo->Fields().Item(f);
+            novo->Fields().Append(campo.Name(), campo.Type(), campo.DefinedSize());
+        }
+        novo->Open();
+        return novo;
+    };
+    for (ado::RecordsetRef destino :
+         {SimulationRecordset(), Invertido(0), SimulationRecordset(), Invertido(0)}) {
+        rs = destino;
+        Simula();
+        EXPECT_EQ(Number("2_", "Quantidade"), 3);
+        EXPECT_EQ(Value("2_", "Unidades").AsString(), "UN");
+        EXPECT_EQ(Value("1_", "Artigo").AsString(), "   D1_");
+    }
+    rs = Invertido(1);  // no Id: the field the walk needs first
+    EXPECT_EQ(RaisedError([&] { Simula(); }).Number(), ado::adErrItemNotFound);
 }
