@@ -171,7 +171,7 @@ void Array::RedimOther(std::span<const Bound> bounds, bool preserve) {
         if (bounds[d].lower != bounds_[d].lower || bounds[d].upper != bounds_[d].upper)
             Raise(ErrSubscriptOutOfRange);
     // One dimension from the same lower bound: the elements stay where they are, and the
-    // vector's spare capacity makes growing by small steps linear.
+    // store's spare capacity makes growing by small steps linear.
     if (bounds.size() == 1 && bounds[0].lower == bounds_[0].lower) {
         elements_.resize(ElementCount(bounds));
         bounds_[0] = bounds[0];

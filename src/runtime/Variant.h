@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/Currency.h"
+#include "runtime/ElementStore.h"
 
 namespace vb {
 
@@ -320,8 +321,10 @@ class Array {
     const std::vector<Bound>& Bounds() const { return bounds_; }
     int Dimensions() const { return static_cast<int>(bounds_.size()); }
     size_t Size() const { return elements_.size(); }
-    std::vector<Variant>& Elements() { return elements_; }
-    const std::vector<Variant>& Elements() const { return elements_; }
+    // Variant may live in an ElementStore: a text, a shared pointer and the plain kinds hold no
+    // pointer to themselves, so their bytes can move as they are.
+    ElementStore<Variant>& Elements() { return elements_; }
+    const ElementStore<Variant>& Elements() const { return elements_; }
 
     // Element by its indices; error 9 (subscript out of range) for a wrong count or an index out of bounds.
     Variant& At(const std::vector<int32_t>& indices);
@@ -345,7 +348,7 @@ class Array {
     size_t Offset(const std::vector<int32_t>& indices) const;
     void RedimOther(std::span<const Bound> bounds, bool preserve);
     std::vector<Bound> bounds_;
-    std::vector<Variant> elements_;
+    ElementStore<Variant> elements_;
 };
 
 }  // namespace vb
