@@ -14,6 +14,7 @@ enum ErrorNumber : int32_t {
     ErrOverflow = 6,
     ErrOutOfMemory = 7,
     ErrSubscriptOutOfRange = 9,
+    ErrArrayLocked = 10,
     ErrDivisionByZero = 11,
     ErrTypeMismatch = 13,
     ErrOutOfStackSpace = 28,

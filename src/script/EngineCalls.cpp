@@ -68,9 +68,7 @@ namespace {
         vb::ArrayRef owner;
         if (vb::Variant* variable = arg.RefKeeping(caller, &owner)) {
             block.refs[i] = variable;
-            // The parameter's own slot, unused while it points at the caller's variable, keeps
-            // the array of a lent element alive until the call returns.
-            if (owner) slot = vb::Variant(std::move(owner));
+            if (owner) block.Lend(i, std::move(owner));
             return;
         }
     }

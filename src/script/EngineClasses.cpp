@@ -110,10 +110,12 @@ void Engine::AssignMember(ClassInstance& me, int32_t member, const ExprList& arg
     const ClassMember& m = MemberOf(me, member);
     if (m.field >= 0) {
         vb::Variant& field = me.Field(m.field);
-        if (args.empty())
+        if (args.empty()) {
+            stack_->CheckUnlocked(field);
             field = std::move(value);
-        else
+        } else {
             ArrayElement(field, args, caller) = std::move(value);
+        }
         return;
     }
     const Procedure* proc = Assigner(m, isSet);

@@ -249,6 +249,7 @@ void NameExpr::Assign(Frame& frame, vb::Variant&& value) const {
     if (hasArgs && holder->IsObject())
         return frame.engine.AssignDefault(*holder, args, frame, std::move(value), name);
     if (hasArgs) holder = &Indexed(*holder, args, frame, name);
+    frame.engine.Stack().CheckUnlocked(*holder);
     *holder = std::move(value);
 }
 

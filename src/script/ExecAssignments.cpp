@@ -11,6 +11,16 @@ namespace vbs {
 
 namespace {
 
+// A variable holding an array whose element is lent ByRef to a running call keeps it: error 10.
+[[gnu::noinline]] void CheckReplaceableArray(const vb::Variant& place, Frame& frame) {
+    frame.engine.Stack().CheckUnlocked(place);
+}
+
+[[gnu::always_inline]] inline void CheckReplaceable(const vb::Variant& place, Frame& frame) {
+    if (place.IsArray()) [[unlikely]]
+        CheckReplaceableArray(place, frame);
+}
+
 // VBScript's assignment rules: Set wants an object; Let copies arrays and refuses objects.
 void CheckAssigned(vb::Variant& value, bool isSet) {
     if (isSet) {
@@ -27,9 +37,10 @@ void CheckAssigned(vb::Variant& value, bool isSet) {
 // assignment, the usual one, stays a short call.
 [[gnu::noinline]] void AssignValue(const Expr& target, Frame& frame, vb::Variant& result, bool isSet) {
     if (isSet || result.IsObject() || result.IsArray()) CheckAssigned(result, isSet);
-    if (vb::Variant* place = target.Ref(frame))
+    if (vb::Variant* place = target.Ref(frame)) {
+        CheckReplaceable(*place, frame);
         *place = std::move(result);
-    else if (isSet)
+    } else if (isSet)
         target.SetObject(frame, std::move(result));
     else
         target.Assign(frame, std::move(result));
@@ -67,7 +78,10 @@ bool StoreElement(const NameExpr& element, Frame& frame, const PlainNumber& numb
 [[gnu::noinline]] void AssignPlain(const Expr& target, Frame& frame, PlainNumber number) {
     if (target.shape == Shape::Element && StoreElement(static_cast<const NameExpr&>(target), frame, number))
         return;
-    if (vb::Variant* place = target.Ref(frame)) return StorePlain(*place, number);
+    if (vb::Variant* place = target.Ref(frame)) {
+        CheckReplaceable(*place, frame);
+        return StorePlain(*place, number);
+    }
     target.Assign(frame, FromPlain(number));
 }
 
@@ -105,8 +119,11 @@ Flow AssignAs(const Stmt& stmt, Frame& frame) {
         const vb::Variant& source = *frame.vars[static_cast<const NameExpr&>(*assign.value).slot];
         if (!OwnsResources(source))
             if (vb::Variant* place = PlaceAtHand<target>(*assign.target, frame);
-                kAlwaysAtHand<target> || place) [[likely]]
-                return *place = source, Flow::Normal;
+                kAlwaysAtHand<target> || place) [[likely]] {
+                CheckReplaceable(*place, frame);
+                *place = source;
+                return Flow::Normal;
+            }
         return assign.AssignStmt::Exec(frame);
     } else {
         vb::Variant& result = frame.scratch.Get();
@@ -114,10 +131,12 @@ Flow AssignAs(const Stmt& stmt, Frame& frame) {
         if (!number.plain) [[unlikely]]
             AssignValue(*assign.target, frame, result, false);
         else if (vb::Variant* place = PlaceAtHand<target>(*assign.target, frame);
-                 kAlwaysAtHand<target> || place) [[likely]]
+                 kAlwaysAtHand<target> || place) [[likely]] {
+            CheckReplaceable(*place, frame);
             StorePlain(*place, number);
-        else
+        } else {
             AssignPlain(*assign.target, frame, number);
+        }
         return Flow::Normal;
     }
 }

@@ -378,6 +378,7 @@ namespace {
     if (place && place->IsArray() && place->AsArray()) {
         // Nothing else holds the array (no element lent ByRef, no For Each over it): in place.
         if (place->AsArray().use_count() == 1) return place->AsArray()->Redim(bounds, preserve);
+        frame.engine.Stack().CheckUnlocked(*place);
         // A new array object, so that elements lent ByRef to a running call stay valid.
         auto resized =
             preserve ? std::make_shared<vb::Array>(*place->AsArray()) : std::make_shared<vb::Array>();
@@ -451,6 +452,7 @@ Flow EraseStmt::Exec(Frame& frame) const {
     for (const ExprPtr& target : targets) {
         vb::Variant* place = target->Ref(frame);
         if (!place || !place->IsArray() || !place->AsArray()) vb::Raise(vb::ErrTypeMismatch);
+        frame.engine.Stack().CheckUnlocked(*place);
         for (vb::Variant& element : place->AsArray()->Elements()) element = vb::Variant();
     }
     return Flow::Normal;

@@ -1,8 +1,10 @@
 #pragma once
 // The value stack that frames and argument lists take their slots from: one per thread, so that
 // nested calls (even through host callbacks into another engine) allocate nothing on the heap.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "runtime/Variant.h"
 #include "runtime/VbError.h"
@@ -38,10 +40,16 @@ class ScriptStack {
         // Free slots are kept Empty and pointing at themselves, so only the used ones need restoring.
         ~Block() {
             for (int32_t i = 0; i < count; ++i) {
+                if (!values[i].IsEmpty()) Vacate(i);
                 refs[i] = values + i;
-                if (!values[i].IsEmpty()) Vacate(values[i]);
             }
             stack_.top_ -= static_cast<size_t>(count);
+        }
+        // The ByRef parameter `i` points at an element of `array`: the slot keeps the array alive
+        // and locked until the block goes.
+        void Lend(size_t i, vb::ArrayRef array) {
+            stack_.lent_.push_back(array.get());
+            values[i] = vb::Variant(std::move(array));
         }
         Block(const Block&) = delete;
         Block& operator=(const Block&) = delete;
@@ -50,16 +58,35 @@ class ScriptStack {
         int32_t count;
 
       private:
-        // Only texts, objects and arrays need their destructor; other kinds' storage is reused.
-        static void Vacate(vb::Variant& slot) {
-            if (slot.IsString() || slot.IsObject() || slot.IsArray()) std::destroy_at(&slot);
+        // Only texts, objects and arrays need their destructor; other kinds' storage is reused. A
+        // parameter pointing elsewhere holds an array in its own slot only while lending an element.
+        void Vacate(int32_t i) {
+            vb::Variant& slot = values[i];
+            if (slot.IsString() || slot.IsObject() || slot.IsArray()) {
+                if (slot.IsArray() && refs[i] != &slot) stack_.EndLending(slot.AsArray().get());
+                std::destroy_at(&slot);
+            }
             std::construct_at(&slot);
         }
         ScriptStack& stack_;
     };
 
+    // Whether an element of the array is lent ByRef to a running call: such an array may be neither
+    // resized, erased nor replaced.
+    bool IsLent(const vb::Array* array) const {
+        return !lent_.empty() && std::find(lent_.begin(), lent_.end(), array) != lent_.end();
+    }
+    // Error 10 when the value is such an array.
+    void CheckUnlocked(const vb::Variant& holder) const {
+        if (holder.IsArray() && IsLent(holder.AsArray().get())) vb::Raise(vb::ErrArrayLocked);
+    }
+
   private:
     ScriptStack();
+    void EndLending(const vb::Array* array) {
+        const auto last = std::find(lent_.rbegin(), lent_.rend(), array);
+        if (last != lent_.rend()) lent_.erase(std::next(last).base());
+    }
     static ScriptStack& MakeForThread();
     static constinit thread_local ScriptStack* current_;
     [[noreturn]] static void Overflow();
@@ -67,6 +94,7 @@ class ScriptStack {
     std::unique_ptr<vb::Variant[]> values_;
     std::unique_ptr<vb::Variant*[]> refs_;
     size_t top_ = 0;
+    std::vector<const vb::Array*> lent_;  // once per element lent, innermost call last
 };
 
 }  // namespace vbs

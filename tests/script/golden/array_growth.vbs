@@ -24,14 +24,18 @@ Next
 Echo turns, UBound(g)
 ' expect: 3 5
 
-' An element lent ByRef keeps the call working while the array grows under it.
+' An element lent ByRef locks its array: the call cannot grow it, and may grow it once it returns.
 Sub GrowWhileLent(x)
+    On Error Resume Next
     ReDim Preserve g(5000)
+    Echo Err.Number, UBound(g), g(2)
     x = 42
 End Sub
 GrowWhileLent g(1)
-Echo UBound(g), g(2)
-' expect: 5000 2
+' expect: 10 5 2
+ReDim Preserve g(5000)
+Echo UBound(g), g(1), g(2)
+' expect: 5000 42 2
 
 ' A copy grows on its own.
 Dim h
