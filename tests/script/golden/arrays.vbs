@@ -63,19 +63,21 @@ Next
 Echo kept(0), kept(1), kept(2)
 ' expect: 1 2 3
 
-' An element passed ByRef stays valid while the callee re-dimensions its array.
+' An element passed ByRef locks its array: the callee can neither re-dimension nor replace it.
 Dim lent(2)
 Sub Grow(x)
+    On Error Resume Next
     ReDim lent(100)
     x = "written"
 End Sub
 Grow lent(1)
-Echo UBound(lent), IsEmpty(lent(1))
-' expect: 100 True
+Echo UBound(lent), lent(1)
+' expect: 2 written
 Sub Replace(x)
+    On Error Resume Next
     lent = Array(7)
     x = "written"
 End Sub
 Replace lent(0)
 Echo UBound(lent), lent(0)
-' expect: 0 7
+' expect: 2 written

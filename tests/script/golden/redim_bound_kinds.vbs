@@ -83,6 +83,6 @@ Echo Resized("one", 16777216, True, False)
 Echo Resized("two", 3, True, False)
 ' expect: 9 Variant() 1 - -
 Echo Resized("lent", 3, True, False)
-' expect: 0 Variant() 3 x Empty
+' expect: 10 Variant() 2 x Empty
 Echo Resized("walked", 4, True, False)
 ' expect: 0 Variant() 4 x Empty
