@@ -11,14 +11,27 @@ namespace vbs {
 
 namespace {
 
-// A variable holding an array whose element is lent ByRef to a running call keeps it: error 10.
-[[gnu::noinline]] void CheckReplaceableArray(const vb::Variant& place, Frame& frame) {
+// An assignment's target that owns something lets it go, leaving storage that owns nothing; an
+// array whose element is lent ByRef to a running call is kept instead: error 10.
+[[gnu::noinline]] void ReleaseTarget(vb::Variant& place, Frame& frame) {
     frame.engine.Stack().CheckUnlocked(place);
+    place = vb::Variant();
 }
 
 [[gnu::always_inline]] inline void CheckReplaceable(const vb::Variant& place, Frame& frame) {
-    if (place.IsArray()) [[unlikely]]
-        CheckReplaceableArray(place, frame);
+    if (place.IsArray()) frame.engine.Stack().CheckUnlocked(place);
+}
+
+// A plain number, or a value owning nothing, over an assignment's target.
+[[gnu::always_inline]] inline void StoreOver(vb::Variant& place, const PlainNumber& number, Frame& frame) {
+    if (OwnsResources(place)) [[unlikely]]
+        ReleaseTarget(place, frame);
+    ConstructPlain(place, number);
+}
+[[gnu::always_inline]] inline void CopyOver(vb::Variant& place, const vb::Variant& unowning, Frame& frame) {
+    if (OwnsResources(place)) [[unlikely]]
+        ReleaseTarget(place, frame);
+    std::construct_at(&place, unowning);
 }
 
 // VBScript's assignment rules: Set wants an object; Let copies arrays and refuses objects.
@@ -79,8 +92,7 @@ bool StoreElement(const NameExpr& element, Frame& frame, const PlainNumber& numb
     if (target.shape == Shape::Element && StoreElement(static_cast<const NameExpr&>(target), frame, number))
         return;
     if (vb::Variant* place = target.Ref(frame)) {
-        CheckReplaceable(*place, frame);
-        return StorePlain(*place, number);
+        return StoreOver(*place, number, frame);
     }
     target.Assign(frame, FromPlain(number));
 }
@@ -120,8 +132,7 @@ Flow AssignAs(const Stmt& stmt, Frame& frame) {
         if (!OwnsResources(source))
             if (vb::Variant* place = PlaceAtHand<target>(*assign.target, frame);
                 kAlwaysAtHand<target> || place) [[likely]] {
-                CheckReplaceable(*place, frame);
-                *place = source;
+                CopyOver(*place, source, frame);
                 return Flow::Normal;
             }
         return assign.AssignStmt::Exec(frame);
@@ -132,8 +143,7 @@ Flow AssignAs(const Stmt& stmt, Frame& frame) {
             AssignValue(*assign.target, frame, result, false);
         else if (vb::Variant* place = PlaceAtHand<target>(*assign.target, frame);
                  kAlwaysAtHand<target> || place) [[likely]] {
-            CheckReplaceable(*place, frame);
-            StorePlain(*place, number);
+            StoreOver(*place, number, frame);
         } else {
             AssignPlain(*assign.target, frame, number);
         }

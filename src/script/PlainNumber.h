@@ -67,8 +67,14 @@ class ScratchVariant {
 };
 
 // Replaces a variable's value with the number, building it in place.
+inline void ConstructPlain(vb::Variant& place, const PlainNumber& n);
 inline void StorePlain(vb::Variant& place, const PlainNumber& n) {
     if (OwnsResources(place)) std::destroy_at(&place);
+    ConstructPlain(place, n);
+}
+
+// Builds the number in storage that owns nothing.
+inline void ConstructPlain(vb::Variant& place, const PlainNumber& n) {
     switch (n.kind) {
         case vb::VarType::Integer:
             std::construct_at(&place, static_cast<int16_t>(n.value));

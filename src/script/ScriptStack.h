@@ -39,17 +39,20 @@ class ScriptStack {
         }
         // Free slots are kept Empty and pointing at themselves, so only the used ones need restoring.
         ~Block() {
+            if (lends_) [[unlikely]]
+                EndLending();
             for (int32_t i = 0; i < count; ++i) {
-                if (!values[i].IsEmpty()) Vacate(i);
                 refs[i] = values + i;
+                if (!values[i].IsEmpty()) Vacate(values[i]);
             }
             stack_.top_ -= static_cast<size_t>(count);
         }
-        // The ByRef parameter `i` points at an element of `array`: the slot keeps the array alive
-        // and locked until the block goes.
+        // The ByRef parameter `i` points at an element of `array`: the parameter's own slot, unused
+        // while it points elsewhere, keeps the array alive and locked until the block goes.
         void Lend(size_t i, vb::ArrayRef array) {
             stack_.lent_.push_back(array.get());
             values[i] = vb::Variant(std::move(array));
+            lends_ = true;
         }
         Block(const Block&) = delete;
         Block& operator=(const Block&) = delete;
@@ -58,17 +61,18 @@ class ScriptStack {
         int32_t count;
 
       private:
-        // Only texts, objects and arrays need their destructor; other kinds' storage is reused. A
-        // parameter pointing elsewhere holds an array in its own slot only while lending an element.
-        void Vacate(int32_t i) {
-            vb::Variant& slot = values[i];
-            if (slot.IsString() || slot.IsObject() || slot.IsArray()) {
-                if (slot.IsArray() && refs[i] != &slot) stack_.EndLending(slot.AsArray().get());
-                std::destroy_at(&slot);
-            }
+        // Only texts, objects and arrays need their destructor; other kinds' storage is reused.
+        static void Vacate(vb::Variant& slot) {
+            if (slot.IsString() || slot.IsObject() || slot.IsArray()) std::destroy_at(&slot);
             std::construct_at(&slot);
         }
+        [[gnu::noinline]] void EndLending() {
+            for (int32_t i = 0; i < count; ++i)
+                if (refs[i] != values + i && values[i].IsArray())
+                    stack_.EndLending(values[i].AsArray().get());
+        }
         ScriptStack& stack_;
+        bool lends_ = false;
     };
 
     // Whether an element of the array is lent ByRef to a running call: such an array may be neither
