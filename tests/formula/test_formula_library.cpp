@@ -145,3 +145,32 @@ TEST_F(FormulaLibrary, ErrorsLeaveUnderTheOperationsName) {
     EXPECT_EQ(SourceOfError([&] { biblioteca.Remove("Velha"); }), "Remove");
     EXPECT_EQ(SourceOfError([&] { biblioteca.FuncoesGet(rs); }), "FuncoesGet");
 }
+
+// A run's reads give every name the text read the first time, whichever string asks for it and
+// however often; a text stored for a name asked before is what that name gives from then on.
+TEST_F(FormulaLibrary, ARunsReadsGiveEachNameItsFirstTextWhicheverStringAsks) {
+    Grava(QStringLiteral("Area"), vb::Variant(QStringLiteral("Function Area()\r\nEnd Function")));
+    const auto leituras = std::make_shared<LeiturasBiblioteca>();
+    biblioteca.Leituras(leituras);
+    const QString nome = QStringLiteral("Area");
+    const QString sobra = QStringLiteral("Largura*2");
+    ASSERT_EQ(biblioteca.Ler(nome), QStringLiteral("Function Area()\r\nEnd Function"));
+    ASSERT_EQ(biblioteca.Ler(sobra), QString());
+    dados.Executa(QStringLiteral("DELETE FROM kro_Formulas"));
+    Grava(sobra, vb::Variant(QStringLiteral("Function X()\r\nEnd Function")));
+    for (int vez = 0; vez < 3; ++vez) {
+        EXPECT_EQ(biblioteca.Ler(nome), QStringLiteral("Function Area()\r\nEnd Function"));
+        EXPECT_EQ(biblioteca.Ler(QString::fromUtf8("Area")),
+                  QStringLiteral("Function Area()\r\nEnd Function"));
+        EXPECT_EQ(biblioteca.Ler(sobra), QString());
+    }
+    leituras->GuardaTexto(QString::fromUtf8("Area"),
+                          QStringLiteral("Function Area()\r\nArea = 1\r\nEnd Function"));
+    EXPECT_EQ(biblioteca.Ler(nome), QStringLiteral("Function Area()\r\nArea = 1\r\nEnd Function"));
+    for (int outro = 0; outro < 200; ++outro)
+        leituras->GuardaTexto(QString::number(outro), QString::number(outro));
+    EXPECT_EQ(biblioteca.Ler(nome), QStringLiteral("Function Area()\r\nArea = 1\r\nEnd Function"));
+    EXPECT_EQ(biblioteca.Ler(QStringLiteral("150")), QStringLiteral("150"));
+    biblioteca.Leituras(nullptr);
+    EXPECT_EQ(biblioteca.Ler(nome), QString());
+}
