@@ -19,6 +19,8 @@ class LeiturasSimulacao {
 
     // A new cursor on the sheet rows of the product as read in this run; none when not read yet.
     ado::RecordsetRef Ficha(const QString& sProduto) const;
+    // Whether the cursor is on the product's sheet rows as read in this run.
+    bool NasLinhasDe(const QString& sProduto, const ado::Recordset& rs) const;
     void GuardaFicha(const QString& sProduto, ado::RecordsetRef rs) {
         fichas_.insert(sProduto, std::move(rs));
     }

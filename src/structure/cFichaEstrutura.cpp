@@ -1,5 +1,6 @@
 #include "structure/cFichaEstrutura.h"
 
+#include "runtime/UiServices.h"
 #include "runtime/VbError.h"
 #include "structure/GrelhaUI.h"
 #include "structure/cItem.h"
@@ -22,6 +23,8 @@ void cFichaEstrutura::Hierarquia(ctl::Nodes* vData) { mCatalogo->Livro(vData); }
 bool cFichaEstrutura::existe(const QString& sNome, bool bLoadOnExiste) {
     static const QString fonte = Fonte("Existe");
     return vb::WithSource(fonte, [&] {
+        // In a run that shares its reads the load asks the same rows whether there are any.
+        if (bLoadOnExiste && mLeituras) return Load(sNome);
         if (!pExiste(sNome)) return false;
         if (bLoadOnExiste) Load(sNome);
         return true;
@@ -31,22 +34,34 @@ bool cFichaEstrutura::existe(const QString& sNome, bool bLoadOnExiste) {
 bool cFichaEstrutura::Load(const QString& sNome) {
     static const QString fonte = Fonte("Load");
     return vb::WithSource(fonte, [&] {
-        const std::shared_ptr<ado::RowStore> linhasAnteriores =
-            m_rsFichaEstrutura ? m_rsFichaEstrutura->Store() : nullptr;
-        if (!pExiste(sNome) || !pLoad(sNome, m_rsFichaEstrutura)) return false;
-        m_rsLinha = m_rsFichaEstrutura->Clone();
-        // The lines read stay valid while the sheet is the same rows (the size rows of one door).
-        if (m_rsFichaEstrutura->Store() != linhasAnteriores) {
-            m_itensDaTabela.Limpa();
-            IndexaColunasDaTabela();
+        if (RecargaSemMudancas(sNome)) {
+            // The yields of the events of a full load, one a line.
+            for (int i = m_rsFichaEstrutura->RecordCount(); i > 0; --i) vb::Ui().DoEvents();
+        } else {
+            const std::shared_ptr<ado::RowStore> linhasAnteriores =
+                m_rsFichaEstrutura ? m_rsFichaEstrutura->Store() : nullptr;
+            if (!pExiste(sNome) || !pLoad(sNome, m_rsFichaEstrutura)) return false;
+            m_rsLinha = m_rsFichaEstrutura->Clone();
+            // The lines read stay valid while the sheet is the same rows (the size rows of one door).
+            if (m_rsFichaEstrutura->Store() != linhasAnteriores) {
+                m_itensDaTabela.Limpa();
+                IndexaColunasDaTabela();
+            }
+            // The grid follows the tree, which the load rebuilds: the rows of a sheet open before go.
+            if (m_bGrelha && m_oGrelha) m_oGrelha->Limpa(false);
+            mCatalogo->LoadFromTable(sNome, *m_rsFichaEstrutura);
         }
-        // The grid follows the tree, which the load rebuilds: the rows of a sheet open before go.
-        if (m_bGrelha && m_oGrelha) m_oGrelha->Limpa(false);
-        mCatalogo->LoadFromTable(sNome, *m_rsFichaEstrutura);
         mvarProduto = sNome;
         mvarAlterada = false;
         return true;
     });
+}
+
+// A simulation only reads the tree and the lines kept for it, so nothing of them needs resetting.
+bool cFichaEstrutura::RecargaSemMudancas(const QString& sNome) const {
+    return mLeituras && !m_bGrelha && m_rsFichaEstrutura && m_rsFichaEstrutura->Filter().isEmpty() &&
+           m_rsFichaEstrutura->RecordCount() > 0 && mLeituras->NasLinhasDe(sNome, *m_rsFichaEstrutura) &&
+           mCatalogo->ArvoreJaCarregada(*m_rsFichaEstrutura);
 }
 
 // The tree only reads the lines it asks for: in a run that shares its reads it is given the kept line itself.

@@ -173,7 +173,11 @@ class cFichaEstrutura : private cItensEvents, private frmScriptEvents {
     const std::shared_ptr<cItem>& LinhaGuardada(const QString& Id);
     int LinhaDaTabela(const QString& Id);
     static int PrimeiraLinha(const ado::Recordset& rs, const QString& sCampo, const QString& sValor);
+    int PrimeiraLinhaDoId(const QString& Id);
     void IndexaColunasDaTabela();
+    // True when a load of sNome in a run that shares its reads finds the tree built from the same
+    // rows and untouched since, outside the editor grid: the load then only yields once a line.
+    bool RecargaSemMudancas(const QString& sNome) const;
 
     // ---- Editor grid (cFichaEstrutura_grelha.cpp) ----
     ctl::GrelhaUI& Grelha() const;  // the bound grid; none fails (error 91)
@@ -214,7 +218,7 @@ class cFichaEstrutura : private cItensEvents, private frmScriptEvents {
     struct ColunasDaTabela {
         int codigo = -1, descricao = -1, frmArea = -1, frmQtd = -1, grupo = -1, imprime = -1, comercial = -1,
             obrigatorio = -1, ordem = -1, perdas = -1, quantidade = -1, tipo = -1, etqImprime = -1,
-            opDefeito = -1;
+            opDefeito = -1, id = -1;
     };
 
     ctl::GrelhaUI* m_oGrelha = nullptr;
@@ -233,6 +237,10 @@ class cFichaEstrutura : private cItensEvents, private frmScriptEvents {
     // writes, and the walk's rows by order text.
     ado::RecordsetRef m_rsSimulaLeitura;
     OrdensDaSimulacao m_ordensSimuladas;
+    // The rows of this walk found for the order texts asked for: a row once written never changes
+    // and the rows after it come later, so the first row found stays the first.
+    QHash<QString, int> m_ordensEncontradas;
+    int m_campoQuantidade = -1;  // of the walk's rows
     std::shared_ptr<cScript> m_oScript;
     bool mvarAlterada = false;
     std::unique_ptr<cItens> mCatalogo;

@@ -1,5 +1,6 @@
 // Reading one line of the sheet as a cItem, from the editor grid or from the loaded sheet.
 #include "ado/AdoError.h"
+#include "ado/FilterCriteria.h"
 #include "runtime/Conversions.h"
 #include "runtime/VbError.h"
 #include "structure/GrelhaUI.h"
@@ -36,7 +37,7 @@ void cFichaEstrutura::IndexaColunasDaTabela() {
     m_colunas = {coluna("CODIGO"),     coluna("Descricao"), coluna("FRMAREA"),    coluna("FRMQTD"),
                  coluna("Grupo"),      coluna("IMPRIME"),   coluna("COMERCIAL"),  coluna("OBRIGATORIO"),
                  coluna("ORDEM"),      coluna("PERDAS"),    coluna("QUANTIDADE"), coluna("Tipo"),
-                 coluna("ETQIMPRIME"), coluna("OPDEFEITO")};
+                 coluna("ETQIMPRIME"), coluna("OPDEFEITO"), coluna("ID")};
 }
 
 // The first row that a filter "campo = 'valor'" would present, found without moving a cursor.
@@ -46,10 +47,21 @@ int cFichaEstrutura::PrimeiraLinha(const ado::Recordset& rs, const QString& sCam
     return rs.FirstRowEqual(campo, sValor);
 }
 
+// As PrimeiraLinha on "ID": a column of texts holds no value that the Id read as a number matches,
+// so only its text key is looked up.
+int cFichaEstrutura::PrimeiraLinhaDoId(const QString& Id) {
+    ado::RowStore& linhas = *m_rsFichaEstrutura->Store();
+    const int campo = m_colunas.id;
+    if (campo < 0 || linhas.StoredKinds()[static_cast<size_t>(campo)] != vb::VarType::String)
+        return PrimeiraLinha(*m_rsFichaEstrutura, QStringLiteral("ID"), Id);
+    const std::vector<int>& comOId = linhas.RowsWithKey(campo, *ado::LookupKey(vb::Variant(Id)));
+    return comOId.empty() ? -1 : comOId.front();
+}
+
 // A key with no row reads the filtered recordset, which raises the recordset's own error.
 int cFichaEstrutura::LinhaDaTabela(const QString& Id) {
     if (!m_rsFichaEstrutura) vb::Raise(91);
-    const int linha = PrimeiraLinha(*m_rsFichaEstrutura, QStringLiteral("ID"), Id);
+    const int linha = PrimeiraLinhaDoId(Id);
     if (linha >= 0) return linha;
     m_rsFichaEstrutura->Filter(CriterioIgual(QStringLiteral("ID"), Id));
     try {

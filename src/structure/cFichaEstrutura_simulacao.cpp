@@ -120,6 +120,8 @@ bool cFichaEstrutura::pSimula(const QString& sProduto, const std::shared_ptr<cAm
         CriaRsSimulacao(m_rsSimula);
         m_rsSimulaLeitura = m_rsSimula->Clone();
         m_ordensSimuladas.Recomeca(m_rsSimula);
+        m_ordensEncontradas.clear();
+        m_campoQuantidade = m_rsSimula->Fields().IndexOf(QStringLiteral("Quantidade"));
         m_itensDaTabela.Recomeca();
         PreparaScript(oAmbiente);
         if (bExplosao) {
@@ -156,11 +158,15 @@ bool cFichaEstrutura::GetQntDoItemEmSimulacaoByOrdem(const QString& sOrdem, doub
     static const QString fonte = Fonte("GetQntDoItemEmSimulacaoByOrdem");
     return vb::WithSource(fonte, [&] {
         if (!m_rsSimula) vb::Raise(91);
-        const int linha = m_ordensSimuladas.PrimeiraLinha(sOrdem);
-        if (linha < 0) return true;
+        auto encontrada = m_ordensEncontradas.constFind(sOrdem);
+        if (encontrada == m_ordensEncontradas.cend()) {
+            const int linha = m_ordensSimuladas.PrimeiraLinha(sOrdem);
+            if (linha < 0) return true;
+            encontrada = m_ordensEncontradas.insert(sOrdem, linha);
+        }
         // A field that the walk did not write (a title row's Quantidade) reads as Null.
-        m_rsSimulaLeitura->Bookmark(linha);
-        dQuant = vb::CDbl(m_rsSimulaLeitura->Value(QStringLiteral("Quantidade")));
+        m_rsSimulaLeitura->Bookmark(*encontrada);
+        dQuant = vb::CDbl(m_rsSimulaLeitura->Value(m_campoQuantidade));
         return true;
     });
 }

@@ -73,6 +73,8 @@ class cItens {
     // Rebuilds the store from the sheet's rows in stored order. A load of the rows that the tree
     // was last built from whole, into the unchanged store, keeps the tree and raises the same events.
     void LoadFromTable(const QString& sPrefixo, ado::Recordset& rsFichTec);
+    // Whether the tree in the store was built from these rows whole and is unchanged since.
+    bool ArvoreJaCarregada(const ado::Recordset& rsFichTec) const;
     void SaveToTable(const QString& sPrefixo, ado::Recordset& rsFichTec);
     void ExplodeToTable(const QString& sPrefixo, ado::Recordset& rsFichTec, cAmbiente& oAmbiente);
     void SimulaToTable(const QString& sPrefixo, ado::Recordset& rsFichTec, cAmbiente& oAmbiente);
@@ -92,7 +94,6 @@ class cItens {
     // The line that the owner returned; none fails as the first use of it would (error 91).
     static cItem& Usa(const std::shared_ptr<cItem>& oItem);
 
-    bool ArvoreJaCarregada(const ado::Recordset& rsFichTec) const;
     void ConstroiArvore(ado::Recordset& rsFichTec);
     void RepeteCarga(ado::Recordset& rsFichTec);
 

@@ -4,6 +4,7 @@
 #include "ado/AdoError.h"
 #include "runtime/UiServices.h"
 #include "structure/GrelhaUI.h"
+#include "structure/LeiturasSimulacao.h"
 #include "structure/ListaImagensUI.h"
 #include "structure/cItem.h"
 
@@ -113,6 +114,35 @@ TEST_P(FichaCarga, ItemOfAnUnknownKeyRaisesTheRecordsetsError) {
     ASSERT_TRUE(ficha.Load("P1"));
     EXPECT_EQ(ErroDe([&] { ficha.Item("99_"); }).Number(), ado::adErrNoCurrentRecord);
     EXPECT_TRUE(ficha.Item("1_"));  // the filter was removed
+}
+
+// A line is the first row whose ID matches as a filter matches it, without regard to letter case,
+// whether the sheet's reads are its own or shared by a run.
+TEST_P(FichaCarga, ItemFindsTheFirstRowWhoseIdMatchesWithoutRegardToCase) {
+    Insere({"P3", "00001.", "1_", "0_", "ES", "SP", "", "Estrutura"});
+    Insere({"P3", "00001.00001.", "7A_", "1_", "ES", "AT", "ART1", "Maiusculas"});
+    Insere({"P3", "00001.00002.", "7a_", "1_", "ES", "AT", "ART2", "Minusculas"});
+    Insere({"P3", "00001.00003.", "12", "1_", "ES", "AT", "ART3", "Numero"});
+    const struct {
+        const char* id;
+        const char* descricao;  // nullptr: no row
+    } casos[] = {
+        {"7A_", "Maiusculas"}, {"7a_", "Maiusculas"}, {"12", "Numero"}, {"12.0", nullptr}, {"7_", nullptr}};
+    for (const bool partilhadas : {false, true}) {
+        if (partilhadas) ficha.Leituras(std::make_shared<LeiturasSimulacao>());
+        ficha.ModoGrelha(false);
+        ASSERT_TRUE(ficha.Load("P3"));
+        for (const auto& caso : casos) {
+            if (!caso.descricao) {
+                EXPECT_EQ(ErroDe([&] { ficha.Item(caso.id); }).Number(), ado::adErrNoCurrentRecord)
+                    << caso.id;
+                continue;
+            }
+            const auto item = ficha.Item(caso.id);
+            ASSERT_TRUE(item) << caso.id;
+            EXPECT_EQ(item->Descricao(), QString(caso.descricao)) << caso.id << partilhadas;
+        }
+    }
 }
 
 TEST_P(FichaCarga, ItemWithANullTextRaisesTheConversionError) {

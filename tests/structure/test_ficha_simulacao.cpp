@@ -273,6 +273,78 @@ TEST_P(FichaSimulacao, ALineHandedOutInARunAndChangedLeavesTheNextSimulationAsIt
     EXPECT_TRUE(d.artigo.endsWith("CALHA"));
 }
 
+// Every row of a simulation, field by field, as text.
+QStringList Conteudo(ado::Recordset& rs) {
+    QStringList linhas;
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+        QStringList campos;
+        for (int c = 0; c < rs.Fields().Count(); ++c) {
+            const vb::Variant v = rs.Value(c);
+            campos << (v.IsNull() ? QString("Null") : vb::CStr(v));
+        }
+        linhas << campos.join('|');
+    }
+    return linhas;
+}
+
+// A run that shares its reads gives each simulation what a sheet loaded anew gives, whatever the
+// options and dimensions of the ones before: the quantities asked for by order come from this
+// walk's rows (an order asked for before its row is written is found once it is), and each load
+// yields once a line.
+TEST_P(FichaSimulacao, EachSimulationOfARunGivesWhatASheetOfItsOwnGives) {
+    Acrescenta("00001.00008.", "13_", "1_", "AT", "ANTES", "Ambiente.QuantidadeDoItem(\"1.8.\") + 2");
+    Acrescenta("00001.00009.", "14_", "1_", "AT", "DEPOIS",
+               "Ambiente.QuantidadeDoItem(\"1.8.\") + Ambiente.QuantidadeDoItem(\"1.6.\") + Ambiente.MD1");
+    const std::shared_ptr<colOpcFichEstr> semOpcoes = std::make_shared<colOpcFichEstr>();
+    const struct {
+        double md1;
+        std::shared_ptr<colOpcFichEstr> opcoes;
+    } simulacoes[] = {{2, BrancoSelecionado()}, {5, semOpcoes}, {5, BrancoSelecionado()}, {1, semOpcoes}};
+    vb::ScopedRecordingUi ui;
+    ficha.Leituras(std::make_shared<LeiturasSimulacao>());
+    for (const auto& s : simulacoes) {
+        ambiente->MD1(s.md1);
+        ctl::Nodes nosProprios;
+        cFichaEstrutura propria;
+        propria.DataAccess(&db());
+        propria.Hierarquia(&nosProprios);
+        ado::RecordsetRef esperado;
+        ASSERT_TRUE(propria.SimulacaoParaOrcamento("PORTA", ambiente, s.opcoes, esperado));
+        const int cedencias = ui.doEventsCalls;
+        ado::RecordsetRef rs;
+        ASSERT_TRUE(ficha.SimulacaoParaOrcamento("PORTA", ambiente, s.opcoes, rs));
+        EXPECT_EQ(ui.doEventsCalls - cedencias, 14) << s.md1;
+        EXPECT_EQ(Conteudo(*rs), Conteudo(*esperado)) << s.md1;
+        EXPECT_DOUBLE_EQ(vb::CDbl(Linhas(*rs)["14_"].quantidade), 2 + 7 + s.md1) << s.md1;
+    }
+}
+
+// Sheets of two products simulated in turn on one node store, as a build does: each load of one
+// finds the tree of the other and builds its own again.
+TEST_P(FichaSimulacao, SheetsThatShareANodeStoreEachSimulateTheirOwnTree) {
+    Insere(Raiz("OUTRA"));
+    LinhaFicha vidro{"OUTRA", "00001.00001.", "3_", "1_", "ES", "AT", "VIDRO", "Vidro"};
+    vidro.quantidade = 9;
+    Insere(vidro);
+    const auto leituras = std::make_shared<LeiturasSimulacao>();
+    ficha.Leituras(leituras);
+    cFichaEstrutura outra;
+    outra.DataAccess(&db());
+    outra.Hierarquia(&nos);
+    outra.Leituras(leituras);
+    vb::ScopedRecordingUi ui;
+    for (int vez = 1; vez <= 2; ++vez) {
+        ado::RecordsetRef porta, vidros;
+        ASSERT_TRUE(ficha.SimulacaoParaOrcamento("PORTA", ambiente, BrancoSelecionado(), porta));
+        ASSERT_TRUE(outra.SimulacaoParaOrcamento("OUTRA", ambiente, nullptr, vidros));
+        EXPECT_EQ(porta->RecordCount(), 11) << vez;
+        EXPECT_EQ(Linhas(*porta)["3_"].artigo, QString("      PAINEL")) << vez;
+        EXPECT_EQ(vidros->RecordCount(), 2) << vez;
+        EXPECT_EQ(Linhas(*vidros)["3_"].artigo, QString("      VIDRO")) << vez;
+        EXPECT_DOUBLE_EQ(vb::CDbl(Linhas(*vidros)["3_"].quantidade), 9) << vez;
+    }
+}
+
 VELMORA_INSTANTIATE_DATABASE_TESTS(FichaSimulacao);
 
 }  // namespace
