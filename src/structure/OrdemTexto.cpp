@@ -1,5 +1,7 @@
 #include "structure/OrdemTexto.h"
 
+#include <QVarLengthArray>
+
 #include "runtime/Conversions.h"
 
 namespace {
@@ -12,16 +14,19 @@ QStringView TrimBlanks(QStringView segment) {
     return segment;
 }
 
-void AppendStoredSegment(QString& out, QStringView segment) {
+// The converted text is gathered on the stack and made a string once: every line read converts one.
+using Buffer = QVarLengthArray<QChar, 64>;
+
+void AppendStoredSegment(Buffer& out, QStringView segment) {
     const QStringView trimmed = TrimBlanks(segment);
-    const qsizetype pad = 5 - trimmed.size();
-    if (pad > 0) out.append(QString(pad, u'0'));
-    out.append(trimmed.right(5));
+    for (qsizetype pad = 5 - trimmed.size(); pad > 0; --pad) out.append(u'0');
+    const QStringView kept = trimmed.right(5);
+    out.append(kept.data(), kept.size());
     out.append(u'.');
 }
 
 // The number that the segment begins with, as Val reads it: blanks anywhere are ignored.
-void AppendPlainSegment(QString& out, QStringView segment) {
+void AppendPlainSegment(Buffer& out, QStringView segment) {
     const qsizetype start = out.size();
     bool significant = false;
     for (QChar c : segment) {
@@ -38,17 +43,16 @@ void AppendPlainSegment(QString& out, QStringView segment) {
 // Calls `convert` for every segment before the last ".", in order.
 template <class Convert>
 QString ConvertSegments(QStringView text, Convert convert) {
-    QString out;
     const qsizetype last = text.lastIndexOf(u'.');
-    if (last < 0) return out;
-    out.reserve(text.size() * 2);
+    if (last < 0) return QString();
+    Buffer out;
     qsizetype begin = 0;
     while (begin <= last) {
         const qsizetype end = text.indexOf(u'.', begin);
         convert(out, text.mid(begin, end - begin));
         begin = end + 1;
     }
-    return out;
+    return QString(out.constData(), out.size());
 }
 
 }  // namespace

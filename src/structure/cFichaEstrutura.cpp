@@ -41,7 +41,6 @@ bool cFichaEstrutura::Load(const QString& sNome) {
             const std::shared_ptr<ado::RowStore> linhasAnteriores =
                 m_rsFichaEstrutura ? m_rsFichaEstrutura->Store() : nullptr;
             if (!pExiste(sNome) || !pLoad(sNome, m_rsFichaEstrutura)) return false;
-            m_rsLinha = m_rsFichaEstrutura->Clone();
             // The lines read stay valid while the sheet is the same rows (the size rows of one door).
             if (m_rsFichaEstrutura->Store() != linhasAnteriores) {
                 m_itensDaTabela.Limpa();

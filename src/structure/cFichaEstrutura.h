@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QString>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "ado/Recordset.h"
 #include "ado/SessaoDados.h"
@@ -163,6 +165,7 @@ class cFichaEstrutura : private cItensEvents, private frmScriptEvents {
     void LibertaScript();
     bool pCalcFormulaOuExpressao(const QString& sNomeFormula, cAmbiente& oAmbiente, double& dResult);
     bool GetQntDoItemEmSimulacaoByOrdem(const QString& sOrdem, double& dQuant);
+    int OrdemEncontrada(const QString& sOrdem) const;  // in this walk; -1 when not yet
     static void AdicionaLinhaTotais(ado::Recordset& rs);
 
     // Lines (cFichaEstrutura_item.cpp)
@@ -229,9 +232,6 @@ class cFichaEstrutura : private cItensEvents, private frmScriptEvents {
     QString mvarClipboard;
     bool m_bGrelha = true;
     ado::RecordsetRef m_rsFichaEstrutura;
-    // A second cursor on the loaded sheet's rows that Item moves, so that the sheet's own cursor
-    // (which a load walks) stays where it is.
-    ado::RecordsetRef m_rsLinha;
     ado::RecordsetRef m_rsSimula;
     // A second cursor on the walk's rows for the quantity requests, which come while the walk
     // writes, and the walk's rows by order text.
@@ -239,7 +239,7 @@ class cFichaEstrutura : private cItensEvents, private frmScriptEvents {
     OrdensDaSimulacao m_ordensSimuladas;
     // The rows of this walk found for the order texts asked for: a row once written never changes
     // and the rows after it come later, so the first row found stays the first.
-    QHash<QString, int> m_ordensEncontradas;
+    std::vector<std::pair<QString, int>> m_ordensEncontradas;
     int m_campoQuantidade = -1;  // of the walk's rows
     std::shared_ptr<cScript> m_oScript;
     bool mvarAlterada = false;

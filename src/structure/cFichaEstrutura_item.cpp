@@ -17,6 +17,8 @@ QString CriterioIgual(const QString& sCampo, const QString& sValor) {
     return sCampo + QStringLiteral(" = '") + valor + u'\'';
 }
 
+const vb::Variant kNulo = vb::Variant::Null();
+
 // Grid cells that received a Null read back as an empty text or 0.
 QString TextoDaCelula(const vb::Variant& v) { return v.IsNull() || v.IsEmpty() ? QString() : vb::CStr(v); }
 
@@ -84,13 +86,15 @@ const std::shared_ptr<cItem>& cFichaEstrutura::LinhaGuardada(const QString& Id) 
     return m_itensDaTabela.Guarda(Id, LeItemDaTabela(Id));
 }
 
+// The values straight from the sheet's rows, which no cursor then moves; a value never written
+// reads as Null, as through a field.
 std::shared_ptr<cItem> cFichaEstrutura::LeItemDaTabela(const QString& Id) {
     const int linha = LinhaDaTabela(Id);
-    ado::Recordset& rs = *m_rsLinha;
-    rs.Bookmark(linha);
-    auto valor = [&](int coluna) {
+    const ado::RowStore& linhas = *m_rsFichaEstrutura->Store();
+    auto valor = [&](int coluna) -> const vb::Variant& {
         if (coluna < 0) ado::RaiseAdo(ado::adErrItemNotFound, QStringLiteral("ADODB.Fields"));
-        return rs.Field(coluna).Value();
+        const vb::Variant& v = linhas.Value(linha, coluna);
+        return v.IsEmpty() ? kNulo : v;
     };
     auto texto = [&](int coluna) { return vb::CStr(valor(coluna)); };
     auto marca = [&](int coluna) { return vb::CBool(valor(coluna)); };

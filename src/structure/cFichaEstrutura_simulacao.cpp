@@ -158,17 +158,26 @@ bool cFichaEstrutura::GetQntDoItemEmSimulacaoByOrdem(const QString& sOrdem, doub
     static const QString fonte = Fonte("GetQntDoItemEmSimulacaoByOrdem");
     return vb::WithSource(fonte, [&] {
         if (!m_rsSimula) vb::Raise(91);
-        auto encontrada = m_ordensEncontradas.constFind(sOrdem);
-        if (encontrada == m_ordensEncontradas.cend()) {
-            const int linha = m_ordensSimuladas.PrimeiraLinha(sOrdem);
+        int linha = OrdemEncontrada(sOrdem);
+        if (linha < 0) {
+            linha = m_ordensSimuladas.PrimeiraLinha(sOrdem);
             if (linha < 0) return true;
-            encontrada = m_ordensEncontradas.insert(sOrdem, linha);
+            m_ordensEncontradas.emplace_back(sOrdem, linha);
         }
         // A field that the walk did not write (a title row's Quantidade) reads as Null.
-        m_rsSimulaLeitura->Bookmark(*encontrada);
+        m_rsSimulaLeitura->Bookmark(linha);
         dQuant = vb::CDbl(m_rsSimulaLeitura->Value(m_campoQuantidade));
         return true;
     });
+}
+
+// A walk asks for few orders, each many times, with the very text of its formula: the text's
+// address tells at once.
+int cFichaEstrutura::OrdemEncontrada(const QString& sOrdem) const {
+    for (const auto& [ordem, linha] : m_ordensEncontradas)
+        if (ordem.size() == sOrdem.size() && (ordem.constData() == sOrdem.constData() || ordem == sOrdem))
+            return linha;
+    return -1;
 }
 
 bool cFichaEstrutura::Simula(const std::shared_ptr<cAmbiente>& oAmbiente,

@@ -9,6 +9,7 @@
 
 #include "runtime/Variant.h"
 #include "structure/Nodes.h"
+#include "structure/OpcoesIndexadas.h"
 
 class cAmbiente;
 class cItem;
@@ -148,4 +149,5 @@ class cItens {
     // The positions of the walk's columns in the recordset of the walk before: a door's size rows
     // write recordsets of the same fields.
     std::vector<int> m_colunasDaSimulacao;
+    OpcoesIndexadas m_opcoesIndexadas;
 };

@@ -85,11 +85,10 @@ bool ColunasNoLugar(const ado::RowStore& linhas, const std::vector<int>& posicoe
 }  // namespace
 
 // One walk: the recordset's columns resolved once and the selected options indexed by the keys
-// that the filters look up (the first option of each key, as a scan in collection order finds it).
-// Each row is added whole, its values gathered first.
+// that the filters look up. Each row is added whole, its values gathered first.
 struct cItens::Simulacao {
     Simulacao(ado::Recordset& rs, cAmbiente& ambiente, const colOpcFichEstr* opcoes,
-              std::vector<int>& colunas)
+              std::vector<int>& colunas, OpcoesIndexadas& indice)
         : rs(rs), ambiente(ambiente) {
         if (!ColunasNoLugar(*rs.Store(), colunas)) {
             colunas.resize(kColunas);
@@ -97,20 +96,17 @@ struct cItens::Simulacao {
         }
         std::copy(colunas.begin(), colunas.end(), posicoes.begin());
         if (!opcoes || opcoes->Count() == 0) return;
-        filtra = true;
-        for (const cOpcaoFichEstr& o : *opcoes) {
-            if (!porCaracteristica.contains(o.CaracteriscaId()))
-                porCaracteristica.insert(o.CaracteriscaId(), o.Quantidade());
-            if (!porOpcao.contains(o.OpcaoId())) porOpcao.insert(o.OpcaoId(), o.Quantidade());
-        }
+        indice.Indexa(*opcoes);
+        porCaracteristica = &indice.PorCaracteristica();
+        porOpcao = &indice.PorOpcao();
     }
 
     // Whether a line below the top level is walked: characteristics and options only when
     // selected, and a selected one gives its option's quantity as the level's running value.
     bool Aceita(const cItem& line, double& dQtd) const {
-        if (!filtra) return true;
-        const QHash<QString, double>* selecionadas = EDoTipo(line.Tipo(), kCT)   ? &porCaracteristica
-                                                     : EDoTipo(line.Tipo(), kOP) ? &porOpcao
+        if (!porOpcao) return true;
+        const QHash<QString, double>* selecionadas = EDoTipo(line.Tipo(), kCT)   ? porCaracteristica
+                                                     : EDoTipo(line.Tipo(), kOP) ? porOpcao
                                                                                  : nullptr;
         if (!selecionadas) return true;
         const auto found = selecionadas->constFind(line.Id());
@@ -129,10 +125,10 @@ struct cItens::Simulacao {
     cAmbiente& ambiente;
     std::array<int, kColunas> posicoes{};
     std::array<vb::Variant, kColunas> valores;
-    bool filtra = false;
     int no = 0;  // the index of the node whose line is being written
-    QHash<QString, double> porCaracteristica;
-    QHash<QString, double> porOpcao;
+    // None when no option is selected: every line is walked.
+    const QHash<QString, double>* porCaracteristica = nullptr;
+    const QHash<QString, double>* porOpcao = nullptr;
 };
 
 void cItens::SimulaToTable(const QString& /*sPrefixo*/, ado::Recordset& rsFichTec, cAmbiente& oAmbiente) {
@@ -153,7 +149,8 @@ void cItens::Percorre(ado::Recordset& rsFichTec, cAmbiente& oAmbiente) {
             itens.mvarDestino = 0;
         }
     } fim{*this};
-    Simulacao sim(rsFichTec, oAmbiente, mvarCaracteristicasSel.get(), m_colunasDaSimulacao);
+    Simulacao sim(rsFichTec, oAmbiente, mvarCaracteristicasSel.get(), m_colunasDaSimulacao,
+                  m_opcoesIndexadas);
     SimulaTopo(sim);
 }
 
