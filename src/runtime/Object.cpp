@@ -4,9 +4,26 @@
 
 namespace vb {
 
+namespace {
+
+// The first unit of a name, case-folded as the comparison without regard to case folds it; 0 where
+// it decides nothing (an empty name, a surrogate).
+char16_t FoldedFirst(QStringView name) {
+    if (name.isEmpty() || name.front().isSurrogate()) return 0;
+    return name.front().toCaseFolded().unicode();
+}
+
+}  // namespace
+
 int HostObject::MemberId(QStringView name) const {
-    for (size_t i = 0; i < members_.size(); ++i)
-        if (name.compare(members_[i].name, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+    // Only the names that can match, by their length and first letter, are compared in full.
+    const char16_t first = FoldedFirst(name);
+    for (size_t i = 0; i < members_.size(); ++i) {
+        const Member& member = members_[i];
+        if (member.name.size() == name.size() && (member.folded == first || !first || !member.folded) &&
+            name.compare(member.name, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
+    }
     return -1;
 }
 
@@ -36,11 +53,11 @@ void HostObject::Assign(int memberId, std::span<Variant> args, const Variant& va
 }
 
 void HostObject::AddProperty(const QString& name, Getter get, Setter set) {
-    members_.push_back(Member{name.toLower(), std::move(get), std::move(set), {}, 0});
+    members_.push_back(Member{name, FoldedFirst(name), std::move(get), std::move(set), {}, 0});
 }
 
 void HostObject::AddMethod(const QString& name, int argumentCount, Method method) {
-    members_.push_back(Member{name.toLower(), {}, {}, std::move(method), argumentCount});
+    members_.push_back(Member{name, FoldedFirst(name), {}, {}, std::move(method), argumentCount});
 }
 
 }  // namespace vb

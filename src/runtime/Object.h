@@ -51,7 +51,8 @@ class HostObject : public Object {
 
   private:
     struct Member {
-        QString name;  // lower case
+        QString name;     // as registered
+        char16_t folded;  // FoldedFirst of the name
         Getter get;
         Setter set;
         Method method;

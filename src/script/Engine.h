@@ -164,6 +164,20 @@ PlainNumber ElementNumber(const NameExpr& element, Frame& frame, vb::Variant& va
     return e.TryNumber(frame, value);
 }
 
+// A built-in of one argument that has a plain-number path, such as Int(x), given a value that is
+// no plain number or that the path leaves to the general function.
+PlainNumber OneArgumentBuiltinOfValue(const BuiltinDef& builtin, const PlainNumber& argument,
+                                      vb::Variant& value);
+
+// Such a built-in where a number is wanted: computed without building its argument.
+[[gnu::always_inline]] inline PlainNumber OneArgumentBuiltinNumber(const BuiltinDef& builtin, const Expr& arg,
+                                                                   Frame& frame, vb::Variant& value) {
+    const PlainNumber argument = NumberOf(arg, frame, value);
+    PlainNumber result;
+    if (argument.plain && builtin.number(argument, result)) return result;
+    return OneArgumentBuiltinOfValue(builtin, argument, value);
+}
+
 // Evaluates an argument into an Empty slot of a ScriptStack block, plain numbers without a copy.
 [[gnu::always_inline]] inline void EvalInto(const Expr& arg, Frame& frame, vb::Variant& slot) {
     const PlainNumber number = NumberOf(arg, frame, slot);

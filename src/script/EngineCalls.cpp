@@ -43,7 +43,7 @@ vb::Variant ByValue(vb::Variant value) {
 void LendArguments(const Procedure& proc, std::span<vb::Variant> args, ScriptStack::Block& block) {
     for (size_t i = 0; i < args.size(); ++i) {
         if (proc.params[i].byRef)
-            block.refs[i] = &args[i];
+            block.PointAt(i, &args[i]);
         else
             block.values[i] = ByValue(args[i]);
     }
@@ -67,7 +67,7 @@ namespace {
     if (byRef && arg.shape != Shape::Literal && arg.shape != Shape::Binary) {
         vb::ArrayRef owner;
         if (vb::Variant* variable = arg.RefKeeping(caller, &owner)) {
-            block.refs[i] = variable;
+            block.PointAt(i, variable);
             if (owner) block.Lend(i, std::move(owner));
             return;
         }
@@ -88,7 +88,7 @@ namespace {
     if (arg.shape == Shape::Local) {
         vb::Variant* variable = caller.vars[static_cast<const NameExpr&>(arg).slot];
         if (byRef) {
-            block.refs[i] = variable;
+            block.PointAt(i, variable);
             return;
         }
         PlainNumber number;
@@ -155,7 +155,11 @@ vb::Variant Engine::CallProcedure(const Procedure& proc, const LoadedUnit& unit,
 
 PlainNumber CallNumber(const NameExpr& call, Frame& caller, vb::Variant& value) {
     const GlobalEntry& entry = *caller.ext[call.ext];
-    if (entry.kind != GlobalEntry::Kind::Procedure) return CallOtherNumber(call, entry, caller, value);
+    if (entry.kind != GlobalEntry::Kind::Procedure) {
+        if (entry.kind == GlobalEntry::Kind::Builtin && entry.builtin->number && call.args.size() == 1)
+            return OneArgumentBuiltinNumber(*entry.builtin, *call.args[0], caller, value);
+        return CallOtherNumber(call, entry, caller, value);
+    }
     const Procedure& proc = *entry.proc;
     if (call.args.size() != proc.params.size()) RaiseNamed(vb::ErrWrongNumberOfArguments, call.name);
     ScriptStack::Block block(caller.engine.Stack(), proc.slotCount);
@@ -237,7 +241,8 @@ vb::Variant Engine::Invoke(const GlobalEntry& entry, std::span<vb::Variant> args
     if (args.size() != proc.params.size()) RaiseNamed(vb::ErrWrongNumberOfArguments, name);
     ScriptStack::Block block(*stack_, proc.slotCount);
     LendArguments(proc, args, block);
-    return Enter(proc, *entry.procUnit, nullptr, block);
+    RunFrame(*this, proc, *entry.procUnit, nullptr, block);
+    return proc.isFunction ? std::move(block.values[proc.resultSlot]) : vb::Variant();
 }
 
 // ---- limits and faults ----

@@ -324,8 +324,9 @@ void ResolveMember(const MemberExpr& member, Frame& frame, MemberSite& site) {
         member.cachedNumber = nullptr;
         // Only a registered object's member read by its name skips the call (see LentNumber).
         const bool byName = member.object && member.object->shape == Shape::Global && member.args.empty();
-        if (const auto* numbers = dynamic_cast<const NumericMembers*>(object); numbers && byName)
-            member.cachedNumber = numbers->NumberAt(id);
+        if (byName)
+            if (const auto* numbers = dynamic_cast<const NumericMembers*>(object))
+                member.cachedNumber = numbers->NumberAt(id);
     }
     site.object = object;
     site.id = member.cachedId;

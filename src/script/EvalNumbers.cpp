@@ -203,6 +203,14 @@ PlainNumber NumberFrom(Evaluate evaluate, vb::Variant& value) {
 
 }  // namespace
 
+PlainNumber OneArgumentBuiltinOfValue(const BuiltinDef& builtin, const PlainNumber& argument,
+                                      vb::Variant& value) {
+    if (argument.plain) value = FromPlain(argument);
+    const vb::Variant evaluated = std::move(value);
+    value = builtin.function(std::span<const vb::Variant>(&evaluated, 1));
+    return PlainOrNot(value);
+}
+
 PlainNumber Expr::TryNumber(Frame& frame, vb::Variant& value) const {
     return NumberFrom([&] { return Eval(frame); }, value);
 }
@@ -218,17 +226,8 @@ PlainNumber NameExpr::TryNumber(Frame& frame, vb::Variant& value) const {
     // A built-in of one number, such as Int(x): computed without building its argument.
     if (bind == Bind::Global && args.size() == 1) {
         const GlobalEntry& entry = *frame.ext[ext];
-        if (entry.kind == GlobalEntry::Kind::Builtin && entry.builtin->number) {
-            const PlainNumber argument = NumberOf(*args[0], frame, value);
-            if (argument.plain) {
-                PlainNumber result;
-                if (entry.builtin->number(argument, result)) return result;
-                value = FromPlain(argument);
-            }
-            const vb::Variant evaluated = std::move(value);
-            value = entry.builtin->function(std::span<const vb::Variant>(&evaluated, 1));
-            return PlainOrNot(value);
-        }
+        if (entry.kind == GlobalEntry::Kind::Builtin && entry.builtin->number)
+            return OneArgumentBuiltinNumber(*entry.builtin, *args[0], frame, value);
     }
     // An element of an array variable, read without copying it.
     if (hasArgs && !args.empty() && (bind == Bind::Local || bind == Bind::Global)) {

@@ -60,3 +60,31 @@ TEST(HostObject, ErrorsOfMisuse) {
     EXPECT_EQ(RaisedNumber([&] { s.Invoke(dobro, {}); }), 450);
     EXPECT_EQ(RaisedNumber([&] { s.Invoke(dobro, two); }), 450);
 }
+
+namespace {
+
+// Members whose names share their length, their first letter or their letters but for case.
+class Lookalikes : public HostObject {
+  public:
+    Lookalikes() {
+        for (const char16_t* name : {u"MD1", u"MD2", u"md3", u"M1L", u"Ação", u"ÉPOCA", u"época2", u"X"})
+            AddProperty(QString::fromUtf16(name), [] { return Variant(); });
+    }
+    QString TypeName() const override { return "Lookalikes"; }
+};
+
+}  // namespace
+
+TEST(HostObject, FindsEachNameAmongLookalikes) {
+    const Lookalikes object;
+    const struct {
+        const char16_t* name;
+        int id;
+    } cases[] = {
+        {u"MD1", 0},   {u"md2", 1},    {u"MD3", 2}, {u"m1l", 3}, {u"AÇÃO", 4},  {u"ação", 4},
+        {u"época", 5}, {u"ÉPOCA2", 6}, {u"x", 7},   {u"MD", -1}, {u"MD4", -1},  {u"M1", -1},
+        {u"Acao", -1}, {u"epoca", -1}, {u"", -1},   {u"XX", -1}, {u"MD1 ", -1}, {u"ÉPOCA3", -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(object.MemberId(QStringView(c.name)), c.id) << QString::fromUtf16(c.name).toStdString();
+}
