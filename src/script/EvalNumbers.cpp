@@ -387,12 +387,12 @@ constexpr std::array<BinaryNumbers, sizeof...(rights)> ForEveryRightOperand(std:
 }
 
 // By the left operand (any way but an element), then the right one (any way).
-constexpr size_t kLeftOperands = 4, kRightOperands = 6;
+constexpr size_t kLeftOperands = static_cast<size_t>(Operand::Member) + 1, kRightOperands = kOperandCount;
 template <Operand left>
 constexpr auto kForLeft = ForEveryRightOperand<left>(std::make_index_sequence<kRightOperands>());
 constexpr std::array<BinaryNumbers, kRightOperands> kByOperands[kLeftOperands] = {
     kForLeft<Operand::Evaluated>, kForLeft<Operand::Local>, kForLeft<Operand::Binary>,
-    kForLeft<Operand::Literal>};
+    kForLeft<Operand::Literal>, kForLeft<Operand::Member>};
 
 }  // namespace
 

@@ -152,7 +152,7 @@ Flow AssignAs(const Stmt& stmt, Frame& frame) {
 }
 
 // By the target, then the value.
-constexpr size_t kTargets = 4, kValues = 6;
+constexpr size_t kTargets = 4, kValues = kOperandCount;
 using AssignRoutines = std::array<StmtRoutine, kValues>;
 
 // How an assignment reads its value: a literal is evaluated, NumberOf reads it first.

@@ -6,9 +6,11 @@
 namespace vbs {
 
 // Evaluated in general, read from a local variable, evaluated as an operator without finding out
-// its shape again, a literal number taken as the node keeps it, an element of a local array, or
-// such an element by an index in a local variable.
-enum class Operand : uint8_t { Evaluated, Local, Binary, Literal, Element, ElementByLocal };
+// its shape again, a literal number taken as the node keeps it, a member of an object (its lent
+// Double when it has one), an element of a local array, or such an element by an index in a local
+// variable.
+enum class Operand : uint8_t { Evaluated, Local, Binary, Literal, Member, Element, ElementByLocal };
+inline constexpr size_t kOperandCount = static_cast<size_t>(Operand::ElementByLocal) + 1;
 
 // How the operand is reached; a literal keeps its plain number in `literal`.
 inline Operand OperandOf(const Expr& e, PlainNumber& literal) {
@@ -20,6 +22,8 @@ inline Operand OperandOf(const Expr& e, PlainNumber& literal) {
         case Shape::Literal:
             return ToPlain(static_cast<const LiteralExpr&>(e).value, literal) ? Operand::Literal
                                                                               : Operand::Evaluated;
+        case Shape::Member:
+            return Operand::Member;
         case Shape::Element:
             return static_cast<const NameExpr&>(e).args[0]->shape == Shape::Local ? Operand::ElementByLocal
                                                                                   : Operand::Element;
@@ -41,6 +45,10 @@ template <Operand operand>
     } else if constexpr (operand == Operand::Binary) {
         const auto& binary = static_cast<const BinaryExpr&>(e);
         return binary.number(binary, frame, value);
+    } else if constexpr (operand == Operand::Member) {
+        const auto& member = static_cast<const MemberExpr&>(e);
+        if (const double* lent = member.LentNumber(frame)) return {*lent, vb::VarType::Double};
+        return member.MemberExpr::TryNumber(frame, value);
     } else if constexpr (operand == Operand::Element || operand == Operand::ElementByLocal) {
         return ElementNumber(static_cast<const NameExpr&>(e), frame, value);
     } else {

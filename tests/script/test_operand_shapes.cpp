@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "ScriptTestSupport.h"
+#include "runtime/Object.h"
+#include "script/NumericMembers.h"
 #include "script/Operators.h"
 #include "script/ScriptControl.h"
 
@@ -77,6 +79,67 @@ TEST(OperandShapes, EveryShapeOfOperandsGivesWhatTheOperatorGives) {
                 EXPECT_EQ(OutcomeOf([&] { return control.Run(QStringLiteral("Left%1").arg(i), args); }),
                           OutcomeOf([&] { return operation.op(literal, a); }))
                     << kLiterals[i].first << ' ' << operation.symbol << ' ' << testing::PrintToString(a);
+            }
+        }
+    }
+}
+
+// A host object whose property V holds any value and whose Double W it lends to scripts.
+class Holder final : public vb::HostObject, public vbs::NumericMembers {
+  public:
+    Holder() {
+        AddProperty(
+            "V", [this] { return value; }, [this](const Variant& v) { value = v; });
+        AddProperty("W", [this] { return Variant(number); });
+        AddMethod("Same", 1, [](std::span<Variant> args) { return args[0]; });
+    }
+    QString TypeName() const override { return "Holder"; }
+    const double* NumberAt(int memberId) const override { return memberId == 1 ? &number : nullptr; }
+    Variant value;
+    double number = 0;
+};
+
+// Members of objects as operands: a property read by the object's name, inside With, a method's
+// value, a lent Double, a property of a class of the scripts, in either place.
+TEST(OperandShapes, MembersOfObjectsGiveWhatTheOperatorGives) {
+    for (const Operation& operation : kOperations) {
+        vbs::ScriptControl control;
+        auto left = std::make_shared<Holder>(), right = std::make_shared<Holder>();
+        control.AddObject("L", left);
+        control.AddObject("R", right);
+        const QString op = QString::fromLatin1(operation.symbol);
+        control.AddCode(
+            QStringLiteral("Class K\n  Public V\nEnd Class\n"
+                           "Function Members()\n  Members = L.V %1 R.V\nEnd Function\n"
+                           "Function WithMembers()\n  With L\n    WithMembers = .V %1 R.V\n  End With\n"
+                           "End Function\n"
+                           "Function Methods()\n  Methods = L.Same(L.V) %1 R.Same(R.V)\nEnd Function\n"
+                           "Function MemberAndLocal(b)\n  MemberAndLocal = L.V %1 b\nEnd Function\n"
+                           "Function LocalAndMember(a)\n  LocalAndMember = a %1 R.V\nEnd Function\n"
+                           "Function Lent()\n  Lent = L.W %1 R.W\nEnd Function\n"
+                           "Function Instances(a, b)\n  Dim x, y\n  Set x = New K: Set y = New K\n"
+                           "  x.V = a: y.V = b\n  Instances = x.V %1 y.V\nEnd Function\n")
+                .arg(op));
+        for (const Variant& a : Operands()) {
+            for (const Variant& b : Operands()) {
+                left->value = a, right->value = b;
+                const Outcome expected = OutcomeOf([&] { return operation.op(a, b); });
+                const std::string what =
+                    testing::PrintToString(a) + ' ' + operation.symbol + ' ' + testing::PrintToString(b);
+                for (const char* shape : {"Members", "WithMembers", "Methods"})
+                    EXPECT_EQ(OutcomeOf([&] { return control.Run(shape, {}); }), expected)
+                        << shape << ": " << what;
+                Variant args[] = {a, b};
+                EXPECT_EQ(OutcomeOf([&] { return control.Run("Instances", args); }), expected) << what;
+                EXPECT_EQ(OutcomeOf([&] { return control.Run("MemberAndLocal", std::span(args + 1, 1)); }),
+                          expected)
+                    << what;
+                EXPECT_EQ(OutcomeOf([&] { return control.Run("LocalAndMember", std::span(args, 1)); }),
+                          expected)
+                    << what;
+                if (a.Type() != vb::VarType::Double || b.Type() != vb::VarType::Double) continue;
+                left->number = a.AsDouble(), right->number = b.AsDouble();
+                EXPECT_EQ(OutcomeOf([&] { return control.Run("Lent", {}); }), expected) << "Lent: " << what;
             }
         }
     }
