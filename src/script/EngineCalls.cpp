@@ -240,7 +240,7 @@ vb::Variant Engine::Invoke(const GlobalEntry& entry, std::span<vb::Variant> args
     const Procedure& proc = *entry.proc;
     if (args.size() != proc.params.size()) RaiseNamed(vb::ErrWrongNumberOfArguments, name);
     ScriptStack::Block block(*stack_, proc.slotCount);
-    LendArguments(proc, args, block);
+    if (!args.empty()) LendArguments(proc, args, block);
     RunFrame(*this, proc, *entry.procUnit, nullptr, block);
     return proc.isFunction ? std::move(block.values[proc.resultSlot]) : vb::Variant();
 }
