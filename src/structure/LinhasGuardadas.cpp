@@ -6,12 +6,7 @@ void LinhasGuardadas::Limpa() {
     proximo_ = 0;
 }
 
-const std::shared_ptr<cItem>* LinhasGuardadas::Procura(const QString& Id) {
-    if (proximo_ < pedidos_.size()) {
-        const QString& antes = pedidos_[proximo_].first;
-        if (antes.constData() == Id.constData() && antes.size() == Id.size())
-            return &pedidos_[proximo_++].second;
-    }
+const std::shared_ptr<cItem>* LinhasGuardadas::ProcuraPorId(const QString& Id) {
     const auto lida = porId_.constFind(Id);
     return lida == porId_.cend() ? nullptr : &Pedido(Id, *lida);
 }

@@ -17,12 +17,21 @@ class LinhasGuardadas {
     void Limpa();
     // A new walk: the requests are matched from the first place again.
     void Recomeca() { proximo_ = 0; }
-    // The line kept for the Id, or null when none is.
-    const std::shared_ptr<cItem>* Procura(const QString& Id);
+    // The line kept for the Id, or null when none is. Every line of every walk asks: the usual
+    // answer, the one at its place in the walk before, is found inline.
+    const std::shared_ptr<cItem>* Procura(const QString& Id) {
+        if (proximo_ < pedidos_.size()) {
+            const QString& antes = pedidos_[proximo_].first;
+            if (antes.constData() == Id.constData() && antes.size() == Id.size())
+                return &pedidos_[proximo_++].second;
+        }
+        return ProcuraPorId(Id);
+    }
     // Keeps the line read for an Id that Procura did not find, and returns the kept line.
     const std::shared_ptr<cItem>& Guarda(const QString& Id, std::shared_ptr<cItem> linha);
 
   private:
+    const std::shared_ptr<cItem>* ProcuraPorId(const QString& Id);
     const std::shared_ptr<cItem>& Pedido(const QString& Id, const std::shared_ptr<cItem>& linha);
 
     QHash<QString, std::shared_ptr<cItem>> porId_;

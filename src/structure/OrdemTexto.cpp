@@ -3,6 +3,7 @@
 #include <QVarLengthArray>
 
 #include "runtime/Conversions.h"
+#include "runtime/VbError.h"
 
 namespace {
 
@@ -69,4 +70,18 @@ QString DesformataOrdem(QStringView sOrdem) { return ConvertSegments(sOrdem, App
 QString DesformataOrdem(const vb::Variant& vOrdem) {
     if (vOrdem.IsString()) return DesformataOrdem(QStringView(vOrdem.AsString()));
     return DesformataOrdem(QStringView(vb::CStr(vOrdem)));
+}
+
+QString UltimoNumeroDaOrdem(QStringView sOrdem) {
+    const qsizetype last = sOrdem.lastIndexOf(u'.');
+    if (last < 0) vb::Raise(vb::ErrSubscriptOutOfRange);
+    const qsizetype before = last > 0 ? sOrdem.lastIndexOf(u'.', last - 1) : -1;
+    Buffer out;
+    AppendPlainSegment(out, sOrdem.mid(before + 1, last - before - 1));
+    return QString(out.constData(), out.size() - 1);  // without its "."
+}
+
+QString UltimoNumeroDaOrdem(const vb::Variant& vOrdem) {
+    if (vOrdem.IsString()) return UltimoNumeroDaOrdem(QStringView(vOrdem.AsString()));
+    return UltimoNumeroDaOrdem(QStringView(vb::CStr(vOrdem)));
 }

@@ -18,3 +18,9 @@ QString FormataOrdem(const vb::Variant& vOrdem);
 QString DesformataOrdem(QStringView sOrdem);
 inline QString DesformataOrdem(const QString& sOrdem) { return DesformataOrdem(QStringView(sOrdem)); }
 QString DesformataOrdem(const vb::Variant& vOrdem);
+
+// The plain form of the last number of an order text: "00001.00016.00002." and "1.16.2." give "2".
+// A text without "." has none (error 9); Null raises the conversion error.
+QString UltimoNumeroDaOrdem(QStringView sOrdem);
+inline QString UltimoNumeroDaOrdem(const QString& sOrdem) { return UltimoNumeroDaOrdem(QStringView(sOrdem)); }
+QString UltimoNumeroDaOrdem(const vb::Variant& vOrdem);

@@ -63,11 +63,6 @@ bool cFichaEstrutura::RecargaSemMudancas(const QString& sNome) const {
            mCatalogo->ArvoreJaCarregada(*m_rsFichaEstrutura);
 }
 
-// The tree only reads the lines it asks for: in a run that shares its reads it is given the kept line itself.
-void cFichaEstrutura::ItemInfo(const QString& sId, std::shared_ptr<cItem>& oItem, bool& /*bErro*/) {
-    oItem = !m_bGrelha && mLeituras ? LinhaGuardada(sId) : Item(sId);
-}
-
 void cFichaEstrutura::CalcularFormula(const QString& sNomeFormula, double& dResult, cAmbiente& oAmbiente) {
     static const QString fonte = Fonte("CalcularFormula");
     vb::WithSource(fonte, [&] { pCalcFormulaOuExpressao(sNomeFormula, oAmbiente, dResult); });

@@ -76,6 +76,11 @@ int cFichaEstrutura::LinhaDaTabela(const QString& Id) {
     vb::Raise(ado::adErrNoCurrentRecord);
 }
 
+// The tree only reads the lines it asks for: in a run that shares its reads it is given the kept line itself.
+void cFichaEstrutura::ItemInfo(const QString& sId, std::shared_ptr<cItem>& oItem, bool& /*bErro*/) {
+    oItem = !m_bGrelha && mLeituras ? LinhaGuardada(sId) : Item(sId);
+}
+
 std::shared_ptr<cItem> cFichaEstrutura::ItemDaTabela(const QString& Id) {
     if (!mLeituras) return LeItemDaTabela(Id);
     return std::make_shared<cItem>(*LinhaGuardada(Id));

@@ -18,14 +18,6 @@ QString SemBrancos(const QString& s) {
     return s.mid(begin, end - begin);
 }
 
-// The last number of a plain order text: "1.16.2." gives "2". A text without "." has none.
-QString OrdinalDoTexto(const QString& sOrdem) {
-    const qsizetype last = sOrdem.lastIndexOf(u'.');
-    if (last < 0) vb::Raise(vb::ErrSubscriptOutOfRange);
-    const qsizetype before = last > 0 ? sOrdem.lastIndexOf(u'.', last - 1) : -1;
-    return sOrdem.mid(before + 1, last - before - 1);
-}
-
 }  // namespace
 
 // The columns of a written row, resolved once per write.
@@ -82,7 +74,7 @@ void cItens::ConstroiArvore(ado::Recordset& rsFichTec) {
     while (!rsFichTec.Eof()) {
         const QString sParent = vb::CStr(fParent.Value());
         const QString sId = vb::CStr(fId.Value());
-        const QString sOrdinal = OrdinalDoTexto(DesformataOrdem(fOrdem.Value()));
+        const QString sOrdinal = UltimoNumeroDaOrdem(fOrdem.Value());
         ctl::Node& oNode = SemBrancos(sParent) == kTopo
                                ? nos.Add({}, ctl::tvwLast, SemBrancos(sId), sOrdinal)
                                : nos.Add(sParent, ctl::tvwChild, SemBrancos(sId), sOrdinal);

@@ -45,6 +45,39 @@ TEST(OrdemTexto, DesformataOrdemCases) {
     for (const Case& c : cases) EXPECT_EQ(DesformataOrdem(QString(c.input)), QString(c.expected)) << c.input;
 }
 
+TEST(OrdemTexto, UltimoNumeroDaOrdemCases) {
+    const Case cases[] = {
+        {"00001.00016.00002.", "2"},
+        {"00001.", "1"},
+        {"00001.00016.00002", "16"},
+        {".", "0"},
+        {"0000a.", "0"},
+        {"00 12.", "12"},
+        {"1.16.2.", "2"},
+        {"00000.", "0"},
+        {"", nullptr},
+        {"00001", nullptr},
+    };
+    for (const Case& c : cases) {
+        if (c.expected) {
+            EXPECT_EQ(UltimoNumeroDaOrdem(QString(c.input)), QString(c.expected)) << c.input;
+            continue;
+        }
+        try {
+            UltimoNumeroDaOrdem(QString(c.input));
+            ADD_FAILURE() << "no error for " << c.input;
+        } catch (const vb::Error& e) {
+            EXPECT_EQ(e.Number(), vb::ErrSubscriptOutOfRange) << c.input;
+        }
+    }
+    try {
+        UltimoNumeroDaOrdem(vb::Variant::Null());
+        ADD_FAILURE() << "no error for Null";
+    } catch (const vb::Error& e) {
+        EXPECT_EQ(e.Number(), vb::ErrInvalidUseOfNull);
+    }
+}
+
 TEST(OrdemTexto, RoundTripOfOrdinals) {
     for (const char* plain : {"1.", "1.16.2.", "99999.1.", "3.1.4.1.5."}) {
         EXPECT_EQ(DesformataOrdem(FormataOrdem(QString(plain))), QString(plain));
