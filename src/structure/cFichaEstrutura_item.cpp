@@ -78,7 +78,10 @@ int cFichaEstrutura::LinhaDaTabela(const QString& Id) {
 
 // The tree only reads the lines it asks for: in a run that shares its reads it is given the kept line itself.
 void cFichaEstrutura::ItemInfo(const QString& sId, std::shared_ptr<cItem>& oItem, bool& /*bErro*/) {
-    oItem = !m_bGrelha && mLeituras ? LinhaGuardada(sId) : Item(sId);
+    if (!m_bGrelha && mLeituras)
+        oItem = LinhaGuardada(sId);  // a copy of the pointer only
+    else
+        oItem = Item(sId);
 }
 
 std::shared_ptr<cItem> cFichaEstrutura::ItemDaTabela(const QString& Id) {
