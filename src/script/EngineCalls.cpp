@@ -43,7 +43,7 @@ vb::Variant ByValue(vb::Variant value) {
 void LendArguments(const Procedure& proc, std::span<vb::Variant> args, ScriptStack::Block& block) {
     for (size_t i = 0; i < args.size(); ++i) {
         if (proc.params[i].byRef)
-            block.PointAt(i, &args[i]);
+            block.refs[i] = &args[i];
         else
             block.values[i] = ByValue(args[i]);
     }
@@ -67,7 +67,7 @@ namespace {
     if (byRef && arg.shape != Shape::Literal && arg.shape != Shape::Binary) {
         vb::ArrayRef owner;
         if (vb::Variant* variable = arg.RefKeeping(caller, &owner)) {
-            block.PointAt(i, variable);
+            block.refs[i] = variable;
             if (owner) block.Lend(i, std::move(owner));
             return;
         }
@@ -88,7 +88,7 @@ namespace {
     if (arg.shape == Shape::Local) {
         vb::Variant* variable = caller.vars[static_cast<const NameExpr&>(arg).slot];
         if (byRef) {
-            block.PointAt(i, variable);
+            block.refs[i] = variable;
             return;
         }
         PlainNumber number;
@@ -124,14 +124,16 @@ namespace {
     value = proc.isFunction ? std::move(block.values[proc.resultSlot]) : vb::Variant();
 }
 
-// A name with arguments that is no procedure of the scripts: a built-in is called straight away
-// (unless it has a path for one plain number), anything else is left to NameExpr::TryNumber.
+// A name with arguments that is no procedure of the scripts: a built-in with a path for one plain
+// number takes it, any other built-in is called straight away, anything else is left to
+// NameExpr::TryNumber.
 [[gnu::noinline]] PlainNumber CallOtherNumber(const NameExpr& call, const GlobalEntry& entry, Frame& caller,
                                               vb::Variant& value) {
-    const bool builtin =
-        entry.kind == GlobalEntry::Kind::EngineFunction ||
-        (entry.kind == GlobalEntry::Kind::Builtin && (!entry.builtin->number || call.args.size() != 1));
-    if (!builtin) return call.NameExpr::TryNumber(caller, value);
+    const bool builtin = entry.kind == GlobalEntry::Kind::Builtin;
+    if (builtin && entry.builtin->number && call.args.size() == 1)
+        return OneArgumentBuiltinNumber(*entry.builtin, *call.args[0], caller, value);
+    if (!builtin && entry.kind != GlobalEntry::Kind::EngineFunction)
+        return call.NameExpr::TryNumber(caller, value);
     value = caller.engine.CallBuiltin(entry, call.args, caller, call.name);
     PlainNumber number;
     return ToPlain(value, number) ? number : kNotPlain;
@@ -155,11 +157,7 @@ vb::Variant Engine::CallProcedure(const Procedure& proc, const LoadedUnit& unit,
 
 PlainNumber CallNumber(const NameExpr& call, Frame& caller, vb::Variant& value) {
     const GlobalEntry& entry = *caller.ext[call.ext];
-    if (entry.kind != GlobalEntry::Kind::Procedure) {
-        if (entry.kind == GlobalEntry::Kind::Builtin && entry.builtin->number && call.args.size() == 1)
-            return OneArgumentBuiltinNumber(*entry.builtin, *call.args[0], caller, value);
-        return CallOtherNumber(call, entry, caller, value);
-    }
+    if (entry.kind != GlobalEntry::Kind::Procedure) return CallOtherNumber(call, entry, caller, value);
     const Procedure& proc = *entry.proc;
     if (call.args.size() != proc.params.size()) RaiseNamed(vb::ErrWrongNumberOfArguments, call.name);
     ScriptStack::Block block(caller.engine.Stack(), proc.slotCount);

@@ -19,7 +19,8 @@ bool IsComparison(BinaryOp op) { return op >= BinaryOp::Equal && op <= BinaryOp:
 inline bool IsWhole(VarType kind) { return kind == VarType::Integer || kind == VarType::Long; }
 
 // The result kind of +, - or * on Integer and Long: the narrowest of the two that holds it, else Double.
-VarType IntegerResultKind(const PlainNumber& a, const PlainNumber& b, double r) {
+[[gnu::always_inline]] inline VarType IntegerResultKind(const PlainNumber& a, const PlainNumber& b,
+                                                        double r) {
     if (a.kind == VarType::Integer && b.kind == VarType::Integer && r >= INT16_MIN && r <= INT16_MAX)
         return VarType::Integer;
     if (r >= INT32_MIN && r <= INT32_MAX) return VarType::Long;

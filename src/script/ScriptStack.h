@@ -41,15 +41,11 @@ class ScriptStack {
         ~Block() {
             if (lends_) [[unlikely]]
                 EndLending();
-            if (pointsElsewhere_) RestorePointers();
-            for (int32_t i = 0; i < count; ++i)
+            for (int32_t i = 0; i < count; ++i) {
+                refs[i] = values + i;
                 if (!values[i].IsEmpty()) Vacate(values[i]);
+            }
             stack_.top_ -= static_cast<size_t>(count);
-        }
-        // The slot `i` stands for the caller's variable (a ByRef parameter) until the block goes.
-        void PointAt(size_t i, vb::Variant* variable) {
-            refs[i] = variable;
-            pointsElsewhere_ = true;
         }
         // The ByRef parameter `i` points at an element of `array`: the parameter's own slot, unused
         // while it points elsewhere, keeps the array alive and locked until the block goes.
@@ -70,9 +66,6 @@ class ScriptStack {
             if (slot.IsString() || slot.IsObject() || slot.IsArray()) std::destroy_at(&slot);
             std::construct_at(&slot);
         }
-        void RestorePointers() {
-            for (int32_t i = 0; i < count; ++i) refs[i] = values + i;
-        }
         [[gnu::noinline]] void EndLending() {
             for (int32_t i = 0; i < count; ++i)
                 if (refs[i] != values + i && values[i].IsArray())
@@ -80,7 +73,6 @@ class ScriptStack {
         }
         ScriptStack& stack_;
         bool lends_ = false;
-        bool pointsElsewhere_ = false;  // some slot's pointer was redirected by PointAt
     };
 
     // Whether an element of the array is lent ByRef to a running call: such an array may be neither
