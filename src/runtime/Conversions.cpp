@@ -245,6 +245,15 @@ bool IsNumeric(const Variant& v) {
 double RoundHalfEven(double value, int decimals) {
     if (decimals < 0) Raise(ErrInvalidProcedureCall);
     if (!std::isfinite(value)) return value;
+    // A whole count of 10^-decimals below 2^53 divided back, rounded once: the double that the
+    // rounded digits read as.
+    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
+                                              1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+    constexpr int64_t kExactBelow = int64_t{1} << 53;
+    int64_t scaled = 0;
+    if (decimals <= 18 && DecimalDigits::ScaledInteger(value, decimals, scaled) && scaled < kExactBelow &&
+        scaled > -kExactBelow)
+        return static_cast<double>(scaled) / kPowersOfTen[decimals];
     return DecimalDigits::Of(value).RoundedAt(decimals).ToDouble();
 }
 

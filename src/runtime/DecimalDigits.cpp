@@ -75,26 +75,36 @@ bool ScaledShortest(Floating value, int scale, int64_t& result) {
     return true;
 }
 
-// The scaled value rounded to a whole number straight from the double, where that is what its
-// digits round to: below 10^12 the double times 10^scale is within 2^-12 of its shortest digits
-// times 10^scale, so a scaled value further than 0.01 from a half rounds the same either way.
-// False (nothing decided) near a half and for larger values.
-bool RoundedFarFromHalf(double value, int scale, int64_t& result) {
-    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
-                                              1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
+                                   1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+
+// The scaled value rounded to a whole number straight from the double, for a scaled value below
+// 10^12 (false, nothing decided, for larger ones). There the double times 10^scale is within
+// 2^-12 of its shortest digits times 10^scale, so a scaled value further than 0.01 from a half
+// rounds as they do. Nearer, the digits are compared with the half itself: a decimal of at most 14
+// digits, which they are exactly when it reads back as this very double (no two decimals of 15
+// digits read as the same double), and below or above which they are as the double is below or
+// above the half read back.
+bool RoundedFromDouble(double value, int scale, int64_t& result) {
     const double scaled = value * kPowersOfTen[scale];
     if (!(std::fabs(scaled) < 1e12)) return false;
-    const double below = std::floor(scaled);
-    const double fraction = scaled - below;  // exact: both are below 2^52
-    if (std::fabs(fraction - 0.5) <= 0.01) return false;
-    result = static_cast<int64_t>(fraction > 0.5 ? below + 1 : below);
+    auto below = static_cast<int64_t>(scaled);  // toward zero, then down
+    if (static_cast<double>(below) > scaled) --below;
+    const double fraction = scaled - static_cast<double>(below);
+    if (std::fabs(fraction - 0.5) > 0.01) {
+        result = fraction > 0.5 ? below + 1 : below;
+        return true;
+    }
+    const double half = static_cast<double>(2 * below + 1) / (2 * kPowersOfTen[scale]);
+    const bool up = value > half || (value == half && (below & 1) != 0);
+    result = up ? below + 1 : below;
     return true;
 }
 
 }  // namespace
 
 bool DecimalDigits::ScaledInteger(double value, int scale, int64_t& result) {
-    return RoundedFarFromHalf(value, scale, result) || ScaledShortest(value, scale, result);
+    return RoundedFromDouble(value, scale, result) || ScaledShortest(value, scale, result);
 }
 bool DecimalDigits::ScaledInteger(float value, int scale, int64_t& result) {
     return ScaledShortest(value, scale, result);
