@@ -147,6 +147,10 @@ class Text {
         for (; first < last; ++first) Add(*first);
     }
     void Add(const QString& s) {
+        if (s.size() == 1) {  // nearly always: the decimal separator
+            chars_[size_++] = s.front().unicode();
+            return;
+        }
         for (QChar c : s) chars_[size_++] = c.unicode();
     }
     void Zeros(int count) {
@@ -154,9 +158,31 @@ class Text {
     }
     // The decimal digits of n, without leading zeros ("0" for zero).
     void Number(uint64_t n) {
-        char buffer[24];
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, n);
-        Add(buffer, result.ptr);
+        int width = 1;
+        while (width < 20 && n >= kPowersOfTen[width]) ++width;
+        Places(n, width);
+    }
+    // The last `width` decimal digits of n, with leading zeros: (50, 4) -> "0050".
+    void Places(uint64_t n, int width) {
+        for (int i = width - 1; i >= 0; --i) {
+            chars_[size_ + i] = static_cast<char16_t>(u'0' + n % 10);
+            n /= 10;
+        }
+        size_ += width;
+    }
+    // A fraction of `width` places (up to eight) without its trailing zeros: (5000, 4) -> "5";
+    // nothing for 0.
+    void Fraction(uint64_t fraction, int width) {
+        if (fraction == 0) return;
+        // At most seven trailing zeros: taken off four, two and one at a time.
+        if (fraction % 10 != 0) return Places(fraction, width);
+        for (const int zeros : {4, 2, 1}) {
+            if (fraction % kPowersOfTen[zeros] == 0) {
+                fraction /= kPowersOfTen[zeros];
+                width -= zeros;
+            }
+        }
+        Places(fraction, width);
     }
     QString ToString() const { return QString(reinterpret_cast<const QChar*>(chars_), size_); }
     void AppendTo(QString& s) const { s.append(reinterpret_cast<const QChar*>(chars_), size_); }
@@ -171,6 +197,26 @@ class Text {
 // The decimal separator, when it is short enough for Text; longer ones go through QString.
 bool FitsText(const QString& point) { return point.size() <= 64; }
 
+// A number that is, to the double's precision, a whole count of 10^-8 from 10^-5 up to
+// 10^(significant - 8): rounded to `significant` digits it is that count of 10^-8 exactly, as the
+// double lies nearer to it than a quarter of a step of its last digit. Zero when it is not one.
+uint64_t HundredMillionths(double magnitude, int significant) {
+    const double scaled = magnitude * 1e8;
+    if (!(scaled < static_cast<double>(kPowersOfTen[significant]))) return 0;
+    const auto count = static_cast<uint64_t>(scaled);
+    return count >= 1000 && static_cast<double>(count) == scaled ? count : 0;
+}
+
+// Such a count of 10^-8 in plain form, without the fraction's trailing zeros.
+void WriteHundredMillionths(Text& text, uint64_t count, const QString& point) {
+    constexpr uint64_t kPerUnit = 100000000;
+    text.Number(count / kPerUnit);
+    const uint64_t fraction = count % kPerUnit;
+    if (fraction == 0) return;
+    text.Add(point);
+    text.Fraction(fraction, 8);
+}
+
 // A number with a given count of significant digits, written in plain form, or in exponent form
 // ("1E+20", "1.5E-07") from 10^upperExponent upwards and below 1E-5, as VBScript writes it.
 void WriteSignificant(Text& text, double value, int significant, int upperExponent, const QString& point) {
@@ -180,6 +226,10 @@ void WriteSignificant(Text& text, double value, int significant, int upperExpone
     if (upperExponent <= significant && magnitude < static_cast<double>(kPowersOfTen[upperExponent]) &&
         magnitude == std::trunc(magnitude)) {
         text.Number(static_cast<uint64_t>(magnitude));
+        return;
+    }
+    if (const uint64_t count = HundredMillionths(magnitude, significant)) {
+        WriteHundredMillionths(text, count, point);
         return;
     }
     Digits d;
@@ -261,25 +311,13 @@ CurrencyParts PartsOf(Currency amount) {
     return {magnitude / Currency::Scale, static_cast<unsigned>(magnitude % Currency::Scale)};
 }
 
-// The digits of a fraction of `width` places, from the highest: (5000, 4) -> "5000".
-void FractionDigits(unsigned fraction, int width, char* out) {
-    for (int i = width - 1; i >= 0; --i) {
-        out[i] = static_cast<char>('0' + fraction % 10);
-        fraction /= 10;
-    }
-}
-
 void WriteCurrency(Text& text, Currency amount, const QString& point) {
     const auto [whole, fraction] = PartsOf(amount);
     if (amount.Units() < 0) text.Add('-');
     text.Number(whole);
     if (fraction != 0) {
-        char digits[4];
-        FractionDigits(fraction, 4, digits);
-        int count = 4;
-        while (digits[count - 1] == '0') --count;
         text.Add(point);
-        text.Add(digits, digits + count);
+        text.Fraction(fraction, 4);
     }
 }
 
@@ -295,9 +333,7 @@ void WriteMask(Text& text, Currency rounded, const QString& point, bool groupBla
     if (groupBlank) text.Add(' ');
     text.Add(split, end);
     text.Add(point);
-    char cents[2];
-    FractionDigits(fraction / 100, 2, cents);
-    text.Add(cents, cents + 2);
+    text.Places(fraction / 100, 2);
 }
 
 // The text of an amount written in `text` by `write`, with the locale's decimal separator.
@@ -329,8 +365,7 @@ qsizetype NumberTextRoom() { return kMostNumberCharacters + CurrentDecimalPoint(
 // Written whole with the separator in place: the text that the dotted form with each '.' replaced gives.
 char16_t* WriteNumberText(char16_t* out, double value) {
     Text text(out);
-    QString special;
-    if (SpecialText(value, special))
+    if (QString special; SpecialText(value, special))
         text.Add(special);
     else
         WriteSignificant(text, value, 15, 15, CurrentDecimalPoint());
