@@ -12,7 +12,10 @@ CustoUnitario CustoUnitario::DoArtigo(const ado::Recordset& rsArtigo) {
     return EmReal(valor.ToDouble() / stock.ToDouble());
 }
 
-vb::Currency CustoUnitario::Moeda() const { return ehMoeda_ ? moeda_ : vb::Currency::FromDouble(real_); }
+CustoUnitario CustoUnitario::EmReal(double valor) {
+    const std::optional<vb::Currency> moeda = vb::Currency::FromDoubleInRange(valor);
+    return CustoUnitario(false, moeda.value_or(vb::Currency()), valor, moeda.has_value());
+}
 
 vb::Currency CustoUnitario::SomaA(vb::Currency total, vb::Currency quantidade) const {
     if (ehMoeda_) return total + quantidade * moeda_;

@@ -9,21 +9,23 @@ class CustoUnitario {
     // From the current row of an article read by Tools::LerArtigo (StDisp, UltPrCom, VlrExist).
     static CustoUnitario DoArtigo(const ado::Recordset& rsArtigo);
     static CustoUnitario EmMoeda(vb::Currency valor) { return CustoUnitario(true, valor, 0); }
-    static CustoUnitario EmReal(double valor) { return CustoUnitario(false, {}, valor); }
+    static CustoUnitario EmReal(double valor);
 
     bool EhMoeda() const { return ehMoeda_; }
     double Valor() const { return ehMoeda_ ? moeda_.ToDouble() : real_; }
-    vb::Currency Moeda() const;  // converted to four decimals, halves to even
+    // Converted to four decimals, halves to even (error 6 when it does not fit).
+    vb::Currency Moeda() const { return emQuatroDecimais_ ? moeda_ : vb::Currency::FromDouble(real_); }
 
     // Adds quantidade × this cost to a fixed-point amount: the product in fixed point for a cost
     // in money, in double precision (the sum stored back in four decimals) otherwise.
     vb::Currency SomaA(vb::Currency total, vb::Currency quantidade) const;
 
   private:
-    CustoUnitario(bool ehMoeda, vb::Currency moeda, double real)
-        : ehMoeda_(ehMoeda), moeda_(moeda), real_(real) {}
+    CustoUnitario(bool ehMoeda, vb::Currency moeda, double real, bool emQuatroDecimais = true)
+        : ehMoeda_(ehMoeda), emQuatroDecimais_(emQuatroDecimais), moeda_(moeda), real_(real) {}
 
     bool ehMoeda_;
+    bool emQuatroDecimais_;  // moeda_ holds the cost in four decimals (converted once)
     vb::Currency moeda_;
     double real_;
 };

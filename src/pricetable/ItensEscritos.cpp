@@ -2,13 +2,23 @@
 
 #include <cstring>
 
+namespace {
+
+// A line's code is nearly always the very string kept with it: known by its place first.
+bool MesmoCodigo(const QString& guardado, const QString& codigo) {
+    return (guardado.constData() == codigo.constData() && guardado.size() == codigo.size()) ||
+           guardado == codigo;
+}
+
+}  // namespace
+
 const QByteArray* ItensEscritos::Procura(size_t lugar, const Item& item) const {
     if (lugar >= lugares_.size()) return nullptr;
     const Lugar& onde = lugares_[lugar];
     for (int i = 0; i < onde.usados; ++i) {
         const Escrito& escrito = onde.escritos[static_cast<size_t>(i)];
         if (escrito.item.quantidade == item.quantidade && escrito.item.custo == item.custo &&
-            escrito.item.codigo == item.codigo)
+            MesmoCodigo(escrito.item.codigo, item.codigo))
             return &escrito.bytes;
     }
     return nullptr;

@@ -18,6 +18,11 @@ __int128 DivideHalfEven(__int128 value, __int128 divisor) {
     return quotient;
 }
 
+// A double in ten-thousandths, halves to even; false where it is not finite or does not fit.
+bool UnitsOf(double value, int64_t& units) {
+    return std::isfinite(value) && DecimalDigits::ScaledInteger(value, 4, units);
+}
+
 Currency Checked(__int128 units) {
     if (units > std::numeric_limits<int64_t>::max() || units < std::numeric_limits<int64_t>::min())
         Raise(ErrOverflow);
@@ -28,7 +33,13 @@ Currency Checked(__int128 units) {
 
 Currency Currency::FromDouble(double value) {
     int64_t units = 0;
-    if (!std::isfinite(value) || !DecimalDigits::ScaledInteger(value, 4, units)) Raise(ErrOverflow);
+    if (!UnitsOf(value, units)) Raise(ErrOverflow);
+    return FromUnits(units);
+}
+
+std::optional<Currency> Currency::FromDoubleInRange(double value) {
+    int64_t units = 0;
+    if (!UnitsOf(value, units)) return std::nullopt;
     return FromUnits(units);
 }
 

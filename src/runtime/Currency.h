@@ -3,6 +3,7 @@
 #include <QString>
 #include <compare>
 #include <cstdint>
+#include <optional>
 
 namespace vb {
 
@@ -18,6 +19,8 @@ class Currency {
     }
     // Rounds halves to even at the fourth decimal; raises error 6 (overflow) outside the range.
     static Currency FromDouble(double value);
+    // The same conversion, nothing where FromDouble raises.
+    static std::optional<Currency> FromDoubleInRange(double value);
     static Currency FromInteger(int64_t value);  // error 6 when value * Scale overflows
 
     constexpr int64_t Units() const { return units_; }

@@ -41,9 +41,10 @@ DecimalDigits Split(Floating value) {
 }
 
 // The shortest text's digits of a finite value, rounded at `scale` decimals halves to even, as
-// a whole number of 10^-scale; false beyond 64 bits.
+// a whole number of 10^-scale; false beyond 64 bits. Out of line, so that the direct way tried
+// first needs no stack frame of its own.
 template <class Floating>
-bool ScaledShortest(Floating value, int scale, int64_t& result) {
+[[gnu::noinline]] bool ScaledShortest(Floating value, int scale, int64_t& result) {
     char text[64];
     const char* const end = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific).ptr;
     const char* p = text;
