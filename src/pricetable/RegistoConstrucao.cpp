@@ -72,12 +72,12 @@ uint32_t BytesBaixos(uint64_t quatro) {
     return static_cast<uint32_t>(quatro | (quatro >> 16));
 }
 
-// A text in UTF-8 at the end of `saida`: an ASCII text (nearly every line) byte for byte, four
-// characters at a time, any other through toUtf8, which gives the same bytes.
-void AcrescentaUtf8(std::string& saida, QStringView texto) {
+// A line in UTF-8 at the end of `saida`, ended by CR LF: an ASCII text (nearly every line) byte
+// for byte, four characters at a time, any other through toUtf8, which gives the same bytes.
+void AcrescentaLinhaUtf8(std::string& saida, QStringView texto) {
     const size_t inicio = saida.size();
     const auto tamanho = static_cast<size_t>(texto.size());
-    saida.resize(inicio + tamanho);
+    saida.resize(inicio + tamanho + 2);
     char* const destino = saida.data() + inicio;
     const char16_t* const origem = texto.utf16();
     uint64_t bits = 0;
@@ -93,10 +93,15 @@ void AcrescentaUtf8(std::string& saida, QStringView texto) {
         bits |= origem[i];
         destino[i] = static_cast<char>(origem[i]);
     }
-    if ((bits & 0xFF80FF80FF80FF80ull) == 0) return;
+    if ((bits & 0xFF80FF80FF80FF80ull) == 0) {
+        destino[tamanho] = '\r';
+        destino[tamanho + 1] = '\n';
+        return;
+    }
     saida.resize(inicio);
     const QByteArray utf8 = texto.toUtf8();
     saida.append(utf8.constData(), static_cast<size_t>(utf8.size()));
+    saida += "\r\n";
 }
 
 }  // namespace
@@ -183,10 +188,7 @@ QString& RegistoConstrucao::NovaLinha() {
     return linha_;
 }
 
-void RegistoConstrucao::Acrescenta() {
-    AcrescentaUtf8(saida_, linha_);
-    saida_ += "\r\n";
-}
+void RegistoConstrucao::Acrescenta() { AcrescentaLinhaUtf8(saida_, linha_); }
 
 void RegistoConstrucao::Descarrega() {
     const auto tamanho = static_cast<qint64>(saida_.size());

@@ -1,8 +1,10 @@
 // Numbers written as text: CStr, the number texts and the display mask. Each text is shaped in
 // a small buffer of characters and made into a QString once.
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -57,6 +59,15 @@ constexpr uint64_t kPowersOfTen[] = {
     1000000000000000000ull,
     10000000000000000000ull,
 };
+
+// "00" to "99", each as two characters.
+constexpr auto kDigitPairs = [] {
+    std::array<std::array<char16_t, 2>, 100> pairs{};
+    for (int i = 0; i < 100; ++i)
+        pairs[static_cast<size_t>(i)] = {static_cast<char16_t>(u'0' + i / 10),
+                                         static_cast<char16_t>(u'0' + i % 10)};
+    return pairs;
+}();
 
 // The digits by exact integer arithmetic: the number is m * 2^-shift, so m * 10^p >> shift is
 // the integer part of the number times 10^p and the bits shifted out are its fraction. Works for
@@ -164,11 +175,14 @@ class Text {
     }
     // The last `width` decimal digits of n, with leading zeros: (50, 4) -> "0050".
     void Places(uint64_t n, int width) {
-        for (int i = width - 1; i >= 0; --i) {
-            chars_[size_ + i] = static_cast<char16_t>(u'0' + n % 10);
-            n /= 10;
-        }
+        char16_t* at = chars_ + size_ + width;
         size_ += width;
+        for (; width >= 2; width -= 2) {  // two digits at a time, from the last
+            at -= 2;
+            std::memcpy(at, kDigitPairs[n % 100].data(), sizeof kDigitPairs[0]);
+            n /= 100;
+        }
+        if (width == 1) *--at = static_cast<char16_t>(u'0' + n % 10);
     }
     // A fraction of `width` places (up to eight) without its trailing zeros: (5000, 4) -> "5";
     // nothing for 0.
@@ -176,11 +190,17 @@ class Text {
         if (fraction == 0) return;
         // At most seven trailing zeros: taken off four, two and one at a time.
         if (fraction % 10 != 0) return Places(fraction, width);
-        for (const int zeros : {4, 2, 1}) {
-            if (fraction % kPowersOfTen[zeros] == 0) {
-                fraction /= kPowersOfTen[zeros];
-                width -= zeros;
-            }
+        if (fraction % 10000 == 0) {
+            fraction /= 10000;
+            width -= 4;
+        }
+        if (fraction % 100 == 0) {
+            fraction /= 100;
+            width -= 2;
+        }
+        if (fraction % 10 == 0) {
+            fraction /= 10;
+            width -= 1;
         }
         Places(fraction, width);
     }
@@ -222,14 +242,14 @@ void WriteHundredMillionths(Text& text, uint64_t count, const QString& point) {
 void WriteSignificant(Text& text, double value, int significant, int upperExponent, const QString& point) {
     if (std::signbit(value)) text.Add('-');
     const double magnitude = std::fabs(value);
+    if (const uint64_t count = HundredMillionths(magnitude, significant)) {
+        WriteHundredMillionths(text, count, point);
+        return;
+    }
     // Whole numbers below 10^upperExponent (so of no more digits than `significant`): as they are.
     if (upperExponent <= significant && magnitude < static_cast<double>(kPowersOfTen[upperExponent]) &&
         magnitude == std::trunc(magnitude)) {
         text.Number(static_cast<uint64_t>(magnitude));
-        return;
-    }
-    if (const uint64_t count = HundredMillionths(magnitude, significant)) {
-        WriteHundredMillionths(text, count, point);
         return;
     }
     Digits d;
