@@ -13,17 +13,17 @@ namespace {
 // What is held for the file is written when an article ends, or sooner past this size.
 constexpr size_t kLimiteRetido = size_t{1} << 20;
 
-// A line written in place at the end of a text: room is made for several pieces at a time, so
-// that a piece costs no check of the text's own.
+// A line written in place from the start of a buffer that keeps its room from line to line:
+// room is made for several pieces at a time, so that a piece costs no check of its own.
 class EscritaEmLugar {
   public:
-    explicit EscritaEmLugar(QString& linha) : linha_(linha), numero_(vb::NumberTextRoom()) {
-        const qsizetype tamanho = linha.size();
-        Aumenta(tamanho, 0);
+    explicit EscritaEmLugar(std::vector<char16_t>& linha) : linha_(linha), numero_(vb::NumberTextRoom()) {
+        Aumenta(0, 0);
     }
-    ~EscritaEmLugar() { linha_.resize(fim_ - inicio_); }
     EscritaEmLugar(const EscritaEmLugar&) = delete;
     EscritaEmLugar& operator=(const EscritaEmLugar&) = delete;
+
+    QStringView Escrita() const { return QStringView(inicio_, fim_); }
 
     void Texto(QStringView texto) {
         Garante(texto.size());
@@ -52,13 +52,14 @@ class EscritaEmLugar {
     }
     // Room for `quantos` characters after the first `tamanho`, and a few numbers more.
     void Aumenta(qsizetype tamanho, qsizetype quantos) {
-        linha_.resize(tamanho + quantos + 4 * numero_);
-        inicio_ = reinterpret_cast<char16_t*>(linha_.data());
+        const auto precisa = static_cast<size_t>(tamanho + quantos + 4 * numero_);
+        if (linha_.size() < precisa) linha_.resize(std::max(precisa, 2 * linha_.size()));
+        inicio_ = linha_.data();
         fim_ = inicio_ + tamanho;
         limite_ = inicio_ + linha_.size();
     }
 
-    QString& linha_;
+    std::vector<char16_t>& linha_;
     const qsizetype numero_;  // the room of one number text
     char16_t* inicio_ = nullptr;
     char16_t* fim_ = nullptr;
@@ -141,21 +142,19 @@ void RegistoConstrucao::LinhaItem(const QString& sCodigo, const vb::Variant& qua
             return;
         }
     const double total = vb::CDbl(quantidade) * custoMoeda.ToDouble();
-    {
-        EscritaEmLugar linha(NovaLinha());
-        linha.Texto(sCodigo);
-        linha.Carater(u' ');
-        if (guardada)
-            linha.Numero(quantidade.AsDouble());
-        else
-            linha.Texto(vb::CStr(quantidade));
-        linha.Texto(u"  ");
-        linha.Numero(custoMoeda);
-        linha.Texto(u"  ");
-        linha.Impresso(total);
-    }
+    EscritaEmLugar linha(linhaItem_);
+    linha.Texto(sCodigo);
+    linha.Carater(u' ');
+    if (guardada)
+        linha.Numero(quantidade.AsDouble());
+    else
+        linha.Texto(vb::CStr(quantidade));
+    linha.Texto(u"  ");
+    linha.Numero(custoMoeda);
+    linha.Texto(u"  ");
+    linha.Impresso(total);
     const size_t inicio = saida_.size();
-    Acrescenta();
+    Acrescenta(linha.Escrita());
     if (guardada) itens_.Guarda(lugar, item, QByteArrayView(saida_).sliced(static_cast<qsizetype>(inicio)));
 }
 
@@ -170,7 +169,7 @@ void RegistoConstrucao::LinhaDimensao(const QString& sArtigo, vb::Currency custo
         linha += u"  ";
     }
     vb::AppendFormatMask(linha, custoPC);
-    Acrescenta();
+    Acrescenta(linha);
     proximo_ = 0;
     if (saida_.size() >= kLimiteRetido) Descarrega();
 }
@@ -179,7 +178,7 @@ void RegistoConstrucao::LinhaFecho() {
     itens_.Esquece();
     proximo_ = 0;
     NovaLinha() += u' ';
-    Acrescenta();
+    Acrescenta(linha_);
     Descarrega();
 }
 
@@ -188,7 +187,7 @@ QString& RegistoConstrucao::NovaLinha() {
     return linha_;
 }
 
-void RegistoConstrucao::Acrescenta() { AcrescentaLinhaUtf8(saida_, linha_); }
+void RegistoConstrucao::Acrescenta(QStringView linha) { AcrescentaLinhaUtf8(saida_, linha); }
 
 void RegistoConstrucao::Descarrega() {
     const auto tamanho = static_cast<qint64>(saida_.size());

@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "pricetable/CustoUnitario.h"
 #include "pricetable/ItensEscritos.h"
@@ -34,13 +35,14 @@ class RegistoConstrucao {
 
   private:
     QString& NovaLinha();                    // the line to write, empty
-    void Acrescenta();                       // the line, ended by CR LF, added to what is held for the file
+    void Acrescenta(QStringView linha);      // the line, ended by CR LF, added to what is held for the file
     void Descarrega();                       // what is held written to the file (error 75)
     [[noreturn]] void FalhaEscrita() const;  // error 75 naming the file and the reason
 
     QFile ficheiro_;
-    QString linha_;        // kept with its room from line to line
-    std::string saida_;    // the lines not yet written to the file
-    ItensEscritos itens_;  // of the article being logged
-    size_t proximo_ = 0;   // the place of the next item line in its size row
+    QString linha_;                    // kept with its room from line to line
+    std::vector<char16_t> linhaItem_;  // an item line's characters, kept with their room
+    std::string saida_;                // the lines not yet written to the file
+    ItensEscritos itens_;              // of the article being logged
+    size_t proximo_ = 0;               // the place of the next item line in its size row
 };
