@@ -6,21 +6,26 @@ namespace vb {
 
 namespace {
 
-// The first unit of a name, case-folded as the comparison without regard to case folds it; 0 where
-// it decides nothing (an empty name, a surrogate).
-char16_t FoldedFirst(QStringView name) {
-    if (name.isEmpty() || name.front().isSurrogate()) return 0;
-    return name.front().toCaseFolded().unicode();
+// A hash of a name that two names equal without regard to case share: each unit case-folded as
+// that comparison folds it. 0 (which matches every name) for a name with a surrogate, whose
+// folding goes by pairs.
+uint32_t FoldedHash(QStringView name) {
+    uint32_t hash = 2166136261u;
+    for (const QChar unit : name) {
+        if (unit.isSurrogate()) return 0;
+        hash = (hash ^ unit.toCaseFolded().unicode()) * 16777619u;
+    }
+    return hash | 1u;
 }
 
 }  // namespace
 
 int HostObject::MemberId(QStringView name) const {
-    // Only the names that can match, by their length and first letter, are compared in full.
-    const char16_t first = FoldedFirst(name);
+    // Only the names that can match, by their length and folded hash, are compared in full.
+    const uint32_t hash = FoldedHash(name);
     for (size_t i = 0; i < members_.size(); ++i) {
         const Member& member = members_[i];
-        if (member.name.size() == name.size() && (member.folded == first || !first || !member.folded) &&
+        if (member.name.size() == name.size() && (member.hash == hash || !hash || !member.hash) &&
             name.compare(member.name, Qt::CaseInsensitive) == 0)
             return static_cast<int>(i);
     }
@@ -53,11 +58,11 @@ void HostObject::Assign(int memberId, std::span<Variant> args, const Variant& va
 }
 
 void HostObject::AddProperty(const QString& name, Getter get, Setter set) {
-    members_.push_back(Member{name, FoldedFirst(name), std::move(get), std::move(set), {}, 0});
+    members_.push_back(Member{name, FoldedHash(name), std::move(get), std::move(set), {}, 0});
 }
 
 void HostObject::AddMethod(const QString& name, int argumentCount, Method method) {
-    members_.push_back(Member{name, FoldedFirst(name), {}, {}, std::move(method), argumentCount});
+    members_.push_back(Member{name, FoldedHash(name), {}, {}, std::move(method), argumentCount});
 }
 
 }  // namespace vb

@@ -2,6 +2,7 @@
 // A host object reached from scripts and by the system's own code through named members.
 #include <QString>
 #include <QStringView>
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <vector>
@@ -51,8 +52,8 @@ class HostObject : public Object {
 
   private:
     struct Member {
-        QString name;     // as registered
-        char16_t folded;  // FoldedFirst of the name
+        QString name;   // as registered
+        uint32_t hash;  // FoldedHash of the name
         Getter get;
         Setter set;
         Method method;

@@ -88,3 +88,22 @@ TEST(HostObject, FindsEachNameAmongLookalikes) {
     for (const auto& c : cases)
         EXPECT_EQ(object.MemberId(QStringView(c.name)), c.id) << QString::fromUtf16(c.name).toStdString();
 }
+
+// A name outside the Basic Multilingual Plane is found wherever the comparison without regard to
+// case finds it.
+TEST(HostObject, NamesBeyondTheBasicPlaneMatchAsTheComparisonSays) {
+    class Wide : public HostObject {
+      public:
+        Wide() {
+            AddProperty(QString::fromUtf16(u"\U00010400x"), [] { return Variant(); });
+        }
+        QString TypeName() const override { return "Wide"; }
+    } object;
+    const QString registered = QString::fromUtf16(u"\U00010400x");
+    for (const char16_t* name : {u"\U00010400x", u"\U00010400X", u"\U00010428x", u"\U00010401x"}) {
+        const QString text = QString::fromUtf16(name);
+        const int expected = text.compare(registered, Qt::CaseInsensitive) == 0 ? 0 : -1;
+        EXPECT_EQ(object.MemberId(text), expected) << text.toStdString();
+    }
+    EXPECT_EQ(object.MemberId(registered), 0);
+}
