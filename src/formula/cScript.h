@@ -20,6 +20,7 @@ class cScript {
     // The library's reads shared by a run of simulations: Ler and FuncoesGet then read each row
     // once for the run. None by default: every call reads the table.
     void Leituras(std::shared_ptr<LeiturasBiblioteca> vData) { mLeituras = std::move(vData); }
+    const std::shared_ptr<LeiturasBiblioteca>& Leituras() const { return mLeituras; }
 
     // The template text of a new function.
     QString FunctionNew() const;

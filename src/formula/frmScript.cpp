@@ -1,11 +1,15 @@
 #include "formula/frmScript.h"
 
+#include "formula/LeiturasBiblioteca.h"
+#include "formula/cScript.h"
 #include "runtime/UiServices.h"
 #include "runtime/VbError.h"
 
 namespace {
 
 const QString kNomeAmbiente = QStringLiteral("Ambiente");
+// Past this many names known, the host starts knowing them again.
+constexpr qsizetype kMaxFormulasConhecidas = 4096;
 
 // An engine call whose failure is passed over: the engine's error record reports it where it matters.
 template <class Chamada>
@@ -103,21 +107,70 @@ bool frmScript::FuncAddCode(const QString& sCode) {
 
 bool frmScript::FuncExecute(const QString& sFuncNome, const QString& sFunc, const cScript*,
                             vb::Variant& vResult) {
-    return Executa(QStringLiteral("FuncExecute"), [&] {
-        // A text that does not compile leaves here for the operation's own box.
-        m_scScript.AddCode(sFunc);
-        SemFalha([&] { vResult = m_scScript.Run(sFuncNome); });
-    });
+    return Funcao(sFuncNome, sFunc, nullptr, vResult);
 }
 
 bool frmScript::ExpressaoExecute(const QString& sExpressao, const cScript*, vb::Variant& vResult) {
+    return Expressao(sExpressao, nullptr, vResult);
+}
+
+std::shared_ptr<frmScript::Formula> frmScript::FormulaLida(const QString& sNome, cScript& oScript) {
+    const std::shared_ptr<LeiturasBiblioteca>& oLeituras = oScript.Leituras();
+    if (oLeituras && oLeituras == m_oLeiturasFormulas)
+        if (const std::shared_ptr<Formula>* conhecida = m_formulas.Find(sNome))
+            // Unless a text was stored anew for the name since.
+            if (vbs::SameString(*(*conhecida)->pLido, (*conhecida)->sTexto)) return *conhecida;
+    return FormulaNova(sNome, oScript);
+}
+
+// A name not seen in this string: another string of the same name (the sheet's lines are read
+// anew for every product) takes the formula known under it.
+std::shared_ptr<frmScript::Formula> frmScript::FormulaNova(const QString& sNome, cScript& oScript) {
+    const std::shared_ptr<LeiturasBiblioteca>& oLeituras = oScript.Leituras();
+    if (oLeituras != m_oLeiturasFormulas || m_formulasPorNome.size() >= kMaxFormulasConhecidas) {
+        m_formulas.Clear();
+        m_formulasPorNome.clear();
+        m_oLeiturasFormulas = oLeituras;
+    }
+    if (oLeituras) {
+        const std::shared_ptr<Formula> igual = m_formulasPorNome.value(sNome);
+        if (igual && vbs::SameString(*igual->pLido, igual->sTexto)) {
+            m_formulas.Put(sNome, igual);
+            return igual;
+        }
+    }
+    auto oFormula = std::make_shared<Formula>();
+    oFormula->sNome = sNome;
+    oFormula->sTexto = oScript.Ler(sNome);
+    if (oLeituras && (oFormula->pLido = oLeituras->Texto(sNome))) {
+        m_formulas.Put(sNome, oFormula);
+        m_formulasPorNome.insert(sNome, oFormula);
+    }
+    return oFormula;
+}
+
+bool frmScript::FormulaExecute(Formula& oFormula, vb::Variant& vResult) {
+    return oFormula.sTexto.isEmpty() ? Expressao(oFormula.sNome, &oFormula, vResult)
+                                     : Funcao(oFormula.sNome, oFormula.sTexto, &oFormula, vResult);
+}
+
+bool frmScript::Funcao(const QString& sFuncNome, const QString& sFunc, Formula* oFormula,
+                       vb::Variant& vResult) {
+    return Executa(QStringLiteral("FuncExecute"), [&] {
+        // A text that does not compile leaves here for the operation's own box.
+        m_scScript.AddCode(sFunc, oFormula ? &oFormula->codigo : nullptr);
+        SemFalha([&] { vResult = m_scScript.Run(sFuncNome, {}, oFormula ? &oFormula->chamada : nullptr); });
+    });
+}
+
+bool frmScript::Expressao(const QString& sExpressao, Formula* oFormula, vb::Variant& vResult) {
     return Executa(QStringLiteral("ExpressaoExecute"), [&] {
         if (!m_bAmbienteRegistado)
             SemFalha([&] {
                 m_scScript.AddObject(kNomeAmbiente, mvarAmbiente);
                 m_bAmbienteRegistado = true;
             });
-        SemFalha([&] { vResult = m_scScript.Eval(sExpressao); });
+        SemFalha([&] { vResult = m_scScript.Eval(sExpressao, oFormula ? &oFormula->chamada : nullptr); });
     });
 }
 

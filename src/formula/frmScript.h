@@ -2,12 +2,14 @@
 // The invisible host of the script engine: compiles the formula library, runs library functions
 // and inline expressions against the environment registered as "Ambiente", reports script errors
 // in message boxes and relays the environment's item-quantity request to its owner.
+#include <QHash>
 #include <QString>
 #include <memory>
 
 #include "formula/cAmbiente.h"
 #include "formula/frmScriptEvents.h"
 #include "runtime/Variant.h"
+#include "script/RecentTexts.h"
 #include "script/ScriptControl.h"
 
 class cScript;
@@ -48,6 +50,21 @@ class frmScript : private cAmbienteEvents {
     // Evaluates an inline expression. oScript is not read.
     bool ExpressaoExecute(const QString& sExpressao, const cScript* oScript, vb::Variant& vResult);
 
+    // A formula of a sheet's line as this host knows it: its name, the library text read for it
+    // (empty for an inline expression) and what the engine found for those strings.
+    struct Formula {
+        QString sNome;
+        QString sTexto;
+        const QString* pLido = nullptr;  // where the run's reads keep the text
+        vbs::KnownText codigo;
+        vbs::KnownText chamada;
+    };
+    // The formula of that name, its text read through oScript (Ler). Within a run of shared reads
+    // the same string is looked up once for this host.
+    std::shared_ptr<Formula> FormulaLida(const QString& sNome, cScript& oScript);
+    // FuncExecute of its text when it has one, else ExpressaoExecute of its name.
+    bool FormulaExecute(Formula& oFormula, vb::Variant& vResult);
+
     // The engine, as the host drives it.
     const vbs::ScriptControl& scScript() const { return m_scScript; }
 
@@ -65,6 +82,9 @@ class frmScript : private cAmbienteEvents {
     void QuantidadeDoItemByOrdem(const QString& sOrdem, double& dQuant) override;
     void Desliga();
     void LargaPreparacao();
+    std::shared_ptr<Formula> FormulaNova(const QString& sNome, cScript& oScript);
+    bool Funcao(const QString& sFuncNome, const QString& sFunc, Formula* oFormula, vb::Variant& vResult);
+    bool Expressao(const QString& sExpressao, Formula* oFormula, vb::Variant& vResult);
 
     vbs::ScriptControl m_scScript;
     std::shared_ptr<cAmbiente> mvarAmbiente;
@@ -75,4 +95,9 @@ class frmScript : private cAmbienteEvents {
     std::shared_ptr<LeiturasBiblioteca> m_oPreparacao;
     bool m_bComoPreparado = false;  // nothing ran since the preparation or the return to it
     frmScriptEvents* m_oListener = nullptr;
+    // The formulas read through the shared reads m_oLeiturasFormulas, by the address of their names
+    // and by name.
+    std::shared_ptr<LeiturasBiblioteca> m_oLeiturasFormulas;
+    vbs::RecentTexts<std::shared_ptr<Formula>> m_formulas;
+    QHash<QString, std::shared_ptr<Formula>> m_formulasPorNome;
 };

@@ -1,6 +1,7 @@
 // The engine's global names, the loading of compiled texts and the operations of the face.
 #include "script/Engine.h"
 
+#include <atomic>
 #include <limits>
 #include <utility>
 
@@ -48,6 +49,12 @@ const QHash<QString, const ConstantDef*>& ConstantIndex() {
     return index;
 }
 
+// A generation of texts no other engine has had.
+uint64_t NewTextsGeneration() {
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 const EngineFunctionDef* FindEngineFunction(const QString& lowerName) {
     for (const EngineFunctionDef& def : EngineFunctions())
         if (lowerName == QLatin1String(def.name)) return &def;
@@ -85,7 +92,10 @@ class Engine::Activation {
     Engine& engine_;
 };
 
-Engine::Engine() : errObject_(MakeErrObject(err)), stack_(&ScriptStack::ForThread()) {}
+Engine::Engine()
+    : textsGeneration_(NewTextsGeneration()),
+      errObject_(MakeErrObject(err)),
+      stack_(&ScriptStack::ForThread()) {}
 
 Engine::~Engine() { ReleaseScripts(); }
 
@@ -169,6 +179,7 @@ void Engine::ClearRunState() {
 }
 
 void Engine::ForgetTexts() {
+    textsGeneration_ = NewTextsGeneration();
     recentRuns_.Clear();
     for (RecentTexts<const LoadedUnit*>& texts : recentTexts_) texts.Clear();
     runNames_.clear();
@@ -359,17 +370,34 @@ auto Engine::Guarded(const QString& text, Operation&& operation) {
     }
 }
 
-void Engine::ForgetLastOutcome() {
+void Engine::ClearLastOutcome() {
     if (activeDepth_ == 0 && fault_.noted) fault_ = {};
     if (lastError_.Number != 0 || !lastError_.Description.isEmpty()) lastError_ = {};
 }
 
-// Whether adding the text again would change nothing: it is bound here, has no statements or
+// What `known` holds for that very string and use, found by this engine since it last forgot its
+// texts; else null.
+template <class Found>
+Found* Engine::KnownFor(const KnownText* known, KnownText::Use use, const QString& text) const {
+    if (!known || known->generation_ != textsGeneration_ || known->use_ != use ||
+        !SameString(known->text_, text))
+        return nullptr;
+    return static_cast<Found*>(const_cast<void*>(known->found_));
+}
+
+void Engine::Remember(KnownText* known, KnownText::Use use, const QString& text, const void* found) const {
+    if (!known) return;
+    known->use_ = use;
+    known->text_ = text;
+    known->found_ = found;
+    known->generation_ = textsGeneration_;
+}
+
+// Whether adding the text bound as `loaded` again would change nothing: it has no statements or
 // constants, and its procedures, classes and variables are what their names mean now.
-bool Engine::AddsNothing(const QString& code) const {
-    const LoadedUnit* const* known = recentTexts_[static_cast<size_t>(UnitKind::Code)].Find(code);
+[[gnu::always_inline]] inline bool Engine::AddsNothing(const LoadedUnit* known) const {
     if (!known) return false;
-    const LoadedUnit& loaded = **known;
+    const LoadedUnit& loaded = *known;
     const Unit& unit = *loaded.unit;
     if (!unit.globalCode.empty() || !unit.constants.empty()) return false;
     for (size_t i = 0; i < unit.procedures.size(); ++i) {
@@ -389,11 +417,26 @@ bool Engine::AddsNothing(const QString& code) const {
 
 // ---- the face ----
 
-void Engine::AddCode(const QString& code) {
+// The text as this engine bound it, when it did.
+[[gnu::always_inline]] inline const LoadedUnit* Engine::BoundCode(const QString& code, KnownText* known) {
+    if (const LoadedUnit* bound = KnownFor<const LoadedUnit>(known, KnownText::Use::Code, code)) return bound;
+    const LoadedUnit* const* found = recentTexts_[static_cast<size_t>(UnitKind::Code)].Find(code);
+    if (!found) return nullptr;
+    Remember(known, KnownText::Use::Code, code, *found);
+    return *found;
+}
+
+void Engine::AddCode(const QString& code, KnownText* known) {
     // The host adds a function's text again before each run of it: mostly nothing to do.
-    if (activeDepth_ == 0 && terminations_.empty() && AddsNothing(code)) return ForgetLastOutcome();
+    if (activeDepth_ == 0 && terminations_.empty() && AddsNothing(BoundCode(code, known)))
+        return ForgetLastOutcome();
+    LoadCode(code, known);
+}
+
+void Engine::LoadCode(const QString& code, KnownText* known) {
     Guarded(code, [&] {
         const LoadedUnit& loaded = LoadText(code, UnitKind::Code);
+        Remember(known, KnownText::Use::Code, code, &loaded);
         Define(loaded);
         RunGlobalCode(loaded);
         RunTerminations();
@@ -409,21 +452,30 @@ void Engine::ExecuteStatement(const QString& statements) {
     });
 }
 
-vb::Variant Engine::Run(const QString& name, std::span<vb::Variant> args) {
+vb::Variant Engine::Run(const QString& name, std::span<vb::Variant> args, KnownText* known) {
     return Guarded(QString(), [&] {
         onlyDefinitions_ = false;
-        GlobalEntry* entry = FindRunEntry(name);
-        if (!entry) RaiseNamed(vb::ErrSubOrFunctionNotDefined, name);
+        GlobalEntry* entry = KnownFor<GlobalEntry>(known, KnownText::Use::Run, name);
+        if (!entry) {
+            entry = FindRunEntry(name);
+            if (!entry) RaiseNamed(vb::ErrSubOrFunctionNotDefined, name);
+            Remember(known, KnownText::Use::Run, name, entry);
+        }
         vb::Variant result = Invoke(*entry, args, name);
         if (HasPendingTerminations()) RunTerminations();
         return result;
     });
 }
 
-vb::Variant Engine::Eval(const QString& expression) {
+vb::Variant Engine::Eval(const QString& expression, KnownText* known) {
     return Guarded(expression, [&] {
         onlyDefinitions_ = false;
-        const LoadedUnit& loaded = LoadText(expression, UnitKind::Expression);
+        const LoadedUnit* found = KnownFor<const LoadedUnit>(known, KnownText::Use::Expression, expression);
+        if (!found) {
+            found = &LoadText(expression, UnitKind::Expression);
+            Remember(known, KnownText::Use::Expression, expression, found);
+        }
+        const LoadedUnit& loaded = *found;
         const Unit& unit = *loaded.unit;
         ScriptStack::Block block(*stack_, unit.globalSlotCount);
         Frame frame{*this, block.refs, loaded.ext.data(), &unit, nullptr};

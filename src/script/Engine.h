@@ -264,9 +264,11 @@ class Engine {
     bool SaveRestorePoint();
     bool Restore();
     void AddObject(const QString& name, vb::ObjectRef object, bool addMembers);
-    void AddCode(const QString& code);
-    vb::Variant Run(const QString& name, std::span<vb::Variant> args);
-    vb::Variant Eval(const QString& expression);
+    // With `known`, what was found for the same string before is taken as is, and what is found is kept
+    // there.
+    void AddCode(const QString& code, KnownText* known = nullptr);
+    vb::Variant Run(const QString& name, std::span<vb::Variant> args, KnownText* known = nullptr);
+    vb::Variant Eval(const QString& expression, KnownText* known = nullptr);
     void ExecuteStatement(const QString& statements);
     const ScriptError& LastError() const { return lastError_; }
 
@@ -375,8 +377,19 @@ class Engine {
     void NoteFault(const Unit* unit, SourcePos pos);
     void RecordCompileError(const CompileError& error, const QString& text);
     void RecordRuntimeError(const vb::Error& error);
-    void ForgetLastOutcome();
-    bool AddsNothing(const QString& code) const;
+    void ForgetLastOutcome() {
+        if ((activeDepth_ == 0 && fault_.noted) || lastError_.Number != 0 ||
+            !lastError_.Description.isEmpty()) [[unlikely]]
+            ClearLastOutcome();
+    }
+    void ClearLastOutcome();
+    bool AddsNothing(const LoadedUnit* loaded) const;
+    const LoadedUnit* BoundCode(const QString& code, KnownText* known);
+    // AddCode's work when the text adds something: compiled, defined, its global code run.
+    [[gnu::noinline]] void LoadCode(const QString& code, KnownText* known);
+    template <class Found>
+    Found* KnownFor(const KnownText* known, KnownText::Use use, const QString& text) const;
+    void Remember(KnownText* known, KnownText::Use use, const QString& text, const void* found) const;
     template <class Operation>
     auto Guarded(const QString& text, Operation&& operation);
 
@@ -391,6 +404,8 @@ class Engine {
     std::array<RecentTexts<const LoadedUnit*>, 3> recentTexts_;  // by UnitKind
     QHash<const Unit*, LoadedUnit*> loadedIndex_;
     std::deque<LoadedUnit> loaded_;
+    // Changes, unique among all engines, whenever the entries and the texts bound go.
+    uint64_t textsGeneration_;
     vb::ObjectRef errObject_;
     std::vector<vb::ObjectRef> memberObjects_;  // objects whose members are global names
     // Whether everything since Reset only registered objects and defined names: no code ran and

@@ -10,6 +10,11 @@
 
 namespace vbs {
 
+// Whether two strings hold the very same characters: the same address and size.
+inline bool SameString(const QString& a, const QString& b) {
+    return a.data_ptr().data() == b.data_ptr().data() && a.size() == b.size();
+}
+
 template <class Value>
 class RecentTexts {
   public:
@@ -18,8 +23,7 @@ class RecentTexts {
         for (size_t i = PlaceOf(text);; i = (i + 1) & (places_.size() - 1)) {
             const Place& place = places_[i];
             if (!place.used) return nullptr;
-            if (place.text.constData() == text.constData() && place.text.size() == text.size())
-                return &place.value;
+            if (SameString(place.text, text)) return &place.value;
         }
     }
     void Put(const QString& text, Value value) {
@@ -47,7 +51,7 @@ class RecentTexts {
 
     // Fibonacci hashing: every bit of the address counts, not only a few low ones.
     size_t PlaceOf(const QString& text) const {
-        const auto address = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(text.constData()));
+        const auto address = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(text.data_ptr().data()));
         return static_cast<size_t>((address * 0x9E3779B97F4A7C15u) >> (64 - bits_));
     }
     void Insert(Place&& place) {

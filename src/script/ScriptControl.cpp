@@ -40,17 +40,17 @@ void ScriptControl::AddObject(const QString& name, vb::ObjectRef object, bool ad
     engine_->AddObject(name, std::move(object), addMembers);
 }
 
-void ScriptControl::AddCode(const QString& code) { engine_->AddCode(code); }
+void ScriptControl::AddCode(const QString& code, KnownText* known) { engine_->AddCode(code, known); }
 
-vb::Variant ScriptControl::Run(const QString& procedureName, std::span<vb::Variant> args) {
-    vb::Variant result = engine_->Run(procedureName, args);
+vb::Variant ScriptControl::Run(const QString& procedureName, std::span<vb::Variant> args, KnownText* known) {
+    vb::Variant result = engine_->Run(procedureName, args, known);
     KeepWholeUnits(result);
     for (vb::Variant& arg : args) KeepWholeUnits(arg);  // written back by reference
     return result;
 }
 
-vb::Variant ScriptControl::Eval(const QString& expression) {
-    vb::Variant result = engine_->Eval(expression);
+vb::Variant ScriptControl::Eval(const QString& expression, KnownText* known) {
+    vb::Variant result = engine_->Eval(expression, known);
     KeepWholeUnits(result);
     return result;
 }

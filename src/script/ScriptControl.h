@@ -28,6 +28,19 @@ QString CaretLine(const QString& text, int32_t column);
 
 class Engine;  // the implementation
 
+// What the engine found for a string that a host passes again and again (a text it adds before
+// each run, a procedure name, an expression): given back with the same string, it spares the
+// engine the look-up for as long as that engine keeps what it found.
+class KnownText {
+  private:
+    friend class Engine;
+    enum class Use : uint8_t { None, Code, Run, Expression };
+    QString text_;  // holds the characters, so that their address tells the same string again
+    const void* found_ = nullptr;
+    uint64_t generation_ = 0;  // of the engine's texts when found
+    Use use_ = Use::None;      // what was looked up: a known text is only taken back for that
+};
+
 class ScriptControl {
   public:
     ScriptControl();
@@ -58,15 +71,18 @@ class ScriptControl {
     void AddObject(const QString& name, vb::ObjectRef object, bool addMembers = false);
     // Compiles procedures and runs the text's global statements. A later procedure of the same
     // name replaces the earlier one. Adding a text already compiled does not parse it again.
-    void AddCode(const QString& code);
+    void AddCode(const QString& code, KnownText* known = nullptr);
     // Runs a procedure of the global code by name.
-    vb::Variant Run(const QString& procedureName, std::span<vb::Variant> args = {});
+    vb::Variant Run(const QString& procedureName, std::span<vb::Variant> args = {},
+                    KnownText* known = nullptr);
     // Evaluates one expression against the global code. A name that no code declared and no
     // object registered fails with error 500 (Variable is undefined) rather than reading as Empty.
-    vb::Variant Eval(const QString& expression);
+    vb::Variant Eval(const QString& expression, KnownText* known = nullptr);
     // Runs statements in the global scope.
     void ExecuteStatement(const QString& statements);
 
+    // AddCode, Run and Eval with `known`: what the engine found for the same string before is taken
+    // from there, and what it finds is kept there; the outcome is the same.
     // Each of the four operations above records its outcome here and, on failure, also raises the
     // error (vb::Error with the same number and description).
     const ScriptError& Error() const;

@@ -141,13 +141,13 @@ bool cFichaEstrutura::pCalcFormulaOuExpressao(const QString& sNomeFormula, cAmbi
     return vb::WithSource(fonte, [&] {
         if (sNomeFormula.isEmpty()) return true;
         if (!m_oScript || !m_ofrm) vb::Raise(91);
-        const QString sTexto = m_oScript->Ler(sNomeFormula);
+        // A library function of that name, else the name itself as an expression.
+        const std::shared_ptr<frmScript::Formula> oFormula = m_ofrm->FormulaLida(sNomeFormula, *m_oScript);
         dResult = 0;
         vb::Variant vResult;
-        const bool bOk = sTexto.isEmpty()
-                             ? m_ofrm->ExpressaoExecute(sNomeFormula, m_oScript.get(), vResult)
-                             : m_ofrm->FuncExecute(sNomeFormula, sTexto, m_oScript.get(), vResult);
-        if (bOk) dResult = vResult.IsEmpty() ? 0 : vb::CDbl(vResult);
+        if (!m_ofrm->FormulaExecute(*oFormula, vResult)) return true;
+        const double* pDouble = vResult.If<double>();  // the usual result, taken without converting
+        dResult = pDouble ? *pDouble : vResult.IsEmpty() ? 0 : vb::CDbl(vResult);
         return true;
     });
 }
