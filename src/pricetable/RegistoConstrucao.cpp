@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "pricetable/PastaPrograma.h"
 #include "runtime/Conversions.h"
@@ -83,6 +86,20 @@ void AcrescentaLinhaUtf8(std::string& saida, QStringView texto) {
     const char16_t* const origem = texto.utf16();
     uint64_t bits = 0;
     size_t i = 0;
+#ifdef __SSE2__
+    // Sixteen characters at a time, packed to bytes: one beyond ASCII may come out wrong here,
+    // but the bits gathered then send the line through toUtf8.
+    __m128i todos = _mm_setzero_si128();
+    for (; i + 16 <= tamanho; i += 16) {
+        const __m128i primeiros = _mm_loadu_si128(reinterpret_cast<const __m128i*>(origem + i));
+        const __m128i ultimos = _mm_loadu_si128(reinterpret_cast<const __m128i*>(origem + i + 8));
+        todos = _mm_or_si128(todos, _mm_or_si128(primeiros, ultimos));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(destino + i), _mm_packus_epi16(primeiros, ultimos));
+    }
+    uint64_t metades[2];
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(metades), todos);
+    bits = metades[0] | metades[1];
+#endif
     for (; i + 4 <= tamanho; i += 4) {
         uint64_t quatro;
         std::memcpy(&quatro, origem + i, sizeof quatro);

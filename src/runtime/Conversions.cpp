@@ -23,10 +23,10 @@ struct LocaleState {
     }
 };
 
-LocaleState& LocaleSlot() {
-    static LocaleState state;
-    return state;
-}
+// Set up before any code runs (no guard on each use): every number text reads it.
+constinit LocaleState gLocaleState;
+
+LocaleState& LocaleSlot() { return gLocaleState; }
 
 [[noreturn]] void Mismatch() { Raise(ErrTypeMismatch); }
 

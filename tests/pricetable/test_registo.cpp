@@ -166,4 +166,25 @@ TEST_F(RegistoTest, AFolderThatCannotBeWrittenNamesTheFile) {
     EXPECT_FALSE(registo.Aberto());
 }
 
+// Lines of every length up to a few blocks of characters, all ASCII or with one character
+// beyond it (Latin-1, beyond, a lone surrogate) at each place: the bytes QString::toUtf8 gives.
+TEST_F(RegistoTest, LongLinesWithACharacterBeyondAsciiAnywhere) {
+    LocaleGuard locale(LocaleGuard::English());
+    registo.Abre(pasta.Caminho(), quando);
+    QByteArray esperado;
+    for (int tamanho = 1; tamanho <= 40; ++tamanho) {
+        for (const QChar outro : {QChar(u'Z'), QChar(0xC9), QChar(0x20AC), QChar(0xD800)}) {
+            for (int onde = 0; onde < tamanho; onde += outro == u'Z' ? tamanho : 1) {
+                QString codigo(tamanho, QLatin1Char('a'));
+                codigo[onde] = outro;
+                registo.LinhaItem(codigo, 2.0, CustoUnitario::EmMoeda(Currency::FromInteger(3)));
+                esperado += codigo.toUtf8() + " 2  3   6 \r\n";
+            }
+        }
+    }
+    registo.LinhaFecho();
+    esperado += " \r\n";
+    EXPECT_EQ(Conteudo().toStdString(), esperado.toStdString());
+}
+
 }  // namespace
