@@ -16,11 +16,10 @@ DataType Field::Type() const { return recordset_->Store()->FieldAt(index_).type;
 int Field::DefinedSize() const { return recordset_->Store()->FieldAt(index_).definedSize; }
 int Field::Attributes() const { return recordset_->Store()->FieldAt(index_).attributes; }
 
-vb::Variant Field::Value() const {
-    const vb::Variant& value = recordset_->Store()->Value(recordset_->CurrentRow(), index_);
-    // A field of an added row that was never written is Null to its readers (and left to the
-    // table's default when the row is stored).
-    return value.IsEmpty() ? vb::Variant::Null() : value;
+// A field of an added row that was never written is Null to its readers (and left to the table's
+// default when the row is stored).
+const vb::Variant& Field::ValueRef() const {
+    return recordset_->Store()->Read(recordset_->CurrentRow(), index_);
 }
 
 void Field::Value(const vb::Variant& value) { recordset_->WriteCurrent(index_, CoerceToType(Type(), value)); }

@@ -24,7 +24,9 @@ class Field {
 
     // The value at the current row (error 3021 without one). Setting coerces the value to the
     // field's type (a text field takes a text, a number field a number; Empty becomes Null).
-    vb::Variant Value() const;
+    vb::Variant Value() const { return ValueRef(); }
+    // The same value without a copy, valid until the row or its value changes.
+    const vb::Variant& ValueRef() const;
     void Value(const vb::Variant& value);
     void Value(vb::Variant&& value);    // the same, moving a value of the field's kind into the row
     vb::Variant OriginalValue() const;  // the value as read, before changes to the row

@@ -69,7 +69,7 @@ void Recordset::AddNew(std::span<const int> fields, std::span<vb::Variant> value
     if (fields.size() != values.size()) RaiseAdo(adErrInvalidArgument, kSource);
     FinishPendingUpdate();
     RowStore& store = *store_;
-    const std::span<const vb::VarType> kinds = store.StoredKinds();
+    const std::span<const vb::VariantKind> kinds = store.HeldKinds();
     for (size_t k = 0; k < fields.size(); ++k) {
         const auto field = static_cast<size_t>(static_cast<unsigned>(fields[k]));
         if (field >= kinds.size()) RaiseAdo(adErrItemNotFound, QStringLiteral("ADODB.Fields"));

@@ -46,8 +46,8 @@ class RowStore {
     // Fields
     int FieldCount() const { return static_cast<int>(fields_.size()); }
     const FieldInfo& FieldAt(int index) const { return fields_[static_cast<size_t>(index)]; }
-    // The kind of value that each field holds (StoredKind of its type), for the check of every write.
-    std::span<const vb::VarType> StoredKinds() const { return storedKinds_; }
+    // The kind of value that each field holds (HeldKind of its type), for the check of every write.
+    std::span<const vb::VariantKind> HeldKinds() const { return heldKinds_; }
     int FieldIndex(const QString& name) const;  // without regard to letter case; -1 when absent
     int FieldIndex(QStringView name) const { return FieldIndex(name.toString()); }
     // Error 3367 for a name already present, unless allowSameName (a query may read two columns of
@@ -79,6 +79,11 @@ class RowStore {
     int AppendAdded(std::span<const int> fields, std::span<vb::Variant> values);
     void ReserveRows(int count);
     const vb::Variant& Value(int row, int field) const { return cells_[Cell(row, field)]; }
+    // The value as a field reads it: Null for a field of an added row that was never written.
+    const vb::Variant& Read(int row, int field) const {
+        const vb::Variant& value = Value(row, field);
+        return value.IsEmpty() ? kNull : value;
+    }
     // The values of a row, one per field. Valid until a row or a field is added.
     std::span<const vb::Variant> Values(int row) const {
         return std::span<const vb::Variant>(cells_).subspan(Cell(row, 0), fields_.size());
@@ -101,6 +106,7 @@ class RowStore {
     bool writeEachUpdate = false;
 
   private:
+    static inline const vb::Variant kNull = vb::Variant::Null();
     using KeyIndex = QHash<QString, std::vector<int>>;
     void IndexRemove(int field, int row, const vb::Variant& old);
     void IndexAdd(int field, int row, const vb::Variant& value);
@@ -117,9 +123,9 @@ class RowStore {
     int PushRow(RowStatus status);  // the row's entry, its cells already appended
 
     std::vector<FieldInfo> fields_;
-    std::vector<vb::VarType> storedKinds_;  // one per field, kept with fields_
-    QHash<QString, int> byName_;            // case-folded name -> index
-    QHash<QString, int> byExactName_;       // name as given -> index: the usual look-up, without folding
+    std::vector<vb::VariantKind> heldKinds_;  // one per field, kept with fields_
+    QHash<QString, int> byName_;              // case-folded name -> index
+    QHash<QString, int> byExactName_;         // name as given -> index: the usual look-up, without folding
     std::vector<Row> rows_;
     std::vector<vb::Variant> cells_;  // the values of every row, row after row: one allocation, not one a row
     std::vector<std::optional<KeyIndex>> indexes_;

@@ -54,15 +54,43 @@ constexpr vb::VarType StoredKind(DataType type) {
     return index < kStoredKinds.size() ? kStoredKinds[index] : vb::VarType::Empty;
 }
 
+// The Variant kind in which a field of the type holds its values (StoredKind as a Variant keeps
+// it), or kNoHeldKind for the types that keep any kind: every value written to those is looked at.
+inline constexpr auto kNoHeldKind = static_cast<vb::VariantKind>(0xFF);
+constexpr vb::VariantKind HeldKind(DataType type) {
+    switch (StoredKind(type)) {
+        case vb::VarType::Integer:
+            return vb::VariantKind::Integer;
+        case vb::VarType::Long:
+            return vb::VariantKind::Long;
+        case vb::VarType::Single:
+            return vb::VariantKind::Single;
+        case vb::VarType::Double:
+            return vb::VariantKind::Double;
+        case vb::VarType::Currency:
+            return vb::VariantKind::Currency;
+        case vb::VarType::Date:
+            return vb::VariantKind::Date;
+        case vb::VarType::Boolean:
+            return vb::VariantKind::Boolean;
+        case vb::VarType::Byte:
+            return vb::VariantKind::Byte;
+        case vb::VarType::String:
+            return vb::VariantKind::String;
+        default:
+            return kNoHeldKind;
+    }
+}
+
 // CoerceInPlace for a value that is not yet of the field's kind.
 void CoerceOtherKind(DataType type, vb::Variant& value);
 // The same in place: a value of the field's kind is left as it is (checked here: every field write);
-// `kind` is StoredKind(type), where the caller holds it.
-inline void CoerceInPlace(DataType type, vb::VarType kind, vb::Variant& value) {
-    if (kind == vb::VarType::Empty || value.Type() != kind) [[unlikely]]
+// `held` is HeldKind(type), where the caller holds it.
+inline void CoerceInPlace(DataType type, vb::VariantKind held, vb::Variant& value) {
+    if (value.Kind() != held) [[unlikely]]
         CoerceOtherKind(type, value);
 }
-inline void CoerceInPlace(DataType type, vb::Variant& value) { CoerceInPlace(type, StoredKind(type), value); }
+inline void CoerceInPlace(DataType type, vb::Variant& value) { CoerceInPlace(type, HeldKind(type), value); }
 
 // The size that a field of the type has when Append is given 0 (bytes; texts: 0).
 int DefaultSize(DataType type);

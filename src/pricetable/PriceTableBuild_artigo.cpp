@@ -138,16 +138,20 @@ PriceTableBuild::CustosGerais PriceTableBuild::LerCustosGerais(const QString& sA
 }
 
 Currency PriceTableBuild::TotalSimulacao(ado::Recordset& rsSimula) {
-    // Looked up once, not on every simulated line.
-    const ado::Field fArtigo = rsSimula.Fields().Item(QStringLiteral("Artigo"));
-    const ado::Field fQuantidade = rsSimula.Fields().Item(QStringLiteral("Quantidade"));
+    // Looked up once, not on every simulated line; the values are read where the rows keep them.
+    const int cArtigo = rsSimula.Fields().Item(QStringLiteral("Artigo")).Index();
+    const int cQuantidade = rsSimula.Fields().Item(QStringLiteral("Quantidade")).Index();
+    const ado::RowStore& linhas = *rsSimula.Store();
     ado::SessaoDados& bd = Dados();
     Currency total;
+    QString convertido;
     for (; !rsSimula.Eof(); rsSimula.MoveNext()) {
-        const CodigosSimulados::Linha& linha =
-            codigosSimulados_.DaLinha(rsSimula.Bookmark(), vb::CStr(fArtigo.Value()), custosArtigos_, bd);
+        const int lugar = rsSimula.Bookmark();
+        const vb::Variant& artigo = linhas.Read(lugar, cArtigo);
+        const QString& texto = artigo.IsString() ? artigo.AsString() : (convertido = vb::CStr(artigo));
+        const CodigosSimulados::Linha& linha = codigosSimulados_.DaLinha(lugar, texto, custosArtigos_, bd);
         if (!linha.custo) continue;
-        const vb::Variant quantidade = fQuantidade.Value();
+        const vb::Variant& quantidade = linhas.Read(lugar, cQuantidade);
         total = Currency::FromDouble(total.ToDouble() + vb::CDbl(quantidade) * linha.custo->Valor());
         registo_.LinhaItem(linha.codigo, quantidade, *linha.custo);
     }

@@ -6,26 +6,6 @@
 
 namespace vb {
 
-void Variant::TakeOwned(Variant& other) noexcept {
-    switch (kind_) {
-        case VariantKind::String:
-            std::construct_at(&text_, std::move(other.text_));
-            std::destroy_at(&other.text_);
-            oddByte_ = other.oddByte_;
-            break;
-        case VariantKind::Object:
-            std::construct_at(&object_, std::move(other.object_));
-            std::destroy_at(&other.object_);
-            break;
-        default:
-            std::construct_at(&array_, std::move(other.array_));
-            std::destroy_at(&other.array_);
-            break;
-    }
-    std::construct_at(&other.plain_);
-    other.kind_ = VariantKind::Empty;
-}
-
 void Variant::CopyOwned(const Variant& other) {
     switch (kind_) {
         case VariantKind::String:

@@ -2,6 +2,7 @@
 // The VBScript/ADO value: one of the Variant kinds, with VB's type codes.
 #include <QString>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <type_traits>
@@ -112,7 +113,11 @@ class Variant {
         return *this;
     }
     ~Variant() {
-        if (!IsPlain()) [[unlikely]]
+        if (IsPlain()) [[likely]]
+            return;
+        if (kind_ == VariantKind::String)  // the usual owner: its release is a test and a decrement
+            std::destroy_at(&text_);
+        else
             DestroyOwned();
     }
 
@@ -212,15 +217,17 @@ class Variant {
     }
     [[noreturn]] void KindMismatch(VariantKind expected) const;
 
-    // Takes the other's value (kind_ already set), leaving it Empty.
+    // Takes the other's value (kind_ already set), leaving it Empty. A text and a shared pointer
+    // hold no pointer to themselves (see Array::Elements), so their bytes move as they are.
     void TakeFrom(Variant& other) noexcept {
         if (IsPlain()) [[likely]] {
             plain_ = other.plain_;
             return;
         }
-        TakeOwned(other);
+        std::memcpy(static_cast<void*>(this), static_cast<const void*>(&other), sizeof(Variant));
+        std::construct_at(&other.plain_);
+        other.kind_ = VariantKind::Empty;
     }
-    void TakeOwned(Variant& other) noexcept;
     void CopyOwned(const Variant& other);
     void DestroyOwned() noexcept;
     Variant& AssignOwned(const Variant& other);

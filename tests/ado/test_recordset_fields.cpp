@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "ado/AdoError.h"
 #include "ado/Recordset.h"
+#include "ado/ValueCoercion.h"
 #include "support/RaisedError.h"
 
 using namespace ado;
@@ -113,4 +116,67 @@ TEST(RecordsetFields, RowsKeepTheirValuesWhenAFieldIsAddedOrTheyAreCopied) {
         EXPECT_EQ(rows->Value(2, 2).AsString(), "c");
         EXPECT_EQ(rows->Values(2).size(), 3u);
     }
+}
+
+// A write checks the value's kind against the kind its field holds, and converts only values of
+// another kind: the result is the same as the copying conversion's, for every type code and kind.
+TEST(RecordsetFields, ConversionInPlaceAgreesWithTheCopyingOneForEveryType) {
+    const vb::Variant samples[] = {vb::Variant(),
+                                   vb::Variant::Null(),
+                                   true,
+                                   int16_t{-7},
+                                   int32_t{70000},
+                                   uint8_t{200},
+                                   1.5f,
+                                   -2.25,
+                                   vb::Currency::FromUnits(12345),
+                                   vb::DateValue{45000.5},
+                                   vb::ErrorValue{448},
+                                   QStringLiteral("12"),
+                                   QStringLiteral("not a number"),
+                                   vb::Variant::Nothing()};
+    for (int code = 0; code < 256; ++code) {
+        const auto type = static_cast<DataType>(code);
+        for (const vb::Variant& sample : samples) {
+            SCOPED_TRACE(testing::Message() << "type " << code << ", kind " << int(sample.Kind()));
+            std::optional<vb::Variant> copied;
+            try {
+                copied = CoerceToType(type, sample);
+            } catch (const vb::Error&) {
+            }
+            vb::Variant inPlace = sample;
+            if (!copied) {
+                EXPECT_THROW(CoerceInPlace(type, inPlace), vb::Error);
+                continue;
+            }
+            CoerceInPlace(type, inPlace);
+            EXPECT_EQ(inPlace, *copied);
+            EXPECT_EQ(HeldKind(type) == kNoHeldKind, StoredKind(type) == vb::VarType::Empty);
+            if (HeldKind(type) != kNoHeldKind && !copied->IsNull()) {
+                EXPECT_EQ(copied->Kind(), HeldKind(type));
+            }
+        }
+    }
+}
+
+// A field's value read in place is the very value the row holds, Null where the row has none.
+TEST(RecordsetFields, AValueReadInPlaceIsTheRowsOwn) {
+    auto rs = OneRow();
+    rs->SetValue("Codigo", QStringLiteral("A-1"));
+    const Field codigo = rs->Field("Codigo");
+    const Field quantidade = rs->Field("Quantidade");
+    EXPECT_EQ(codigo.ValueRef().AsString().constData(),
+              rs->Store()->Value(rs->CurrentRow(), 0).AsString().constData());
+    EXPECT_TRUE(quantidade.ValueRef().IsNull());  // never written
+    EXPECT_TRUE(rs->Store()->Value(rs->CurrentRow(), 2).IsEmpty());
+    rs->AddNew();
+    rs->SetValue("Codigo", QStringLiteral("B-2"));
+    rs->SetValue("Quantidade", 3.5);
+    EXPECT_EQ(codigo.ValueRef().AsString(), "B-2");  // the field follows the current row
+    EXPECT_EQ(quantidade.ValueRef().AsDouble(), 3.5);
+    rs->MoveFirst();
+    EXPECT_EQ(codigo.ValueRef().AsString(), "A-1");
+    rs->MoveLast();
+    rs->MoveNext();
+    EXPECT_EQ(RaisedNumber([&] { codigo.ValueRef(); }), adErrNoCurrentRecord);
 }

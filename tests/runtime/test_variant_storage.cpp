@@ -188,3 +188,40 @@ TEST(VariantStorage, ATextKeepsItsOddByteThroughCopiesMovesAndAssignments) {
     EXPECT_FALSE(Variant(int32_t(0x141)).HasOddByte());
     EXPECT_LE(sizeof(Variant), 32u);
 }
+
+// A move hands an owned payload over (no copy of a text, no new reference) and leaves its source
+// Empty, whether it constructs a value or replaces one of any kind.
+TEST(VariantStorage, AMoveHandsAnOwnedPayloadOverAndLeavesEmpty) {
+    const std::vector<Variant> values = OneOfEachKind();
+    for (const Variant& source : values) {
+        for (const Variant& target : values) {
+            SCOPED_TRACE(testing::Message() << int(source.Kind()) << " over " << int(target.Kind()));
+            Variant donor = source;
+            const QString* text = donor.If<QString>();
+            const QChar* units = text ? text->constData() : nullptr;
+            const long uses = donor.IsObject()  ? donor.AsObject().use_count()
+                              : donor.IsArray() ? donor.AsArray().use_count()
+                                                : 0;
+            Variant moved = target;
+            const bool owned = donor.IsString() || donor.IsObject() || donor.IsArray();
+            moved = std::move(donor);
+            EXPECT_EQ(donor.IsEmpty(), owned || source.IsEmpty());
+            EXPECT_EQ(moved, source);
+            if (units) {
+                EXPECT_EQ(moved.AsString().constData(), units);
+            }
+            if (moved.IsObject()) {
+                EXPECT_EQ(moved.AsObject().use_count(), uses);
+            }
+            if (moved.IsArray()) {
+                EXPECT_EQ(moved.AsArray().use_count(), uses);
+            }
+            Variant constructed(std::move(moved));
+            EXPECT_EQ(moved.IsEmpty(), owned || source.IsEmpty());
+            EXPECT_EQ(constructed, source);
+            if (units) {
+                EXPECT_EQ(constructed.AsString().constData(), units);
+            }
+        }
+    }
+}
