@@ -68,14 +68,7 @@ void Recordset::AddNew(std::span<const int> fields, std::span<vb::Variant> value
     RequireOpen();
     if (fields.size() != values.size()) RaiseAdo(adErrInvalidArgument, kSource);
     FinishPendingUpdate();
-    RowStore& store = *store_;
-    const std::span<const vb::VariantKind> kinds = store.HeldKinds();
-    for (size_t k = 0; k < fields.size(); ++k) {
-        const auto field = static_cast<size_t>(static_cast<unsigned>(fields[k]));
-        if (field >= kinds.size()) RaiseAdo(adErrItemNotFound, QStringLiteral("ADODB.Fields"));
-        CoerceInPlace(store.FieldAt(static_cast<int>(field)).type, kinds[field], values[k]);
-    }
-    MakeNewRowCurrent(store.AppendAdded(fields, values));
+    MakeNewRowCurrent(store_->AppendAdded(fields, values));
     Update();
 }
 

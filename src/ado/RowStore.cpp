@@ -102,9 +102,21 @@ void RowStore::AppendReadRows(std::vector<vb::Variant> cells, int count) {
 
 int RowStore::AppendAdded(std::span<const int> fields, std::span<vb::Variant> values) {
     const size_t first = cells_.size();
-    cells_.resize(first + fields_.size());
+    const size_t count = fields_.size();
+    cells_.resize(first + count);
     vb::Variant* const row = cells_.data() + first;
-    for (size_t k = 0; k < fields.size(); ++k) row[fields[k]] = std::move(values[k]);
+    try {
+        // Each value is checked and moved in one pass: a failure takes the half-built row away.
+        for (size_t k = 0; k < fields.size(); ++k) {
+            const auto field = static_cast<size_t>(static_cast<unsigned>(fields[k]));
+            if (field >= count) RaiseAdo(adErrItemNotFound, QStringLiteral("ADODB.Fields"));
+            CoerceInPlace(fields_[field].type, heldKinds_[field], values[k]);
+            row[field] = std::move(values[k]);
+        }
+    } catch (...) {
+        cells_.resize(first);
+        throw;
+    }
     const int index = PushRow(RowStatus::Added);
     IndexNewRow(index);
     return index;

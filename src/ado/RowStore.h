@@ -46,8 +46,6 @@ class RowStore {
     // Fields
     int FieldCount() const { return static_cast<int>(fields_.size()); }
     const FieldInfo& FieldAt(int index) const { return fields_[static_cast<size_t>(index)]; }
-    // The kind of value that each field holds (HeldKind of its type), for the check of every write.
-    std::span<const vb::VariantKind> HeldKinds() const { return heldKinds_; }
     int FieldIndex(const QString& name) const;  // without regard to letter case; -1 when absent
     int FieldIndex(QStringView name) const { return FieldIndex(name.toString()); }
     // Error 3367 for a name already present, unless allowSameName (a query may read two columns of
@@ -74,8 +72,9 @@ class RowStore {
     // `count` unchanged rows as read, their values one row after another (one per field, each
     // already of its field's type).
     void AppendReadRows(std::vector<vb::Variant> cells, int count);
-    // An added row of the values of the fields at those positions (moved in, already of the
-    // fields' types; positions checked by the caller), the other fields Empty.
+    // An added row of the values of the fields at those positions (moved in, each taking its
+    // field's type first), the other fields Empty. Error 3265 for a position that is no field and
+    // 3421 for a value that does not convert; the row is then not added.
     int AppendAdded(std::span<const int> fields, std::span<vb::Variant> values);
     void ReserveRows(int count);
     const vb::Variant& Value(int row, int field) const { return cells_[Cell(row, field)]; }
@@ -123,7 +122,7 @@ class RowStore {
     int PushRow(RowStatus status);  // the row's entry, its cells already appended
 
     std::vector<FieldInfo> fields_;
-    std::vector<vb::VariantKind> heldKinds_;  // one per field, kept with fields_
+    std::vector<vb::VariantKind> heldKinds_;  // HeldKind of each field's type, for every write's check
     QHash<QString, int> byName_;              // case-folded name -> index
     QHash<QString, int> byExactName_;         // name as given -> index: the usual look-up, without folding
     std::vector<Row> rows_;

@@ -1,5 +1,7 @@
 #include "pricetable/CodigosSimulados.h"
 
+#include "structure/MesmoTexto.h"
+
 namespace {
 // VB's Trim: blanks only.
 QString SemBrancos(const QString& s) {
@@ -9,10 +11,6 @@ QString SemBrancos(const QString& s) {
     return s.mid(inicio, fim - inicio);
 }
 
-// The same text: a door's size rows write the very same shared text, so its address tells at once.
-bool MesmoTexto(const QString& a, const QString& b) {
-    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
-}
 }  // namespace
 
 const CodigosSimulados::Linha& CodigosSimulados::DaLinha(int lugar, const QString& artigo,

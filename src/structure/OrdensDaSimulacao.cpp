@@ -2,13 +2,7 @@
 
 #include "ado/AdoError.h"
 #include "ado/FilterCriteria.h"
-
-namespace {
-// The same text: the size rows of a door write the very same shared text, so its address tells at once.
-bool MesmoTexto(const QString& a, const QString& b) {
-    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
-}
-}  // namespace
+#include "structure/MesmoTexto.h"
 
 void OrdensDaSimulacao::Recomeca(const ado::RecordsetRef& rs) {
     cursor_ = rs->Clone();

@@ -9,6 +9,7 @@
 #include "ado/Recordset.h"
 #include "formula/cAmbiente.h"
 #include "runtime/VbError.h"
+#include "structure/MesmoTexto.h"
 #include "structure/cItem.h"
 #include "structure/cItens.h"
 #include "structure/colOpcFichEstr.h"
@@ -264,6 +265,7 @@ const QString& cItens::Indentado(int iNo, int16_t iNivel, const QString& sTexto)
     if (iNivel < 0) vb::Raise(vb::ErrInvalidProcedureCall);
     if (m_textos.size() < static_cast<size_t>(iNo)) m_textos.resize(static_cast<size_t>(iNo));
     TextoIndentado& kept = m_textos[static_cast<size_t>(iNo) - 1];
-    if (kept.nivel != iNivel || kept.texto != sTexto) kept = {iNivel, sTexto, Indentacao(iNivel, sTexto)};
+    if (kept.nivel != iNivel || !MesmoTexto(kept.texto, sTexto))
+        kept = {iNivel, sTexto, Indentacao(iNivel, sTexto)};
     return kept.indentado;
 }

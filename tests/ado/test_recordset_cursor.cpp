@@ -198,6 +198,27 @@ TEST(RecordsetCursor, AddNewWithValuesRefusesBadListsAndAddsNothing) {
     EXPECT_EQ(rs->Value("Nome").AsString(), "a");
 }
 
+// A row refused half-way (a value already in place when a later one fails) leaves no cell behind:
+// the rows after it keep their own values.
+TEST(RecordsetCursor, AddNewWithValuesAfterARefusedRowFillsItsOwnRow) {
+    auto rs = People({{1, "a"}});
+    const int nameThenOutside[] = {1, 2};
+    const int nameThenId[] = {1, 0};
+    vb::Variant outside[] = {QStringLiteral("lost"), int32_t{3}};
+    vb::Variant notANumber[] = {QStringLiteral("lost"), QStringLiteral("x")};
+    EXPECT_EQ(RaisedNumber([&] { rs->AddNew(nameThenOutside, outside); }), adErrItemNotFound);
+    EXPECT_EQ(RaisedNumber([&] { rs->AddNew(nameThenId, notANumber); }), adErrDataConversion);
+    vb::Variant good[] = {QStringLiteral("b"), int32_t{2}};
+    rs->AddNew(nameThenId, good);
+    ASSERT_EQ(rs->RecordCount(), 2);
+    EXPECT_EQ(rs->Store()->Values(1).size(), 2u);
+    EXPECT_EQ(rs->Value("Id").AsLong(), 2);
+    EXPECT_EQ(rs->Value("Nome").AsString(), "b");
+    rs->MoveFirst();
+    EXPECT_EQ(rs->Value("Id").AsLong(), 1);
+    EXPECT_EQ(rs->Value("Nome").AsString(), "a");
+}
+
 TEST(RecordsetCursor, AddNewWithValuesKeepsTheLookupsOfTheRowsUpToDate) {
     auto rs = People({{1, "a"}});
     EXPECT_EQ(rs->FirstRowEqual(1, "b"), -1);  // builds the look-up of Nome
