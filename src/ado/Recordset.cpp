@@ -72,6 +72,14 @@ void Recordset::AddNew(std::span<const int> fields, std::span<vb::Variant> value
     Update();
 }
 
+void Recordset::AddNew(std::span<vb::Variant> row) {
+    RequireOpen();
+    if (row.size() != static_cast<size_t>(store_->FieldCount())) RaiseAdo(adErrInvalidArgument, kSource);
+    FinishPendingUpdate();
+    MakeNewRowCurrent(store_->AppendAddedRow(row));
+    Update();
+}
+
 void Recordset::MakeNewRowCurrent(int row) {
     if (filtered_) filtered_->push_back(row);
     SetPosition(PresentedCount() - 1);

@@ -58,6 +58,9 @@ class Recordset : public std::enable_shared_from_this<Recordset> {
     // fields unwritten, ended at once as by Update. Error 3001 when the lists differ in length,
     // 3265 for a position that is no field.
     void AddNew(std::span<const int> fields, std::span<vb::Variant> values);
+    // The same for a whole row: one value per field, in the fields' order, an Empty one leaving its
+    // field unwritten. Error 3001 when the count is not the fields'.
+    void AddNew(std::span<vb::Variant> row);
     void Update();
     int RecordCount() const;  // the rows that the filter presents, exact at once; error 3704 when closed
 

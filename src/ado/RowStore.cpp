@@ -122,6 +122,20 @@ int RowStore::AppendAdded(std::span<const int> fields, std::span<vb::Variant> va
     return index;
 }
 
+int RowStore::AppendAddedRow(std::span<vb::Variant> values) {
+    for (size_t field = 0; field < values.size(); ++field) {
+        vb::Variant& value = values[field];
+        if (value.Kind() != heldKinds_[field] && !value.IsEmpty()) [[unlikely]]
+            CoerceOtherKind(fields_[field].type, value);
+    }
+    // Every cell is built once, moved from its value.
+    cells_.insert(cells_.end(), std::make_move_iterator(values.begin()),
+                  std::make_move_iterator(values.end()));
+    const int index = PushRow(RowStatus::Added);
+    IndexNewRow(index);
+    return index;
+}
+
 int RowStore::AddCopy(const RowStore& from, int row) {
     const std::span<const vb::Variant> values = from.Values(row);
     cells_.insert(cells_.end(), values.begin(), values.end());

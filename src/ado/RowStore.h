@@ -76,6 +76,9 @@ class RowStore {
     // field's type first), the other fields Empty. Error 3265 for a position that is no field and
     // 3421 for a value that does not convert; the row is then not added.
     int AppendAdded(std::span<const int> fields, std::span<vb::Variant> values);
+    // An added row of one value per field (moved in, each taking its field's type first; an Empty
+    // one stays unwritten). Error 3421 for a value that does not convert; the row is then not added.
+    int AppendAddedRow(std::span<vb::Variant> values);
     void ReserveRows(int count);
     const vb::Variant& Value(int row, int field) const { return cells_[Cell(row, field)]; }
     // The value as a field reads it: Null for a field of an added row that was never written.

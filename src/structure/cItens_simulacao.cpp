@@ -86,11 +86,11 @@ bool ColunasNoLugar(const ado::RowStore& linhas, const std::vector<int>& posicoe
 }  // namespace
 
 // One walk: the recordset's columns resolved once and the selected options indexed by the keys
-// that the filters look up. Each row is added whole, its values gathered first.
+// that the filters look up. Each row is added whole, its values gathered first where the fields are.
 struct cItens::Simulacao {
     Simulacao(ado::Recordset& rs, cAmbiente& ambiente, const colOpcFichEstr* opcoes,
               std::vector<int>& colunas, OpcoesIndexadas& indice)
-        : rs(rs), ambiente(ambiente) {
+        : rs(rs), ambiente(ambiente), valores(static_cast<size_t>(rs.Store()->FieldCount())) {
         if (!ColunasNoLugar(*rs.Store(), colunas)) {
             colunas.resize(kColunas);
             for (size_t c = 0; c < kColunas; ++c) colunas[c] = rs.Field(kNomesColunas[c]).Index();
@@ -116,17 +116,21 @@ struct cItens::Simulacao {
         return true;
     }
 
-    // Adds the row of the first `colunas` values.
+    // The value of a column in the row being gathered.
+    vb::Variant& Valor(ColunaSimulacao c) { return valores[static_cast<size_t>(posicoes[c])]; }
+
+    // Adds the row of the first `colunas` columns' values: the others stay unwritten (the fields
+    // of no column are never written, and an added row's values are moved out).
     void AcrescentaLinha(int colunas) {
-        rs.AddNew(std::span<const int>(posicoes.data(), static_cast<size_t>(colunas)),
-                  std::span<vb::Variant>(valores.data(), static_cast<size_t>(colunas)));
+        for (int c = colunas; c < kColunas; ++c) Valor(static_cast<ColunaSimulacao>(c)) = vb::Variant();
+        rs.AddNew(std::span<vb::Variant>(valores));
     }
 
     ado::Recordset& rs;
     cAmbiente& ambiente;
     std::array<int, kColunas> posicoes{};
-    std::array<vb::Variant, kColunas> valores;
-    int no = 0;  // the index of the node whose line is being written
+    std::vector<vb::Variant> valores;  // one per field
+    int no = 0;                        // the index of the node whose line is being written
     // None when no option is selected: every line is walked.
     const QHash<QString, double>* porCaracteristica = nullptr;
     const QHash<QString, double>* porOpcao = nullptr;
@@ -230,17 +234,16 @@ void cItens::EscreveLinhaArtigo(const cItem& line, Simulacao& sim, double dTotal
     const bool bImprime =
         (mvarDestino == 1 && EDoTipo(line.Tipo(), kOP)) ? line.Imprime() : (line.Imprime() && dPorPorta != 0);
     EscreveCamposDaLinha(line, sim, line.Codigo(), bImprime);
-    auto& v = sim.valores;
-    v[cNome] = line.Descricao();
-    v[cUnidades] = line.Unidades();
-    v[cPrCustMed] = dTotal * line.PrCustoMedio();
-    v[cPrCstMedUn] = line.PrCustoMedioUn();
-    v[cPrCstMedLn] = dTotal * line.PrCustoMedioUn();
-    v[cPrCstUltUn] = line.PrCustoUltUn();
-    v[cPrCstUltLn] = dTotal * line.PrCustoUltUn();
-    v[cQuantidade] = dTotal;
-    v[cDimensao] = dDimensao;
-    v[cSoQuantidade] = dQuantidade;
+    sim.Valor(cNome) = line.Descricao();
+    sim.Valor(cUnidades) = line.Unidades();
+    sim.Valor(cPrCustMed) = dTotal * line.PrCustoMedio();
+    sim.Valor(cPrCstMedUn) = line.PrCustoMedioUn();
+    sim.Valor(cPrCstMedLn) = dTotal * line.PrCustoMedioUn();
+    sim.Valor(cPrCstUltUn) = line.PrCustoUltUn();
+    sim.Valor(cPrCstUltLn) = dTotal * line.PrCustoUltUn();
+    sim.Valor(cQuantidade) = dTotal;
+    sim.Valor(cDimensao) = dDimensao;
+    sim.Valor(cSoQuantidade) = dQuantidade;
     sim.AcrescentaLinha(kColunas);
 }
 
@@ -251,14 +254,13 @@ void cItens::EscreveLinhaTitulo(const cItem& line, Simulacao& sim) {
 }
 
 void cItens::EscreveCamposDaLinha(const cItem& line, Simulacao& sim, const QString& sTexto, bool bImprime) {
-    auto& v = sim.valores;
-    v[cId] = line.Id();
-    v[cGrupo] = line.Grupo();
-    v[cOrdem] = line.Ordem();
-    v[cArtigo] = Indentado(sim.no, line.Nivel(), sTexto);
-    v[cImprime] = bImprime;
-    v[cEtqImprime] = line.ImprimeEtq();
-    v[cOpDefeito] = line.OpDefeito();
+    sim.Valor(cId) = line.Id();
+    sim.Valor(cGrupo) = line.Grupo();
+    sim.Valor(cOrdem) = line.Ordem();
+    sim.Valor(cArtigo) = Indentado(sim.no, line.Nivel(), sTexto);
+    sim.Valor(cImprime) = bImprime;
+    sim.Valor(cEtqImprime) = line.ImprimeEtq();
+    sim.Valor(cOpDefeito) = line.OpDefeito();
 }
 
 const QString& cItens::Indentado(int iNo, int16_t iNivel, const QString& sTexto) {

@@ -219,6 +219,49 @@ TEST(RecordsetCursor, AddNewWithValuesAfterARefusedRowFillsItsOwnRow) {
     EXPECT_EQ(rs->Value("Nome").AsString(), "a");
 }
 
+TEST(RecordsetCursor, AddNewWithAWholeRowTakesTheFieldsTypesAndLeavesEmptyUnwritten) {
+    auto rs = People({{1, "a"}});
+    EXPECT_EQ(rs->FirstRowEqual(1, "42"), -1);  // builds the look-up of Nome
+    rs->Filter("Id = 1");
+    vb::Variant row[] = {QStringLiteral("7"), int32_t{42}};
+    rs->AddNew(row);
+    EXPECT_EQ(rs->RecordCount(), 2);  // presented under the filter, like a row of AddNew
+    EXPECT_EQ(rs->Value("Id").Type(), vb::VarType::Long);
+    EXPECT_EQ(rs->Value("Id").AsLong(), 7);
+    EXPECT_EQ(rs->Value("Nome").AsString(), "42");
+    EXPECT_EQ(rs->Store()->RowAt(rs->CurrentRow()).status, RowStatus::Added);
+    EXPECT_EQ(rs->FirstRowEqual(1, "42"), 1);
+
+    vb::Variant onlyName[] = {vb::Variant(), QStringLiteral("b")};
+    rs->AddNew(onlyName);
+    EXPECT_TRUE(rs->Store()->Value(rs->CurrentRow(), 0).IsEmpty());  // unwritten, not Null
+    EXPECT_TRUE(rs->Value("Id").IsNull());
+    vb::Variant nullId[] = {vb::Variant::Null(), QStringLiteral("c")};
+    rs->AddNew(nullId);
+    EXPECT_TRUE(rs->Store()->Value(rs->CurrentRow(), 0).IsNull());
+    EXPECT_EQ(rs->Store()->Values(2).size(), 2u);
+}
+
+TEST(RecordsetCursor, AddNewWithAWholeRowRefusesABadRowAndAddsNothing) {
+    auto rs = People({{1, "a"}});
+    vb::Variant tooShort[] = {int32_t{2}};
+    vb::Variant tooLong[] = {int32_t{2}, QStringLiteral("b"), QStringLiteral("c")};
+    vb::Variant notANumber[] = {QStringLiteral("x"), QStringLiteral("b")};
+    vb::Variant nameThenBadId[] = {QStringLiteral("y"), QStringLiteral("lost")};
+    EXPECT_EQ(RaisedNumber([&] { rs->AddNew(tooShort); }), adErrInvalidArgument);
+    EXPECT_EQ(RaisedNumber([&] { rs->AddNew(tooLong); }), adErrInvalidArgument);
+    EXPECT_EQ(RaisedNumber([&] { rs->AddNew(notANumber); }), adErrDataConversion);
+    EXPECT_EQ(RaisedNumber([&] { rs->AddNew(nameThenBadId); }), adErrDataConversion);
+    EXPECT_EQ(rs->RecordCount(), 1);
+    vb::Variant good[] = {int32_t{2}, QStringLiteral("b")};
+    rs->AddNew(good);
+    ASSERT_EQ(rs->RecordCount(), 2);
+    EXPECT_EQ(rs->Value("Nome").AsString(), "b");
+    rs->MoveFirst();
+    EXPECT_EQ(rs->Value("Id").AsLong(), 1);
+    EXPECT_EQ(rs->Value("Nome").AsString(), "a");
+}
+
 TEST(RecordsetCursor, AddNewWithValuesKeepsTheLookupsOfTheRowsUpToDate) {
     auto rs = People({{1, "a"}});
     EXPECT_EQ(rs->FirstRowEqual(1, "b"), -1);  // builds the look-up of Nome
