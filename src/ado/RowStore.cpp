@@ -22,6 +22,7 @@ void RowStore::AppendField(FieldInfo field, bool allowSameName) {
         byName_.insert(key, FieldCount());
         byExactName_.insert(field.name, FieldCount());
     }
+    storedKinds_.push_back(StoredKind(field.type));
     heldKinds_.push_back(HeldKind(field.type));
     fields_.push_back(std::move(field));
     indexes_.emplace_back();
@@ -31,6 +32,7 @@ void RowStore::AppendField(FieldInfo field, bool allowSameName) {
 void RowStore::CopyFieldsFrom(const RowStore& other) {
     const size_t before = fields_.size();
     fields_ = other.fields_;
+    storedKinds_ = other.storedKinds_;
     heldKinds_ = other.heldKinds_;
     byName_ = other.byName_;
     byExactName_ = other.byExactName_;

@@ -46,6 +46,8 @@ class RowStore {
     // Fields
     int FieldCount() const { return static_cast<int>(fields_.size()); }
     const FieldInfo& FieldAt(int index) const { return fields_[static_cast<size_t>(index)]; }
+    // The kind of value that each field holds (StoredKind of its type).
+    std::span<const vb::VarType> StoredKinds() const { return storedKinds_; }
     int FieldIndex(const QString& name) const;  // without regard to letter case; -1 when absent
     int FieldIndex(QStringView name) const { return FieldIndex(name.toString()); }
     // Error 3367 for a name already present, unless allowSameName (a query may read two columns of
@@ -125,6 +127,7 @@ class RowStore {
     int PushRow(RowStatus status);  // the row's entry, its cells already appended
 
     std::vector<FieldInfo> fields_;
+    std::vector<vb::VarType> storedKinds_;    // one per field, kept with fields_
     std::vector<vb::VariantKind> heldKinds_;  // HeldKind of each field's type, for every write's check
     QHash<QString, int> byName_;              // case-folded name -> index
     QHash<QString, int> byExactName_;         // name as given -> index: the usual look-up, without folding
