@@ -286,22 +286,15 @@ void WriteSignificant(Text& text, double value, int significant, int upperExpone
 
 QString WithPoint(QString text, const QString& point) { return text.replace(QLatin1Char('.'), point); }
 
-// Zero, and the numbers VBScript does not write itself, as their own texts; false for the others.
-bool SpecialText(double value, QString& special) {
-    if (value == 0)
-        special = QStringLiteral("0");
-    else if (!std::isfinite(value))
-        special = QString::number(value);
-    else
-        return false;
-    return true;
-}
+// Zero, and the numbers VBScript does not write itself, which are written as their own texts.
+bool IsSpecial(double value) { return value == 0 || !std::isfinite(value); }
+
+QString SpecialText(double value) { return value == 0 ? QStringLiteral("0") : QString::number(value); }
 
 // The text of a number written in `text`, or nothing written and the text returned whole where
 // the decimal separator is too long for it (or the number is zero or not finite).
 std::optional<QString> SignificantText(Text& text, double value, int significant, int upperExponent) {
-    QString special;
-    if (SpecialText(value, special)) return special;
+    if (IsSpecial(value)) return SpecialText(value);
     const QString& point = CurrentDecimalPoint();
     if (!FitsText(point)) {
         Text dotted;
@@ -385,8 +378,8 @@ qsizetype NumberTextRoom() { return kMostNumberCharacters + CurrentDecimalPoint(
 // Written whole with the separator in place: the text that the dotted form with each '.' replaced gives.
 char16_t* WriteNumberText(char16_t* out, double value) {
     Text text(out);
-    if (QString special; SpecialText(value, special))
-        text.Add(special);
+    if (IsSpecial(value))
+        text.Add(SpecialText(value));
     else
         WriteSignificant(text, value, 15, 15, CurrentDecimalPoint());
     return text.End();
