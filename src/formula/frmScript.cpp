@@ -119,7 +119,7 @@ std::shared_ptr<frmScript::Formula> frmScript::FormulaLida(const QString& sNome,
     if (oLeituras && oLeituras == m_oLeiturasFormulas)
         if (const std::shared_ptr<Formula>* conhecida = m_formulas.Find(sNome))
             // Unless a text was stored anew for the name since.
-            if (vbs::SameString(*(*conhecida)->pLido, (*conhecida)->sTexto)) return *conhecida;
+            if (vb::SameString(*(*conhecida)->pLido, (*conhecida)->sTexto)) return *conhecida;
     return FormulaNova(sNome, oScript);
 }
 
@@ -134,7 +134,7 @@ std::shared_ptr<frmScript::Formula> frmScript::FormulaNova(const QString& sNome,
     }
     if (oLeituras) {
         const std::shared_ptr<Formula> igual = m_formulasPorNome.value(sNome);
-        if (igual && vbs::SameString(*igual->pLido, igual->sTexto)) {
+        if (igual && vb::SameString(*igual->pLido, igual->sTexto)) {
             m_formulas.Put(sNome, igual);
             return igual;
         }

@@ -2,15 +2,7 @@
 
 #include <cstring>
 
-namespace {
-
-// A line's code is nearly always the very string kept with it: known by its place first.
-bool MesmoCodigo(const QString& guardado, const QString& codigo) {
-    return (guardado.constData() == codigo.constData() && guardado.size() == codigo.size()) ||
-           guardado == codigo;
-}
-
-}  // namespace
+#include "structure/MesmoTexto.h"
 
 const QByteArray* ItensEscritos::Procura(size_t lugar, const Item& item) const {
     if (lugar >= lugares_.size()) return nullptr;
@@ -18,7 +10,7 @@ const QByteArray* ItensEscritos::Procura(size_t lugar, const Item& item) const {
     for (int i = 0; i < onde.usados; ++i) {
         const Escrito& escrito = onde.escritos[static_cast<size_t>(i)];
         if (escrito.item.quantidade == item.quantidade && escrito.item.custo == item.custo &&
-            MesmoCodigo(escrito.item.codigo, item.codigo))
+            MesmoTexto(escrito.item.codigo, item.codigo))
             return &escrito.bytes;
     }
     return nullptr;

@@ -380,7 +380,7 @@ void Engine::ClearLastOutcome() {
 template <class Found>
 Found* Engine::KnownFor(const KnownText* known, KnownText::Use use, const QString& text) const {
     if (!known || known->generation_ != textsGeneration_ || known->use_ != use ||
-        !SameString(known->text_, text))
+        !vb::SameString(known->text_, text))
         return nullptr;
     return static_cast<Found*>(const_cast<void*>(known->found_));
 }

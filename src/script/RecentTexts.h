@@ -8,12 +8,9 @@
 #include <utility>
 #include <vector>
 
-namespace vbs {
+#include "runtime/SameString.h"
 
-// Whether two strings hold the very same characters: the same address and size.
-inline bool SameString(const QString& a, const QString& b) {
-    return a.data_ptr().data() == b.data_ptr().data() && a.size() == b.size();
-}
+namespace vbs {
 
 template <class Value>
 class RecentTexts {
@@ -23,7 +20,7 @@ class RecentTexts {
         for (size_t i = PlaceOf(text);; i = (i + 1) & (places_.size() - 1)) {
             const Place& place = places_[i];
             if (!place.used) return nullptr;
-            if (SameString(place.text, text)) return &place.value;
+            if (vb::SameString(place.text, text)) return &place.value;
         }
     }
     void Put(const QString& text, Value value) {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/SameString.h"
 #include "structure/cItem.h"
 
 class LinhasGuardadas {
@@ -22,8 +23,7 @@ class LinhasGuardadas {
     const std::shared_ptr<cItem>* Procura(const QString& Id) {
         if (proximo_ < pedidos_.size()) {
             const QString& antes = pedidos_[proximo_].first;
-            if (antes.constData() == Id.constData() && antes.size() == Id.size())
-                return &pedidos_[proximo_++].second;
+            if (vb::SameString(antes, Id)) return &pedidos_[proximo_++].second;
         }
         return ProcuraPorId(Id);
     }

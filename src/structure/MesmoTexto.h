@@ -3,6 +3,6 @@
 // same shared texts, so comparing their addresses spares comparing their characters.
 #include <QString>
 
-inline bool MesmoTexto(const QString& a, const QString& b) {
-    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
-}
+#include "runtime/SameString.h"
+
+inline bool MesmoTexto(const QString& a, const QString& b) { return vb::SameString(a, b) || a == b; }

@@ -7,6 +7,7 @@
 #include "formula/frmScript.h"
 #include "runtime/Conversions.h"
 #include "runtime/VbError.h"
+#include "structure/MesmoTexto.h"
 #include "structure/cFichaEstrutura.h"
 #include "structure/colOpcFichEstr.h"
 
@@ -175,8 +176,7 @@ bool cFichaEstrutura::GetQntDoItemEmSimulacaoByOrdem(const QString& sOrdem, doub
 // address tells at once.
 int cFichaEstrutura::OrdemEncontrada(const QString& sOrdem) const {
     for (const auto& [ordem, linha] : m_ordensEncontradas)
-        if (ordem.size() == sOrdem.size() && (ordem.constData() == sOrdem.constData() || ordem == sOrdem))
-            return linha;
+        if (MesmoTexto(ordem, sOrdem)) return linha;
     return -1;
 }
 
